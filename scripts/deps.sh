@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Installs what Quibrant needs to build and test, and makes SDL 3 available.
+# Safe to run again: a second run only checks. Prints what it does.
+set -euo pipefail
+
+say() { printf 'deps: %s\n' "$*"; }
+
+packages=(
+  build-essential cmake ninja-build pkg-config git xz-utils ca-certificates
+  clang libclang-rt-14-dev
+  libadplug-dev nasm libgtest-dev libgmock-dev libbenchmark-dev xvfb
+  # SDL 3's build dependencies: X11, Wayland, PipeWire, PulseAudio, ALSA, dialogs (D-Bus portal)
+  libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
+  libxss-dev libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols
+  libegl-dev libgl-dev libgles-dev libdrm-dev libgbm-dev libdecor-0-dev
+  libpipewire-0.3-dev libpulse-dev libasound2-dev libdbus-1-dev libudev-dev
+)
+
+sdl_prefix() { printf '%s/quibrant/sdl3' "${XDG_CACHE_HOME:-$HOME/.cache}"; }
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
+    say "need root or sudo to run: $*"; exit 1
+  fi
+}
+
+install_packages() {
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    say "no apt on this machine; install these packages (or your system's equivalents) and SDL 3.2 or newer:"
+    printf '  %s\n' "${packages[@]}" | grep -v '^  #'
+    return 0
+  fi
+  local missing=()
+  local p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    say "all Debian packages present"
+    return 0
+  fi
+  say "installing: ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+system_sdl3() {
+  pkg-config --exists 'sdl3 >= 3.2.0' 2>/dev/null && return 0
+  if command -v apt-cache >/dev/null && apt-cache show libsdl3-dev >/dev/null 2>&1; then
+    dpkg-query -W -f='${Status}' libsdl3-dev 2>/dev/null | grep -q 'install ok installed' && return 0
+    say "installing the system SDL 3 package"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q libsdl3-dev && return 0
+  fi
+  return 1
+}
+
+mirror_uri() {
+  local uri=""
+  if compgen -G '/etc/apt/sources.list.d/*.sources' >/dev/null; then
+    uri=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/*.sources)
+  fi
+  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
+    uri=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' /etc/apt/sources.list)
+  fi
+  printf '%s' "$uri"
+}
+
+build_sdl3() {
+  local prefix t uri o
+  prefix=$(sdl_prefix)
+  if [ -f "$prefix/lib/cmake/SDL3/SDL3Config.cmake" ] || [ -f "$prefix/lib64/cmake/SDL3/SDL3Config.cmake" ]; then
+    say "SDL 3 found in $prefix"
+    return 0
+  fi
+  uri=$(mirror_uri)
+  if [ -z "$uri" ]; then
+    say "cannot find a Debian mirror in the apt configuration to fetch SDL 3's source"; exit 1
+  fi
+  t=$(mktemp -d)
+  trap 'rm -rf "$t"' RETURN
+  say "building SDL 3 from Debian's stable source package into $prefix (a minute or two)"
+  mkdir -p "$t/lists/partial" "$t/cache/archives/partial" "$t/parts"
+  echo "deb-src $uri stable main" >"$t/sources.list"
+  o=(-o "Dir::Etc::sourcelist=$t/sources.list" -o "Dir::Etc::sourceparts=$t/parts"
+     -o "Dir::State::Lists=$t/lists" -o "Dir::Cache=$t/cache")
+  apt-get "${o[@]}" update -q >"$t/update.log" 2>&1 || { cat "$t/update.log"; exit 1; }
+  (cd "$t" && apt-get "${o[@]}" source --download-only libsdl3 >"$t/source.log" 2>&1) || { cat "$t/source.log"; exit 1; }
+  tar xf "$t"/libsdl3_*.orig.tar.* -C "$t"
+  local src
+  src=$(find "$t" -maxdepth 1 -type d -name 'SDL3-*' | head -n 1)
+  cmake -S "$src" -B "$t/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF \
+    -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_PIPEWIRE=ON -DSDL_PULSEAUDIO=ON -DSDL_ALSA=ON \
+    -DCMAKE_INSTALL_PREFIX="$prefix" >"$t/configure.log" 2>&1 || { cat "$t/configure.log"; exit 1; }
+  ninja -C "$t/build" install >"$t/build.log" 2>&1 || { tail -50 "$t/build.log"; exit 1; }
+  say "SDL 3 installed in $prefix"
+}
+
+install_packages
+if system_sdl3; then
+  say "using the system SDL 3"
+else
+  build_sdl3
+fi

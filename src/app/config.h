@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quib {
+
+// What the program remembers between runs.
+struct Config {
+  std::string data;
+  int32_t scale = 2;
+  int32_t rating = 0;
+  int32_t level = 0;
+  bool music = true;
+  bool sfx = true;
+};
+
+// The defaults overridden by the settings text; never fails.
+Config parseConfig(const std::string& text);
+
+// The six lines of the settings file.
+std::string formatConfig(const Config& config);
+
+// Reads the settings file at `path`; a missing or unreadable file gives the defaults.
+Config loadConfig(const std::string& path);
+
+// Writes the settings file whole; an unwritable file leaves the old one in place.
+void saveConfig(const Config& config, const std::string& path);
+
+// The settings file in the preference folder, or "quibrant.cfg" without one (uses SDL).
+std::string configPath();
+
+// loadConfig / saveConfig at configPath().
+Config loadConfig();
+void saveConfig(const Config& config);
+
+}  // namespace quib

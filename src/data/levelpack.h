@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/level.h"
+
+namespace quib {
+
+constexpr int kRatings = 4;
+constexpr int kLevelsPerRating = 30;
+constexpr size_t kOddEntrySize = 56;
+constexpr size_t kOddTableSize = 80 * kOddEntrySize;
+
+// The 80 level records and the odd table; hands out the 120 levels.
+class LevelPack {
+ public:
+  explicit LevelPack(const std::string& dataDir);
+
+  // Rating 0..3, number 0..29; throws std::out_of_range "level out of range".
+  Level level(int rating, int number) const;
+
+  // (record index, whether the odd table applies).
+  std::pair<int, bool> slot(int rating, int number) const;
+
+  std::vector<Bytes> records;
+  Bytes oddTable;
+};
+
+// "Fun", "Tricky", "Taxing", "Mayhem", or "?".
+const char* ratingName(int rating);
+
+}  // namespace quib

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quib::kit {
+
+using Args = std::vector<std::string>;
+
+// A subcommand: returns the exit status; throws std::exception for errors
+// (printed as "quibrant-kit: " + message, status 1) and UsageError for wrong
+// arguments (the usage text, status 2).
+struct Command {
+  const char* name;
+  const char* usage;  // the arguments, for the usage text
+  int (*run)(const Args& args);
+};
+
+struct UsageError {};
+
+int datUnpack(const Args& args);
+int datPack(const Args& args);
+
+}  // namespace quib::kit
