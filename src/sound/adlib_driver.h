@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/files.h"
+
+namespace quib {
+
+// Runs the game's AdLib sound driver (8086 code from adlib.dat) in the
+// interpreter, its port writes driving an OPL2 chip model. Never throws after
+// load; a failing driver is never called again and the chip plays on.
+class AdlibDriver {
+ public:
+  // adlib.dat of the data folder; null when it holds no section or the
+  // driver fails while starting. Read and container errors propagate.
+  static std::unique_ptr<AdlibDriver> load(const std::string& dataDir);
+
+  explicit AdlibDriver(const Bytes& image);
+  ~AdlibDriver();
+  AdlibDriver(const AdlibDriver&) = delete;
+  AdlibDriver& operator=(const AdlibDriver&) = delete;
+
+  void playMusic(int tune);
+  void playSfx(int effect);
+  void stop();
+  void generate(int16_t* out, int count);
+
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+  int32_t sampleRate = 0;
+  double tickPhase = 0.0;
+  std::string error;
+
+ private:
+  void call(uint8_t function, uint8_t argument);
+};
+
+}  // namespace quib
