@@ -77,3 +77,28 @@ enum ObjectId : int {
 };
 
 }  // namespace quib
+
+namespace quib {
+
+// Object geometry shared by every style (pixels; the trigger in the ground
+// file's units: x = px / 4, y = (py + 4) / 4, sizes = px / 4).
+struct ObjectGeometry {
+  int width;
+  int height;
+  int triggerX, triggerY, triggerWidth, triggerHeight;  // file units
+};
+
+constexpr ObjectGeometry kObjectGeometry[10] = {
+    {48, 32, 5, 7, 2, 2},   // exit: trigger x+20..27, y+24..31; place it with y = groundTop - 30
+    {48, 24, 0, 0, 0, 0},   // entrance: trudgels appear at (x + 24, y + 14)
+    {64, 16, 0, 3, 16, 2},  // water: trigger across, rows y+8..15; place with y = surface - 8
+    {32, 32, 1, 6, 6, 3},   // fire: trigger x+4..27, rows y+20..31; place with y = groundTop - 28
+    {32, 32, 3, 7, 2, 2},   // trap A: trigger x+12..19, rows y+24..31; place with y = groundTop - 30
+    {32, 32, 3, 7, 2, 2},   // trap B: as trap A
+    {32, 32, 0, 1, 8, 8},   // one-way left: trigger over the whole picture; place over terrain
+    {32, 32, 0, 1, 8, 8},   // one-way right
+    {32, 16, 0, 0, 0, 0},   // decoration A
+    {16, 32, 0, 0, 0, 0},   // decoration B
+};
+
+}  // namespace quib
