@@ -22,11 +22,18 @@ Bitmap decodePlanar(const Bytes& data, uint32_t offset, int32_t width, int32_t h
   bitmap.height = height;
   bitmap.pixels.assign(static_cast<size_t>(count), 0);
   const int usedPlanes = planes < 8 ? planes : 8;
+  uint8_t* out = bitmap.pixels.data();
   for (int plane = 0; plane < usedPlanes; ++plane) {
     const uint8_t* bits = data.data() + offset + plane * planeSize;
-    const uint8_t value = static_cast<uint8_t>(1u << plane);
-    for (int64_t p = 0; p < count; ++p) {
-      if (bits[p >> 3] & (0x80u >> (p & 7))) bitmap.pixels[static_cast<size_t>(p)] |= value;
+    const int64_t wholeBytes = count / 8;
+    for (int64_t k = 0; k < wholeBytes; ++k) {
+      const unsigned byte = bits[k];
+      uint8_t* eight = out + k * 8;
+      for (int j = 0; j < 8; ++j) eight[j] |= static_cast<uint8_t>((byte >> (7 - j) & 1u) << plane);
+    }
+    // A pixel count that is not a multiple of 8 takes its last bits from the next byte.
+    for (int64_t p = wholeBytes * 8; p < count; ++p) {
+      out[p] |= static_cast<uint8_t>((bits[p >> 3] >> (7 - (p & 7)) & 1u) << plane);
     }
   }
   return bitmap;
