@@ -28,6 +28,10 @@ class LevelPack {
   Bytes oddTable;
 };
 
+// The record index of a level and whether its odd-table entry applies;
+// throws std::out_of_range "level out of range". Needs no files.
+std::pair<int, bool> levelSlot(int rating, int number);
+
 // "Fun", "Tricky", "Taxing", "Mayhem", or "?".
 const char* ratingName(int rating);
 

@@ -1,0 +1,25 @@
+#include "data/maindata.h"
+
+#include <stdexcept>
+
+#include "data/dat.h"
+#include "data/maindata_layout.h"
+
+namespace quib {
+
+MainData loadMainData(const std::string& dataDir) { return loadMainData(readFile(joinPath(dataDir, "main.dat"))); }
+
+MainData loadMainData(const Bytes& container) {
+  const std::vector<DatSection> sections = decompressDat(container);
+  if (sections.size() != kMainDatSections) throw std::runtime_error("main.dat: expected 7 sections");
+  MainData data;
+  for (const MainPicture& p : mainDataLayout()) {
+    Bitmap bitmap = decodePlanar(sections[static_cast<size_t>(p.section)].bytes, static_cast<uint32_t>(p.offset),
+                                 p.width, p.height, p.planes);
+    applyProcessing(bitmap, p.processing);
+    pictureIn(data, p) = std::move(bitmap);
+  }
+  return data;
+}
+
+}  // namespace quib

@@ -1,0 +1,54 @@
+// Planar pictures and DAT containers.
+
+#include <cstring>
+
+#include "data/dat.h"
+#include "kit/writers/writers.h"
+
+namespace quib {
+
+Bytes encodePlanar(const Bitmap& bitmap, int planes) {
+  const size_t count = bitmap.pixels.size();
+  const size_t planeSize = (count + 7) / 8;
+  Bytes out(planeSize * static_cast<size_t>(planes > 0 ? planes : 0), 0);
+  for (int plane = 0; plane < planes && plane < 8; ++plane) {
+    uint8_t* bits = out.data() + static_cast<size_t>(plane) * planeSize;
+    for (size_t p = 0; p < count; ++p) {
+      const uint8_t value = bitmap.pixels[p] == kTransparent ? 0 : bitmap.pixels[p];
+      if (value >> plane & 1) bits[p / 8] |= static_cast<uint8_t>(0x80u >> (p % 8));
+    }
+  }
+  return out;
+}
+
+Bytes encodeMask(const Bitmap& bitmap) {
+  const size_t count = bitmap.pixels.size();
+  Bytes out((count + 7) / 8, 0);
+  for (size_t p = 0; p < count; ++p) {
+    if (bitmap.pixels[p] != kTransparent) out[p / 8] |= static_cast<uint8_t>(0x80u >> (p % 8));
+  }
+  return out;
+}
+
+namespace {
+
+// A section that decompresses to nothing: the body still needs one byte.
+Bytes emptySection() {
+  Bytes section(11, 0);
+  section[0] = 8;
+  section[9] = 11;
+  return section;
+}
+
+}  // namespace
+
+Bytes packDat(const std::vector<Bytes>& sections) {
+  Bytes out;
+  for (const Bytes& bytes : sections) {
+    const Bytes section = bytes.empty() ? emptySection() : compressSectionStored(bytes);
+    out.insert(out.end(), section.begin(), section.end());
+  }
+  return out;
+}
+
+}  // namespace quib
