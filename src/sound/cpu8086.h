@@ -20,6 +20,29 @@ class Cpu8086 {
     uint16_t off = 0;
   };
 
+  // Register numbers as the instruction encoding has them.
+  enum Reg16 : int { kAX, kCX, kDX, kBX, kSP, kBP, kSI, kDI };
+  enum SegReg : int { kES, kCS, kSS, kDS };
+  // Operation numbers of groups 1 (alu) and 2 (shift).
+  enum AluOp : int { kAdd, kOr, kAdc, kSbb, kAnd, kSub, kXor, kCmp };
+  enum ShiftOp : int { kRol, kRor, kRcl, kRcr, kShl, kShr, kSal, kSar };
+
+  // FLAGS bits.
+  static constexpr uint16_t kCF = 0x0001;
+  static constexpr uint16_t kAlwaysOne = 0x0002;
+  static constexpr uint16_t kPF = 0x0004;
+  static constexpr uint16_t kAF = 0x0010;
+  static constexpr uint16_t kZF = 0x0040;
+  static constexpr uint16_t kSF = 0x0080;
+  static constexpr uint16_t kTF = 0x0100;
+  static constexpr uint16_t kIF = 0x0200;
+  static constexpr uint16_t kDF = 0x0400;
+  static constexpr uint16_t kOF = 0x0800;
+
+  // Where callInterrupt's return frame points: a HLT byte at F000:0000.
+  static constexpr uint16_t kTrapSegment = 0xF000;
+  static constexpr uint32_t kMemorySize = 0x100000;
+
   Cpu8086();
 
   // Runs the code at seg:off as an interrupt handler until it returns to the
@@ -56,6 +79,30 @@ class Cpu8086 {
   int segOverride = -1;
   std::string error;
   bool halted = false;
+
+ private:
+  enum class Repeat { kNone, kWhileEqual, kWhileNotEqual };
+
+  static uint32_t physical(uint16_t seg, uint16_t off) { return ((uint32_t{seg} << 4) + off) & (kMemorySize - 1); }
+  uint8_t read8(uint16_t seg, uint16_t off) const { return mem[physical(seg, off)]; }
+  void write8(uint16_t seg, uint16_t off, uint8_t value) { mem[physical(seg, off)] = value; }
+  uint8_t fetch8() { return read8(sregs[kCS], ip++); }
+  uint16_t dataSegment() const { return sregs[segOverride >= 0 ? segOverride : kDS]; }
+  void jumpRelative(int16_t displacement) { ip = static_cast<uint16_t>(ip + displacement); }
+
+  bool aluForm(uint8_t opcode);
+  bool group3(bool word);
+  bool group4();
+  bool group5();
+  void stringInstruction(uint8_t opcode, Repeat repeat);
+  void stringIteration(uint8_t opcode, uint16_t delta);
+  void interrupt(uint8_t vector);
+  void out(uint16_t port, uint8_t value);
+  uint8_t in(uint16_t port);
+  bool fail(const char* message);
+  bool unsupported(uint8_t opcode);
+
+  uint16_t instructionIp = 0;  // offset of the current instruction's first byte
 };
 
 }  // namespace quib

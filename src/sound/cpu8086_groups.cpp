@@ -1,0 +1,208 @@
+// Groups 3-5 (multiply, divide, INC/DEC, indirect calls), string
+// instructions, ports and software interrupts.
+
+#include <cstdint>
+
+#include "sound/cpu8086.h"
+
+namespace quib {
+
+namespace {
+
+// Multiplies set CF and OF together.
+uint16_t withCarryOverflow(uint16_t flags, bool set) {
+  return static_cast<uint16_t>((flags & ~(Cpu8086::kCF | Cpu8086::kOF)) | (set ? Cpu8086::kCF | Cpu8086::kOF : 0));
+}
+
+}  // namespace
+
+bool Cpu8086::group3(bool word) {
+  const ModRM m = decode();
+  const uint32_t operand = word ? getRM16(m) : getRM8(m);
+  const auto store = [&](uint32_t value) {
+    if (word)
+      setRM16(m, static_cast<uint16_t>(value));
+    else
+      setRM8(m, static_cast<uint8_t>(value));
+  };
+  switch (m.reg) {
+    case 0:
+    case 1:
+      alu(kAnd, operand, word ? fetch16() : fetch8(), word);
+      return true;
+    case 2:
+      store(~operand);
+      return true;
+    case 3: {
+      // 0 - operand borrows exactly when the operand is non-zero, which is NEG's CF.
+      store(alu(kSub, 0, operand, word));
+      return true;
+    }
+    case 4:
+      if (word) {
+        const uint32_t product = uint32_t{regs[kAX]} * operand;
+        regs[kAX] = static_cast<uint16_t>(product);
+        regs[kDX] = static_cast<uint16_t>(product >> 16);
+        flags = withCarryOverflow(flags, regs[kDX] != 0);
+      } else {
+        regs[kAX] = static_cast<uint16_t>(getReg8(0) * operand);
+        flags = withCarryOverflow(flags, getReg8(4) != 0);
+      }
+      return true;
+    case 5:
+      if (word) {
+        const int32_t product = int32_t{static_cast<int16_t>(regs[kAX])} * static_cast<int16_t>(operand);
+        regs[kAX] = static_cast<uint16_t>(product);
+        regs[kDX] = static_cast<uint16_t>(static_cast<uint32_t>(product) >> 16);
+        flags = withCarryOverflow(flags, product != static_cast<int16_t>(product));
+      } else {
+        const int product = static_cast<int8_t>(getReg8(0)) * static_cast<int8_t>(operand);
+        regs[kAX] = static_cast<uint16_t>(product);
+        flags = withCarryOverflow(flags, product != static_cast<int8_t>(product));
+      }
+      return true;
+    case 6: {
+      if (operand == 0) return fail("division by zero");
+      const uint32_t dividend = word ? (uint32_t{regs[kDX]} << 16 | regs[kAX]) : regs[kAX];
+      const uint32_t quotient = dividend / operand;
+      const uint32_t remainder = dividend % operand;
+      if (quotient > (word ? 0xFFFFu : 0xFFu)) return fail("division overflow");
+      if (word) {
+        regs[kAX] = static_cast<uint16_t>(quotient);
+        regs[kDX] = static_cast<uint16_t>(remainder);
+      } else {
+        setReg8(0, static_cast<uint8_t>(quotient));
+        setReg8(4, static_cast<uint8_t>(remainder));
+      }
+      return true;
+    }
+    default: {
+      if (operand == 0) return fail("division by zero");
+      // 64-bit so that -2^31 / -1 is an ordinary overflow, not undefined.
+      const int64_t dividend = word ? int64_t{static_cast<int32_t>(uint32_t{regs[kDX]} << 16 | regs[kAX])}
+                                    : int64_t{static_cast<int16_t>(regs[kAX])};
+      const int64_t divisor = word ? int64_t{static_cast<int16_t>(operand)} : int64_t{static_cast<int8_t>(operand)};
+      const int64_t quotient = dividend / divisor;
+      const int64_t remainder = dividend % divisor;
+      const int64_t limit = word ? 0x8000 : 0x80;
+      if (quotient < -limit || quotient >= limit) return fail("division overflow");
+      if (word) {
+        regs[kAX] = static_cast<uint16_t>(quotient);
+        regs[kDX] = static_cast<uint16_t>(remainder);
+      } else {
+        setReg8(0, static_cast<uint8_t>(quotient));
+        setReg8(4, static_cast<uint8_t>(remainder));
+      }
+      return true;
+    }
+  }
+}
+
+bool Cpu8086::group4() {
+  const ModRM m = decode();
+  if (m.reg > 1) return fail("bad FE opcode");
+  const uint16_t carry = flags & kCF;
+  setRM8(m, static_cast<uint8_t>(alu(m.reg == 0 ? kAdd : kSub, getRM8(m), 1, false)));
+  flags = static_cast<uint16_t>((flags & ~kCF) | carry);
+  return true;
+}
+
+bool Cpu8086::group5() {
+  const ModRM m = decode();
+  switch (m.reg) {
+    case 0:
+    case 1: {
+      const uint16_t carry = flags & kCF;
+      setRM16(m, static_cast<uint16_t>(alu(m.reg == 0 ? kAdd : kSub, getRM16(m), 1, true)));
+      flags = static_cast<uint16_t>((flags & ~kCF) | carry);
+      return true;
+    }
+    case 2: {
+      const uint16_t target = getRM16(m);
+      push(ip);
+      ip = target;
+      return true;
+    }
+    case 4:
+      ip = getRM16(m);
+      return true;
+    case 3:
+    case 5: {
+      if (m.mod == 3) return unsupported(0xFF);  // a far pointer lives in memory
+      // The pointer is read before the return address is pushed, so a
+      // pointer just below the stack top is not overwritten first.
+      const uint16_t offset = read16(m.seg, m.off);
+      const uint16_t segment = read16(m.seg, static_cast<uint16_t>(m.off + 2));
+      if (m.reg == 3) {
+        push(sregs[kCS]);
+        push(ip);
+      }
+      sregs[kCS] = segment;
+      ip = offset;
+      return true;
+    }
+    case 6:
+      push(getRM16(m));
+      return true;
+    default:
+      return fail("bad FF opcode");
+  }
+}
+
+void Cpu8086::stringIteration(uint8_t opcode, uint16_t delta) {
+  const uint16_t source = dataSegment();
+  const uint16_t destination = sregs[kES];
+  uint16_t& si = regs[kSI];
+  uint16_t& di = regs[kDI];
+  switch (opcode) {
+    case 0xA4: write8(destination, di, read8(source, si)); break;
+    case 0xA5: write16(destination, di, read16(source, si)); break;
+    case 0xA6: alu(kCmp, read8(source, si), read8(destination, di), false); break;
+    case 0xA7: alu(kCmp, read16(source, si), read16(destination, di), true); break;
+    case 0xAA: write8(destination, di, getReg8(0)); break;
+    case 0xAB: write16(destination, di, regs[kAX]); break;
+    case 0xAC: setReg8(0, read8(source, si)); break;
+    case 0xAD: regs[kAX] = read16(source, si); break;
+    case 0xAE: alu(kCmp, getReg8(0), read8(destination, di), false); break;
+    case 0xAF: alu(kCmp, regs[kAX], read16(destination, di), true); break;
+  }
+  const bool usesSource = opcode <= 0xA7 || opcode == 0xAC || opcode == 0xAD;
+  const bool usesDestination = opcode != 0xAC && opcode != 0xAD;
+  if (usesSource) si = static_cast<uint16_t>(si + delta);
+  if (usesDestination) di = static_cast<uint16_t>(di + delta);
+}
+
+void Cpu8086::stringInstruction(uint8_t opcode, Repeat repeat) {
+  const uint16_t size = (opcode & 1) ? 2 : 1;
+  const auto delta = static_cast<uint16_t>((flags & kDF) ? -size : size);
+  if (repeat == Repeat::kNone) {
+    stringIteration(opcode, delta);
+    return;
+  }
+  const bool compares = opcode == 0xA6 || opcode == 0xA7 || opcode == 0xAE || opcode == 0xAF;
+  while (regs[kCX] != 0) {
+    stringIteration(opcode, delta);
+    regs[kCX] = static_cast<uint16_t>(regs[kCX] - 1);
+    if (compares && ((flags & kZF) != 0) != (repeat == Repeat::kWhileEqual)) break;
+  }
+}
+
+void Cpu8086::interrupt(uint8_t vector) {
+  const uint16_t offset = read16(0, static_cast<uint16_t>(vector * 4));
+  const uint16_t segment = read16(0, static_cast<uint16_t>(vector * 4 + 2));
+  if (offset == 0 && segment == 0) return;  // nobody installed it: DOS and BIOS calls fall through
+  push(flags);
+  push(sregs[kCS]);
+  push(ip);
+  flags &= ~(kIF | kTF);
+  sregs[kCS] = segment;
+  ip = offset;
+}
+
+void Cpu8086::out(uint16_t port, uint8_t value) {
+  if (portOut) portOut(port, value);
+}
+
+uint8_t Cpu8086::in(uint16_t port) { return portIn ? portIn(port) : 0xFF; }
+
+}  // namespace quib
