@@ -1,0 +1,252 @@
+#include "frontend/frontend.h"
+
+#include <SDL3/SDL_filesystem.h>
+#include <SDL3/SDL_stdinc.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "data/files.h"
+#include "data/terrain.h"
+#include "frontend/access_code.h"
+
+namespace quib {
+
+namespace {
+
+constexpr int64_t kMenuTickMicros = 14285;
+constexpr int kMaxScroll = 1280;
+constexpr int kCodeAcceptedSteps = 120;
+constexpr int kCodeRejectedSteps = 60;
+
+struct BlinkSpec {
+  int x, y, anim, period;
+};
+constexpr std::array<BlinkSpec, 5> kBlinks{{
+    {32, 49, 0, 400},
+    {256, 47, 1, 440},
+    {496, 40, 2, 480},
+    {106, 132, 3, 520},
+    {235, 132, 5, 560},
+}};
+
+constexpr std::array<int, 4> kSpecialMusic{1, 9, 3, 2};
+constexpr std::array<int, 17> kLevelMusic{6, 7, 8, 10, 11, 4, 12, 13, 14, 15, 5, 16, 17, 18, 19, 20, 21};
+
+}  // namespace
+
+Frontend::Frontend(const std::string& folder, int startRating, int startLevel, bool openAudio)
+    : dataDir(folder),
+      pack(folder),
+      mainData(loadMainData(folder)),
+      animSet(mainData),
+      menuColors(menuPalette()),
+      playField(kLevelWidth, kLevelHeight, 0),
+      lowScreen(320, 200, 0),
+      menuScreen(640, 350, 0),
+      menuImage(640 * 350, 0) {
+  if (openAudio) audio.open(dataDir);
+  loadLevel(startRating, startLevel);
+  screen = Screen::Menu;
+  for (size_t i = 0; i < kBlinks.size(); ++i) {
+    const BlinkSpec& b = kBlinks[i];
+    blinks.push_back({static_cast<int32_t>(40 * (i + 1)), b.period, b.x, b.y, b.anim});
+  }
+}
+
+Frontend::~Frontend() { audio.stop(); }
+
+// Everything is loaded before anything is replaced, so a level whose files
+// fail to load leaves the previous selection intact.
+void Frontend::loadLevel(int r, int n) {
+  const int newRating = std::clamp(r, 0, kRatings - 1);
+  const int newNumber = std::clamp(n, 0, kLevelsPerRating - 1);
+  Level level = pack.level(newRating, newNumber);
+  auto graphics = std::make_unique<GraphicSet>(loadGraphicSet(dataDir, level.graphicSetNumber));
+  std::unique_ptr<SpecialSet> special;
+  if (level.specialSetNumber != 0) {
+    special = std::make_unique<SpecialSet>(loadSpecialSet(dataDir, level.specialSetNumber - 1));
+  }
+  game.reset();  // it points into the sets about to be replaced
+  rating = newRating;
+  levelNumber = newNumber;
+  currentLevel = std::move(level);
+  graphicSet = std::move(graphics);
+  specialSet = std::move(special);
+  levelColors = levelPalette(specialSet ? specialSet->colours : graphicSet->vgaPlay);
+  screen = Screen::Preview;
+}
+
+void Frontend::startPlaying() {
+  game.reset();
+  game = std::make_unique<Game>(currentLevel, *graphicSet, specialSet.get(), animSet, mainData);
+  scrollX = std::clamp(currentLevel.startX, 0, kMaxScroll);
+  skill = 0;
+  paused = false;
+  fastForward = false;
+  rateChange = 0;
+  screen = Screen::Playing;
+  const int special = currentLevel.specialSetNumber;
+  if (special >= 1 && special <= 4) {
+    audio.music(kSpecialMusic[special - 1]);
+  } else {
+    audio.music(kLevelMusic[levelsAdvanced % kLevelMusic.size()]);
+  }
+}
+
+void Frontend::finishLevel() {
+  if (!game) return;
+  result = game->result();
+  if (char* pref = SDL_GetPrefPath("quibrant", "quibrant")) {
+    const std::string path = std::string(pref) + "last.lrp";
+    SDL_free(pref);
+    const std::string text = game->recording(rating, levelNumber).save();
+    writeFile(path, Bytes(text.begin(), text.end()));
+  }
+  screen = Screen::Result;
+  audio.stop();
+}
+
+void Frontend::goToMenu() {
+  if (game) {
+    audio.stop();
+    game.reset();
+  }
+  codeTimer = 0;
+  screen = Screen::Menu;
+}
+
+void Frontend::menuSelect(int item) {
+  switch (item) {
+    case 0:
+      loadLevel(rating, levelNumber);
+      break;
+    case 1:
+      screen = Screen::Code;
+      typedCode.clear();
+      codeLine1.clear();
+      codeLine2.clear();
+      codeTimer = 0;
+      break;
+    case 2:
+      cycleSound();
+      break;
+    case 3:
+      rating = (rating + 1) % kRatings;
+      levelNumber = 0;
+      break;
+    case 4:
+      quitRequested = true;
+      break;
+    case 5:
+      screen = Screen::Help;
+      break;
+    default:
+      break;
+  }
+}
+
+void Frontend::cycleSound() {
+  if (audio.musicEnabled) {
+    audio.musicEnabled = false;
+    audio.stop();
+  } else if (audio.sfxEnabled) {
+    audio.sfxEnabled = false;
+  } else {
+    audio.musicEnabled = true;
+    audio.sfxEnabled = true;
+  }
+}
+
+void Frontend::menuTick() {
+  ++menuFrame;
+  for (Blink& b : blinks) {
+    if (--b.timer == -17) b.timer = b.period;
+  }
+}
+
+void Frontend::update() {
+  ++stepCount;
+  switch (screen) {
+    case Screen::Menu:
+      menuClock += kStepMicros;
+      while (menuClock >= kMenuTickMicros) {
+        menuTick();
+        menuClock -= kMenuTickMicros;
+      }
+      break;
+    case Screen::Code:
+      if (codeTimer > 0 && --codeTimer == 0) goToMenu();
+      break;
+    case Screen::Playing: {
+      if (!game) break;
+      if (scrollDir == 0 && !touchInput && mouseY <= 319) {
+        if (mouseX < 2) scrollX -= 8;
+        if (mouseX >= 638) scrollX += 8;
+      }
+      scrollX = std::clamp(scrollX + 8 * scrollDir, 0, kMaxScroll);
+      if (paused) {
+        game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
+        game->tickPaused();
+        playSounds();
+        break;
+      }
+      game->setReleaseRateChange(rateChange);
+      const int frames = fastForward ? 4 : 1;
+      for (int i = 0; i < frames && !game->finished; ++i) {
+        aimCursor();
+        game->tick();
+      }
+      playSounds();
+      if (game->finished) finishLevel();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Frontend::aimCursor() { game->setCursor(scrollX + mouseX / 2 - 3, mouseY / 2 + 2, preferWalkers); }
+
+void Frontend::playSounds() {
+  for (int effect : game->takeSounds()) audio.sfx(effect);
+}
+
+void Frontend::suspend() {
+  if (screen == Screen::Playing) paused = true;
+  audio.pauseOutput(true);
+}
+
+void Frontend::resume() { audio.pauseOutput(false); }
+
+void Frontend::checkCode() {
+  const std::optional<AccessCode> code = decodeAccessCode(typedCode);
+  if (code && code->level <= kRatings * kLevelsPerRating - 1) {
+    codeExtra = code->extra;
+    rating = code->level / kLevelsPerRating;
+    levelNumber = code->level % kLevelsPerRating;
+    codeLine1 = "Code for Level " + std::to_string(levelNumber + 1);
+    codeLine2 = std::string("Rating ") + ratingName(rating);
+    codeTimer = kCodeAcceptedSteps;
+  } else {
+    codeLine1 = "Incorrect Code";
+    codeLine2.clear();
+    codeTimer = kCodeRejectedSteps;
+  }
+}
+
+void Frontend::continueFromResult() {
+  if (!result.passed) {
+    loadLevel(rating, levelNumber);
+    return;
+  }
+  ++levelsAdvanced;
+  if (levelNumber < kLevelsPerRating - 1) {
+    loadLevel(rating, levelNumber + 1);
+  } else {
+    loadLevel(std::min(rating, kRatings - 2) + 1, 0);
+  }
+}
+
+}  // namespace quib

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <SDL3/SDL_events.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/bitmap.h"
+#include "data/graphicset.h"
+#include "data/level.h"
+#include "data/levelpack.h"
+#include "data/maindata.h"
+#include "data/specialset.h"
+#include "game/anims.h"
+#include "game/game.h"
+#include "sound/audio.h"
+
+namespace quib {
+
+enum class Screen : int { Menu = 0, Code = 1, Help = 2, Preview = 3, Playing = 4, Result = 5 };
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 400;
+constexpr int64_t kStepMicros = 68657;
+
+// The game's screen controller: owns every game object, runs the six screens
+// and the flow between them, and draws the whole frame.
+class Frontend {
+ public:
+  // A menu decoration that plays a short animation now and then.
+  struct Blink {
+    int32_t timer = 0;
+    int32_t period = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t anim = 0;
+  };
+
+  // Loads everything from the data folder; throws on damaged or missing files.
+  // Without `openAudio` the sound driver is not started (the game runs silently).
+  Frontend(const std::string& dataDir, int rating, int level, bool openAudio = true);
+  ~Frontend();
+  Frontend(const Frontend&) = delete;
+  Frontend& operator=(const Frontend&) = delete;
+
+  // Level flow.
+  void loadLevel(int r, int n);
+  void startPlaying();
+  void finishLevel();
+  void goToMenu();
+  void menuSelect(int item);
+  void cycleSound();
+  void menuTick();
+  void update();
+  void suspend();
+  void resume();
+  void checkCode();
+  void continueFromResult();
+
+  // Input.
+  bool handleEvent(const SDL_Event& event);
+  void playClick(int x, int y, bool rightButton);
+  void selectSkill(int button);
+  void pressNuke();
+
+  // Drawing: the whole 640 by 400 frame of 0x00RRGGBB pixels.
+  void draw(uint32_t* pixels, int stride);
+  void drawPlay();
+  void drawPanel();
+  void drawPanelText(int column, const std::string& text);
+  void drawMenuBackground();
+  void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
+  void drawMenuText(int x, int y, const std::string& text);
+  void drawMenuTextCentered(int y, const std::string& text);
+  void drawMenu();
+  void drawPreview();
+  void drawCode();
+  void drawHelp();
+  void drawResult();
+
+  std::string dataDir;
+  LevelPack pack;
+  MainData mainData;
+  AnimSet animSet;
+  std::unique_ptr<GraphicSet> graphicSet;
+  std::unique_ptr<SpecialSet> specialSet;
+  std::unique_ptr<Game> game;
+  Level currentLevel;
+  Palette levelColors{};
+  Palette menuColors{};
+  Screen screen = Screen::Menu;
+  int32_t rating = 0;
+  int32_t levelNumber = 0;
+  int32_t scrollX = 0;
+  int32_t scrollDir = 0;
+  int32_t skill = 0;
+  bool paused = false;
+  bool fastForward = false;
+  int32_t rateChange = 0;
+  int32_t mouseX = 0;
+  int32_t mouseY = 0;
+  bool preferWalkers = false;
+  int32_t stepCount = 0;
+  int32_t levelsAdvanced = 0;
+  Audio audio;
+  int32_t lastNukePress = -100;
+  int32_t lastTimeTap = -100;
+  std::vector<Blink> blinks;
+  int64_t menuClock = 0;
+  int32_t menuFrame = 0;
+  bool rateFromKeys = false;
+  bool touchInput = false;
+  bool dragging = false;
+  bool dragScrolling = false;
+  int32_t dragStartX = 0;
+  int32_t dragStartY = 0;
+  int32_t dragStartScroll = 0;
+  int32_t touchCount = 0;
+  int32_t dragStartStep = 0;
+  GameResult result;
+  int32_t codeExtra = 0;
+  std::string typedCode;
+  std::string codeLine1;
+  std::string codeLine2;
+  int32_t codeTimer = 0;
+  bool quitRequested = false;
+  Bitmap playField;
+  Bitmap lowScreen;
+  Bitmap menuScreen;
+
+ private:
+  void keyDown(const SDL_KeyboardEvent& key);
+  void keyUp(const SDL_KeyboardEvent& key);
+  void menuKey(SDL_Keycode key);
+  void codeKey(SDL_Keycode key);
+  void previewKey(SDL_Keycode key);
+  void playKey(const SDL_KeyboardEvent& key);
+  void pointerMoved(const SDL_MouseMotionEvent& motion);
+  void buttonDown(const SDL_MouseButtonEvent& button);
+  void buttonUp(const SDL_MouseButtonEvent& button);
+  void fingerDown();
+  void trackPointer(SDL_MouseID which, float x, float y);
+  void aimCursor();
+  void changeRating(int delta);
+  void drawCursor();
+  void drawButtonNumber(int button, int value);
+  void drawMinimap();
+  void drawScroller();
+  void drawPreviewStrip(uint32_t* image);
+  void playSounds();
+
+  std::vector<uint32_t> menuImage;
+};
+
+// Which message pair of the result screen a saved and a needed percentage give.
+int resultMessage(int savedPercent, int neededPercent);
+
+}  // namespace quib

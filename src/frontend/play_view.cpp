@@ -1,0 +1,225 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "data/terrain.h"
+#include "frontend/frontend.h"
+
+namespace quib {
+
+namespace {
+
+constexpr int kLowWidth = 320;
+constexpr int kLowHeight = 200;
+constexpr int kPanelTop = 160;
+constexpr int kPanelColumns = 40;
+constexpr uint8_t kCursorColour = 3;
+constexpr uint8_t kMinimapTrudgel = 2;
+constexpr uint8_t kMinimapTerrain = 7;
+constexpr int kMinimapX = 208;
+constexpr int kMinimapY = 178;
+
+std::array<uint32_t, 16> packPalette(const Palette& palette) {
+  std::array<uint32_t, 16> packed{};
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = packRgb(palette[i]);
+  return packed;
+}
+
+// A glyph pixel, 255 outside the glyph.
+uint8_t glyphAt(const Bitmap& glyph, int x, int y) {
+  if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.height) return kTransparent;
+  return glyph.at(x, y);
+}
+
+int panelGlyph(char c) {
+  if (c == '%') return 0;
+  if (c >= '0' && c <= '9') return 1 + (c - '0');
+  if (c == '-') return 11;
+  if (c >= 'A' && c <= 'Z') return 12 + (c - 'A');
+  return -1;
+}
+
+void putLow(Bitmap& screen, int x, int y, uint8_t colour) {
+  if (x >= 0 && x < kLowWidth && y >= 0 && y < kLowHeight) screen.at(x, y) = colour;
+}
+
+// The outline of a rectangle, both corners included.
+void frameRect(Bitmap& screen, int left, int top, int right, int bottom) {
+  for (int x = left; x <= right; ++x) {
+    putLow(screen, x, top, kCursorColour);
+    putLow(screen, x, bottom, kCursorColour);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    putLow(screen, left, y, kCursorColour);
+    putLow(screen, right, y, kCursorColour);
+  }
+}
+
+}  // namespace
+
+void Frontend::draw(uint32_t* pixels, int stride) {
+  if (screen == Screen::Playing && game) {
+    drawPlay();
+    const std::array<uint32_t, 16> colours = packPalette(levelColors);
+    for (int y = 0; y < kFrameHeight; ++y) {
+      const uint8_t* src = &lowScreen.pixels[static_cast<size_t>(y / 2) * kLowWidth];
+      uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
+      for (int x = 0; x < kFrameWidth; ++x) dst[x] = colours[src[x / 2] & 15];
+    }
+    return;
+  }
+  std::fill(menuScreen.pixels.begin(), menuScreen.pixels.end(), 0);
+  drawMenuBackground();
+  switch (screen) {
+    case Screen::Menu:
+      drawMenu();
+      break;
+    case Screen::Code:
+      drawCode();
+      break;
+    case Screen::Help:
+      drawHelp();
+      break;
+    case Screen::Preview:
+      drawPreview();
+      break;
+    default:
+      drawResult();
+      break;
+  }
+  const std::array<uint32_t, 16> colours = packPalette(menuColors);
+  for (size_t i = 0; i < menuImage.size(); ++i) menuImage[i] = colours[menuScreen.pixels[i] & 15];
+  if (screen == Screen::Preview) drawPreviewStrip(menuImage.data());
+  constexpr int kBand = 25;
+  for (int y = 0; y < kFrameHeight; ++y) {
+    uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
+    const int row = y - kBand;
+    if (row >= 0 && row < menuScreen.height) {
+      std::copy_n(&menuImage[static_cast<size_t>(row) * kFrameWidth], kFrameWidth, dst);
+    } else {
+      std::fill_n(dst, kFrameWidth, 0u);
+    }
+  }
+}
+
+void Frontend::drawPlay() {
+  game->render(playField);
+  std::fill(lowScreen.pixels.begin(), lowScreen.pixels.end(), 0);
+  const int rows = std::min(kPanelTop, playField.height);
+  const int left = std::clamp(scrollX, 0, std::max(0, playField.width - kLowWidth));
+  const int columns = std::min(kLowWidth, playField.width - left);
+  for (int r = 0; r < rows && columns > 0; ++r) {
+    std::copy_n(&playField.pixels[static_cast<size_t>(r) * playField.width + left], columns,
+                &lowScreen.pixels[static_cast<size_t>(r) * kLowWidth]);
+  }
+  drawPanel();
+  if (!touchInput) drawCursor();
+}
+
+void Frontend::drawCursor() {
+  const int cx = mouseX / 2;
+  const int cy = mouseY / 2;
+  if (mouseY > 319 || game->hovered < 0) {
+    for (int k = 2; k <= 6; ++k) {
+      putLow(lowScreen, cx - k, cy, kCursorColour);
+      putLow(lowScreen, cx + k, cy, kCursorColour);
+      putLow(lowScreen, cx, cy - k, kCursorColour);
+      putLow(lowScreen, cx, cy + k, kCursorColour);
+    }
+    return;
+  }
+  for (int i = 0; i <= 14; ++i) {
+    if (i >= 4 && i <= 10) continue;
+    putLow(lowScreen, cx - 7 + i, cy - 7, kCursorColour);
+    putLow(lowScreen, cx - 7 + i, cy + 7, kCursorColour);
+    putLow(lowScreen, cx - 7, cy - 7 + i, kCursorColour);
+    putLow(lowScreen, cx + 7, cy - 7 + i, kCursorColour);
+  }
+}
+
+void Frontend::drawPanel() {
+  const Bitmap& panel = mainData.panel;
+  for (int y = 0; y < panel.height && kPanelTop + y < kLowHeight; ++y) {
+    for (int x = 0; x < panel.width && x < kLowWidth; ++x) lowScreen.at(x, kPanelTop + y) = panel.at(x, y);
+  }
+  const Game& g = *game;
+  if (g.hovered >= 0 && static_cast<size_t>(g.hovered) < g.trudgels.size()) {
+    const Trudgel& t = g.trudgels[g.hovered];
+    std::string name = actionName(t.action);
+    if (t.action == Action::Walker || t.action == Action::Faller) {
+      if (t.isClimber && t.isFloater) {
+        name = "ATHLETE";
+      } else if (t.isClimber) {
+        name = "CLIMBER";
+      } else if (t.isFloater) {
+        name = "FLOATER";
+      }
+    }
+    drawPanelText(0, name + " " + std::to_string(g.hoveredCount));
+  }
+  drawPanelText(14, "OUT " + std::to_string(g.outCount));
+  drawPanelText(23, "IN " + std::to_string(g.savedCount * 100 / std::max(g.totalTrudgels, 1)) + "%");
+  char time[48];
+  std::snprintf(time, sizeof time, "%s %d-%02d", fastForward ? "FAST" : "TIME", std::max(g.minutes, 0),
+                std::max(g.seconds, 0));
+  drawPanelText(31, time);
+  drawButtonNumber(0, g.level.releaseRate);
+  drawButtonNumber(1, g.releaseRate);
+  for (int s = 0; s < kSkillCount; ++s) drawButtonNumber(2 + s, g.skills[s]);
+  frameRect(lowScreen, 32 + 16 * skill, 176, 47 + 16 * skill, 199);
+  if (paused) frameRect(lowScreen, 160, 176, 175, 199);
+  drawMinimap();
+}
+
+void Frontend::drawMinimap() {
+  const Game& g = *game;
+  for (int r = 0; r < 20; ++r) {
+    for (int c = 0; c < 100; ++c) {
+      const int tx = 16 * c;
+      const int ty = 8 * r;
+      const bool solid = tx < g.terrain.width && ty < g.terrain.height && g.terrain.at(tx, ty) != kTransparent;
+      lowScreen.at(kMinimapX + c, kMinimapY + r) = solid ? kMinimapTerrain : 0;
+    }
+  }
+  for (const Trudgel& t : g.trudgels) {
+    if (t.removed || t.x < -15 || t.x >= kLevelWidth || t.y < -7 || t.y >= kLevelHeight) continue;
+    lowScreen.at(kMinimapX + t.x / 16, kMinimapY + t.y / 8) = kMinimapTrudgel;
+  }
+  const int o = scrollX / 16;
+  frameRect(lowScreen, kMinimapX + o, kMinimapY, kMinimapX + 20 + o, kMinimapY + 19);
+}
+
+void Frontend::drawPanelText(int column, const std::string& text) {
+  if (column > kPanelColumns - 1 || column < 0) return;
+  for (size_t i = 0; i < text.size() && column + static_cast<int>(i) < kPanelColumns; ++i) {
+    const int index = panelGlyph(text[i]);
+    if (index < 0 || static_cast<size_t>(index) >= mainData.panelFont.size()) continue;
+    const Bitmap& glyph = mainData.panelFont[index];
+    const int left = 8 * (column + static_cast<int>(i));
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const uint8_t p = glyphAt(glyph, x, y);
+        if (p != kTransparent) lowScreen.at(left + x, kPanelTop + y) = p;
+      }
+    }
+  }
+}
+
+void Frontend::drawButtonNumber(int button, int value) {
+  const int left = 16 * button + 4;
+  if (value <= 0) {
+    for (int y = 177; y <= 184; ++y) std::fill_n(&lowScreen.at(left, y), 8, uint8_t{0});
+    return;
+  }
+  value = std::min(value, 99);
+  const Bitmap& tens = mainData.tensDigits[value / 10];
+  const Bitmap& units = mainData.unitsDigits[value % 10];
+  for (int j = 0; j < 8; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      lowScreen.at(left + i, 177 + j) = glyphAt(tens, i, j) != kTransparent ? kCursorColour : 0;
+      lowScreen.at(left + 4 + i, 177 + j) = glyphAt(units, 4 + i, j) != kTransparent ? kCursorColour : 0;
+    }
+  }
+}
+
+}  // namespace quib

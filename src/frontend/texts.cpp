@@ -1,0 +1,44 @@
+#include "frontend/texts.h"
+
+namespace quib {
+
+const std::array<const char*, 8> kCredits{
+    "Quibrant - Trudgels at large",
+    "Programming by the Quibrant team",
+    "Animation by the Quibrant team",
+    "Graphics by the Quibrant artists",
+    "Music by the Quibrant composers",
+    "PC Music by the Quibrant players",
+    "Free software - share and enjoy",
+    "Quibrant - free native engine",
+};
+
+const std::array<const char*, 13> kLines{
+    "Controls",
+    "",
+    "Click trudgel     Assign skill",
+    "F3-F10 or 1-8     Select skill",
+    "F1 F2 or - +      Release rate",
+    "P or F11          Pause",
+    "F or 2x tap TIME  Fast forward",
+    "F12 twice         Nuke",
+    "Arrows or edges   Scroll",
+    "Right button      Prefer walkers",
+    "M / X             Music / effects",
+    "Esc               End level",
+    "Alt+Enter         Full screen",
+};
+
+const std::array<std::array<const char*, 2>, 9> kMsg{{
+    {"ROCK BOTTOM! I hope for your sake", "that you nuked that level."},
+    {"Better rethink your strategy before", "you try this level again!"},
+    {"A little more practice on this level", "is definitely recommended."},
+    {"You got pretty close that time.", "Now try again for that few % extra."},
+    {"OH NO, So near and yet so far (teehee)", "Maybe this time....."},
+    {"RIGHT ON. You can't get much closer", "than that. Let's try the next...."},
+    {"That level seemed no problem to you on", "that attempt. Onto the next...."},
+    {"You totally stormed that level!", "Let's see if you can storm the next..."},
+    {"Superb! You rescued every trudgel on", "that level. Can you do it again....?"},
+}};
+
+}  // namespace quib
