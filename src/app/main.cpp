@@ -1,0 +1,239 @@
+#define SDL_MAIN_USE_CALLBACKS
+#include <SDL3/SDL.h>
+#include <SDL3/SDL_main.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/config.h"
+#include "app/shell.h"
+#include "frontend/error_box.h"
+#include "frontend/frontend.h"
+
+namespace {
+
+using quib::Frontend;
+
+// Keeps the window inside what SDL and int arithmetic can hold, whatever the scale.
+constexpr int kMaxWindowScale = 51;
+
+struct App {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  quib::Config config;
+  std::unique_ptr<Frontend> frontend;
+  uint64_t lastStep = 0;
+  bool dialogOpen = false;
+  quib::StartOptions start;
+  int32_t framesRun = 0;
+  // configLoaded stays false when SDL_Init fails, so the defaults never
+  // overwrite the settings file; failedFolder keeps a failing start from
+  // repeating every frame until a folder is chosen again.
+  bool configLoaded = false;
+  std::string failedFolder;
+};
+
+uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
+
+void reportError(App& app, const std::string& message) { quib::showError(app.window, message); }
+
+void onFolderChosen(void* userData, const char* const* fileList, int filter);
+
+void openFolderDialog(App& app) {
+  if (app.dialogOpen) return;
+  app.dialogOpen = true;
+  SDL_ShowOpenFolderDialog(onFolderChosen, &app, app.window, nullptr, false);
+}
+
+void onFolderChosen(void* userData, const char* const* fileList, int /*filter*/) {
+  App& app = *static_cast<App*>(userData);
+  app.dialogOpen = false;
+  if (!fileList || !fileList[0]) return;
+  if (quib::isDataDir(fileList[0])) {
+    app.config.data = fileList[0];
+    app.failedFolder.clear();
+    quib::saveConfig(app.config);
+  } else {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant",
+                             "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).",
+                             app.window);
+  }
+}
+
+void startGame(App& app) {
+  const quib::StartOptions& s = app.start;
+  const int rating = s.startRating >= 0 ? s.startRating : app.config.rating;
+  const int level = s.startRating >= 0 ? s.startLevel : app.config.level;
+  try {
+    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level);
+    app.frontend->audio.musicEnabled = app.config.music;
+    app.frontend->audio.sfxEnabled = app.config.sfx;
+    if (s.playAtStart) app.frontend->startPlaying();
+    SDL_SetWindowTitle(app.window, "Quibrant");
+    app.failedFolder.clear();
+  } catch (const std::exception& error) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quibrant", error.what(), app.window);
+    app.frontend.reset();
+    app.failedFolder = app.config.data;
+  }
+}
+
+bool canStart(const App& app) { return quib::isDataDir(app.config.data) && app.config.data != app.failedFolder; }
+
+// Batch mode runs one step per frame; otherwise the steps the clock says are due.
+void runSteps(App& app, uint64_t now) {
+  Frontend& f = *app.frontend;
+  const auto report = [&app](const std::string& message) { reportError(app, message); };
+  if (!app.start.shotPath.empty()) {
+    quib::runGuarded(f, [&f] { f.update(); }, report);
+    ++app.framesRun;
+    return;
+  }
+  const int steps = quib::dueSteps(now, app.lastStep);
+  for (int i = 0; i < steps; ++i) {
+    if (!quib::runGuarded(f, [&f] { f.update(); }, report)) break;
+  }
+}
+
+void drawPrompt(App& app) {
+  SDL_SetRenderDrawColor(app.renderer, 200, 200, 200, 255);
+  SDL_RenderDebugText(app.renderer, 24.0f, 80.0f, "Choose the folder with the DOS");
+  SDL_RenderDebugText(app.renderer, 24.0f, 92.0f, "Trudgels data files (main.dat...)");
+  SDL_RenderDebugText(app.renderer, 24.0f, 116.0f, "Click to open the folder dialog");
+}
+
+void saveShot(const App& app, void* pixels, int pitch) {
+  if (SDL_Surface* surface =
+          SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch)) {
+    SDL_SaveBMP(surface, app.start.shotPath.c_str());
+    SDL_DestroySurface(surface);
+  }
+}
+
+void toggleFullscreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, !full);
+}
+
+}  // namespace
+
+SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
+  auto* app = new App;
+  *appstate = app;
+  SDL_SetAppMetadata("Quibrant", "1.0", "org.quibrant.Quibrant");
+  if (!SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO)) {
+    SDL_Log("SDL_Init failed: %s", SDL_GetError());
+    return SDL_APP_FAILURE;
+  }
+  app->config = quib::loadConfig();
+  app->configLoaded = true;
+  quib::applyArguments(argc, argv, app->config, app->start, [](const quib::Config& c) { quib::saveConfig(c); });
+  if (app->config.data.empty()) {
+    if (const char* env = SDL_getenv("QUIB_DATA")) app->config.data = env;
+  }
+  const int scale = std::min(app->config.scale, kMaxWindowScale);
+  if (!SDL_CreateWindowAndRenderer("Quibrant", quib::kFrameWidth * scale, quib::kFrameHeight * scale,
+                                   SDL_WINDOW_RESIZABLE, &app->window, &app->renderer)) {
+    SDL_Log("window: %s", SDL_GetError());
+    return SDL_APP_FAILURE;
+  }
+  SDL_SetRenderLogicalPresentation(app->renderer, quib::kFrameWidth, quib::kFrameHeight,
+                                   SDL_LOGICAL_PRESENTATION_LETTERBOX);
+  SDL_SetRenderVSync(app->renderer, 1);
+  app->texture = SDL_CreateTexture(app->renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   quib::kFrameWidth, quib::kFrameHeight);
+#if SDL_VERSION_ATLEAST(3, 4, 0)
+  SDL_SetTextureScaleMode(app->texture, SDL_SCALEMODE_PIXELART);
+#else
+  SDL_SetTextureScaleMode(app->texture, SDL_SCALEMODE_NEAREST);
+#endif
+  SDL_HideCursor();
+  if (quib::isDataDir(app->config.data)) {
+    startGame(*app);
+  } else {
+    openFolderDialog(*app);
+  }
+  app->lastStep = nowMicros();
+  return SDL_APP_CONTINUE;
+}
+
+SDL_AppResult SDL_AppIterate(void* appstate) {
+  App& app = *static_cast<App*>(appstate);
+  if (!app.frontend && canStart(app)) startGame(app);
+  const uint64_t now = nowMicros();
+  if (app.frontend) runSteps(app, now);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(app.texture, nullptr, &pixels, &pitch)) {
+    if (app.frontend) {
+      Frontend& f = *app.frontend;
+      auto* frame = static_cast<uint32_t*>(pixels);
+      quib::runGuarded(f, [&] { f.draw(frame, pitch / 4); }, [&app](const std::string& m) { reportError(app, m); });
+      if (!app.start.shotPath.empty() && app.framesRun >= app.start.shotFrames) {
+        saveShot(app, pixels, pitch);
+        SDL_UnlockTexture(app.texture);
+        return SDL_APP_SUCCESS;
+      }
+    } else {
+      for (int y = 0; y < quib::kFrameHeight; ++y) {
+        std::memset(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0, quib::kFrameWidth * 4);
+      }
+    }
+    SDL_UnlockTexture(app.texture);
+  }
+  SDL_SetRenderDrawColor(app.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(app.renderer);
+  SDL_RenderTexture(app.renderer, app.texture, nullptr, nullptr);
+  if (!app.frontend) drawPrompt(app);
+  SDL_RenderPresent(app.renderer);
+  return SDL_APP_CONTINUE;
+}
+
+SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
+  App& app = *static_cast<App*>(appstate);
+  if (event->type == SDL_EVENT_QUIT) return SDL_APP_SUCCESS;
+  if (!app.frontend) {
+    if (event->type == SDL_EVENT_KEY_DOWN && event->key.key == SDLK_ESCAPE) return SDL_APP_SUCCESS;
+    if (event->type == SDL_EVENT_KEY_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_DOWN) openFolderDialog(app);
+    return SDL_APP_CONTINUE;
+  }
+  Frontend& f = *app.frontend;
+  switch (event->type) {
+    case SDL_EVENT_WILL_ENTER_BACKGROUND:
+    case SDL_EVENT_DID_ENTER_BACKGROUND:
+      f.suspend();
+      quib::saveConfig(app.config);
+      return SDL_APP_CONTINUE;
+    case SDL_EVENT_DID_ENTER_FOREGROUND:
+      f.resume();
+      app.lastStep = nowMicros();
+      return SDL_APP_CONTINUE;
+    default:
+      break;
+  }
+  SDL_ConvertEventToRenderCoordinates(app.renderer, event);
+  if (event->type == SDL_EVENT_KEY_DOWN && event->key.key == SDLK_RETURN && (event->key.mod & SDL_KMOD_ALT)) {
+    toggleFullscreen(app.window);
+    return SDL_APP_CONTINUE;
+  }
+  bool keepGoing = true;
+  quib::runGuarded(f, [&] { keepGoing = f.handleEvent(*event); }, [&app](const std::string& m) { reportError(app, m); });
+  return keepGoing ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
+}
+
+void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
+  if (!appstate) return;
+  std::unique_ptr<App> app(static_cast<App*>(appstate));
+  if (app->frontend) {
+    app->config.rating = app->frontend->rating;
+    app->config.level = app->frontend->levelNumber;
+    app->config.music = app->frontend->audio.musicEnabled;
+    app->config.sfx = app->frontend->audio.sfxEnabled;
+    app->frontend.reset();
+  }
+  if (app->configLoaded) quib::saveConfig(app->config);
+}

@@ -1,0 +1,69 @@
+#include "app/shell.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "data/files.h"
+
+namespace quib {
+
+namespace {
+
+std::string resolvedPath(const std::string& folder) {
+  char* resolved = realpath(folder.c_str(), nullptr);
+  if (!resolved) return folder;
+  std::string path = resolved;
+  std::free(resolved);
+  return path;
+}
+
+}  // namespace
+
+void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options,
+                    const std::function<void(const Config&)>& dataGiven) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(arg, "--play") == 0) {
+      options.playAtStart = true;
+      continue;
+    }
+    if (!hasValue) continue;
+    const char* value = argv[i + 1];
+    if (std::strcmp(arg, "--data") == 0) {
+      config.data = resolvedPath(value);
+      dataGiven(config);
+    } else if (std::strcmp(arg, "--scale") == 0) {
+      const int scale = std::atoi(value);
+      config.scale = scale < 2 ? 1 : scale;
+    } else if (std::strcmp(arg, "--level") == 0) {
+      std::sscanf(value, "%d:%d", &options.startRating, &options.startLevel);
+      if (options.startLevel > INT_MIN) --options.startLevel;
+    } else if (std::strcmp(arg, "--shot") == 0) {
+      options.shotPath = value;
+    } else if (std::strcmp(arg, "--frames") == 0) {
+      options.shotFrames = std::atoi(value);
+    } else {
+      continue;
+    }
+    ++i;
+  }
+}
+
+bool isDataDir(const std::string& folder) {
+  return !folder.empty() && fileExists(joinPath(folder, "main.dat")) && fileExists(joinPath(folder, "level000.dat"));
+}
+
+int dueSteps(uint64_t now, uint64_t& lastStep) {
+  int steps = 0;
+  while (now >= lastStep && now - lastStep >= kStepMicros64 && steps <= 3) {
+    lastStep += kStepMicros64;
+    ++steps;
+  }
+  if (now > lastStep && now - lastStep > 1000000) lastStep = now;
+  return steps;
+}
+
+}  // namespace quib

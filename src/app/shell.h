@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/config.h"
+
+namespace quib {
+
+constexpr uint64_t kStepMicros64 = 68657;
+
+// What the command line asks for at start, apart from the settings.
+struct StartOptions {
+  int32_t startRating = -1;  // -1: none given
+  int32_t startLevel = 0;    // zero-based
+  bool playAtStart = false;
+  std::string shotPath;      // batch mode when not empty
+  int32_t shotFrames = 0;
+};
+
+// Applies arguments 1..argc-1 to the settings and the options; `dataGiven`
+// is called with the settings each time --data sets the folder.
+void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options,
+                    const std::function<void(const Config&)>& dataGiven);
+
+// True when the folder holds main.dat and level000.dat (any letter case).
+bool isDataDir(const std::string& folder);
+
+// How many fixed steps are due at `now` (at most 4); advances `lastStep` by
+// them and drops a backlog of more than one second.
+int dueSteps(uint64_t now, uint64_t& lastStep);
+
+}  // namespace quib
