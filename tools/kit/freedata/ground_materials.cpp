@@ -1,0 +1,186 @@
+// The five materials of the ground styles, drawn pixel by pixel from texture
+// noise and each pixel's place in its shape.
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/freedata/ground_style.h"
+#include "kit/freedata/paint.h"
+
+namespace quib::ground {
+
+namespace {
+
+using paint::hash;
+using paint::roll;
+using paint::smoothNoise;
+
+// Where a pixel lies in its shape: solid pixels above it (0 at the surface),
+// below it, and to its left and right, each counted up to the first gap.
+struct Place {
+  int x, y;
+  int top, bottom, left, right;
+};
+
+constexpr uint8_t kRamp[4] = {kDark, kMid, kLight, kBright};
+
+// 0..3 from a noise value 0..255 plus a brightness offset, clamped.
+uint8_t shade(int value, int offset) { return kRamp[std::clamp(value / 64 + offset, 0, 3)]; }
+
+uint8_t earth(const Place& p, uint32_t seed) {
+  const int grassDepth = 2 + roll(p.x, 0, seed + 1, 3);
+  if (p.top == 0) return roll(p.x, p.y, seed + 2, 4) == 0 ? kAccent : kGreen;
+  if (p.top < grassDepth) return roll(p.x, p.y, seed + 3, 3) == 0 ? kGreen : kAccent;
+  if (p.top == grassDepth) return kDark;  // shadow under the turf
+  // Pebbles: small blobs on a coarse grid, tan with a dark rim.
+  const int gx = p.x / 5, gy = p.y / 4;
+  if (roll(gx, gy, seed + 4, 9) == 0) {
+    const int cx = gx * 5 + 2, cy = gy * 4 + 2;
+    const int d = (p.x - cx) * (p.x - cx) + 2 * (p.y - cy) * (p.y - cy);
+    if (d <= 1) return kBrick;
+    if (d <= 3) return p.y > cy ? kDark : kBright;
+  }
+  const int n = (smoothNoise(p.x, p.y * 2, 8, seed) * 3 + roll(p.x, p.y, seed + 5, 256)) / 4;
+  int offset = p.top < grassDepth + 3 ? -1 : 0;
+  if (p.bottom < 2 || p.left < 1 || p.right < 1) offset -= 1;
+  return shade(n, offset);
+}
+
+uint8_t bricks(const Place& p, uint32_t seed) {
+  constexpr int kCourse = 6, kLength = 12;
+  const int course = p.y / kCourse;
+  const int row = p.y % kCourse;
+  const int shifted = p.x + (course % 2) * (kLength / 2);
+  const int brick = shifted / kLength;
+  const int column = shifted % kLength;
+  if (row == kCourse - 1 || column == kLength - 1) return kAccent;  // mortar
+  if (p.top == 0) return kBright;
+  const int tone = roll(brick, course, seed, 5);  // each brick its own colour
+  if (row == 0 || column == 0) return tone == 0 ? kBright : kBrick;
+  if (row == kCourse - 2 || column == kLength - 2) return kDark;
+  if (roll(p.x, p.y, seed + 1, 11) == 0) return kDark;  // pits in the clay
+  if (tone == 0) return kLight;
+  if (tone == 1) return kBrick;
+  return p.bottom < 2 ? kDark : kMid;
+}
+
+uint8_t crystal(const Place& p, uint32_t seed) {
+  // Facets: the nearest of jittered points on a 10 pixel grid; edges where two
+  // points are about equally near.
+  constexpr int kCell = 10;
+  const int gx = p.x / kCell, gy = p.y / kCell;
+  int best = 1 << 30, second = 1 << 30, bestId = 0, bestDy = 0, bestDx = 0;
+  for (int j = gy - 1; j <= gy + 1; ++j)
+    for (int i = gx - 1; i <= gx + 1; ++i) {
+      const int sx = i * kCell + roll(i, j, seed, kCell);
+      const int sy = j * kCell + roll(i, j, seed + 1, kCell);
+      const int d = (p.x - sx) * (p.x - sx) + (p.y - sy) * (p.y - sy);
+      if (d < best) {
+        second = best;
+        best = d;
+        bestId = static_cast<int>(hash(i, j, seed + 2) & 0xFFFF);
+        bestDx = p.x - sx;
+        bestDy = p.y - sy;
+      } else if (d < second) {
+        second = d;
+      }
+    }
+  if (p.top == 0) return roll(p.x, 0, seed + 3, 3) == 0 ? kAccent : kBright;
+  if (second - best < 12) return (bestId & 1) ? kAccent : kDark;
+  // Each facet tilts to the light by its own amount: brighter towards the top left.
+  const int tilt = bestId % 3 - 1;
+  const int gradient = (-bestDx - bestDy) * 6 + 128;
+  int offset = tilt;
+  if (p.bottom < 2) offset -= 1;
+  const uint8_t c = shade(std::clamp(gradient, 0, 255), offset);
+  if (c == kBright && roll(p.x, p.y, seed + 4, 7) == 0) return kAccent;
+  return c;
+}
+
+uint8_t metal(const Place& p, uint32_t seed) {
+  if (p.top < 3) {  // hazard paint along every walkable edge
+    if (p.top == 2) return kDark;
+    return ((p.x + p.y) / 4) % 2 == 0 ? kAccent : kSteelDark;
+  }
+  constexpr int kPanel = 14;
+  const int row = (p.y - 3) % kPanel;
+  if (row == 0) return kBright;  // panel seams
+  if (row == kPanel - 1) return kDark;
+  // Corrugated ribs, with rust creeping in from the noise.
+  if (smoothNoise(p.x, p.y, 6, seed) > 190 && roll(p.x, p.y, seed + 1, 3) != 0) return kBrick;
+  if (p.left < 1 || p.right < 1 || p.bottom < 1) return kDark;
+  constexpr uint8_t kRib[4] = {kMid, kLight, kBright, kLight};
+  return kRib[p.x % 4];
+}
+
+uint8_t ice(const Place& p, uint32_t seed) {
+  const int snow = 2 + smoothNoise(p.x, 0, 6, seed) / 64;
+  if (p.top < snow) return p.top == snow - 1 && roll(p.x, p.y, seed + 1, 2) == 0 ? kBright : kAccent;
+  // Streaks running down to the right, with the odd bright crack.
+  const int n = smoothNoise(p.x * 2 - p.y, p.y / 2, 7, seed + 2);
+  if ((p.x + 2 * p.y + n / 16) % 23 == 0) return kAccent;
+  int offset = 0;
+  if (p.top < snow + 2) offset -= 1;
+  if (p.bottom < 2 || p.left < 1) offset -= 1;
+  if (p.right < 1) offset += 1;
+  return shade(n, offset);
+}
+
+uint8_t materialPixel(int style, const Place& p, uint32_t seed) {
+  switch (style) {
+    case kEarth: return earth(p, seed);
+    case kBricks: return bricks(p, seed);
+    case kCrystal: return crystal(p, seed);
+    case kMetal: return metal(p, seed);
+    default: return ice(p, seed);
+  }
+}
+
+}  // namespace
+
+void texture(Bitmap& shape, int style, uint32_t seed) {
+  const int w = shape.width, h = shape.height;
+  // Run lengths in the four directions, counted in one pass each way.
+  std::vector<int> top(static_cast<size_t>(w) * h), bottom(top.size()), left(top.size()), right(top.size());
+  const auto solid = [&](int x, int y) { return shape.at(x, y) != kTransparent; };
+  const auto at = [w](int x, int y) { return static_cast<size_t>(y) * w + x; };
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0, run = 0; y < h; ++y) run = solid(x, y) ? (top[at(x, y)] = run) + 1 : 0;
+    for (int y = h - 1, run = 0; y >= 0; --y) run = solid(x, y) ? (bottom[at(x, y)] = run) + 1 : 0;
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0, run = 0; x < w; ++x) run = solid(x, y) ? (left[at(x, y)] = run) + 1 : 0;
+    for (int x = w - 1, run = 0; x >= 0; --x) run = solid(x, y) ? (right[at(x, y)] = run) + 1 : 0;
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (solid(x, y)) {
+        const size_t i = at(x, y);
+        shape.at(x, y) = materialPixel(style, Place{x, y, top[i], bottom[i], left[i], right[i]}, seed);
+      }
+}
+
+Bitmap steelPlate(int width, int height) {
+  constexpr int kTile = 16;
+  Bitmap plate(width, height, kGrey);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int tx = x % kTile, ty = y % kTile;
+      const int tw = std::min(kTile, width - (x - tx)), th = std::min(kTile, height - (y - ty));
+      uint8_t c = kGrey;
+      if (tx == 0 || ty == 0) c = kSteelLight;
+      else if (tx == tw - 1 || ty == th - 1) c = kSteelDark;
+      else if ((tx + ty) % 11 == 0) c = kSteelLight;  // a faint sheen across each plate
+      // Rivets three pixels in from each corner of the plate.
+      const bool rivetX = tx == 3 || tx == tw - 4, rivetY = ty == 3 || ty == th - 4;
+      const bool shadowX = tx == 4 || tx == tw - 3, shadowY = ty == 4 || ty == th - 3;
+      if (th >= 8 && tw >= 8) {
+        if (rivetX && rivetY) c = kSteelLight;
+        else if ((shadowX && (rivetY || shadowY)) || (shadowY && rivetX)) c = kSteelDark;
+      }
+      plate.at(x, y) = c;
+    }
+  return plate;
+}
+
+}  // namespace quib::ground

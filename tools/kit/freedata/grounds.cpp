@@ -1,0 +1,61 @@
+// The five ground styles: colours, pieces and objects put together.
+
+#include <stdexcept>
+
+#include "kit/freedata/grounds.h"
+#include "kit/freedata/ground_style.h"
+#include "kit/freedata/piece_outline.h"
+
+namespace quib {
+
+namespace {
+
+using namespace ground;
+
+// Eight 6-bit VGA colours per style, in the order of the colour roles:
+// brick, dark, mid, light, bright, accent, steel light, steel dark.
+constexpr uint8_t kColours[kGroundStyleCount][8][3] = {
+    {{46, 30, 14}, {12, 7, 3}, {22, 13, 6}, {32, 20, 9}, {42, 28, 14}, {8, 30, 6}, {50, 50, 54}, {16, 16, 20}},
+    {{50, 22, 12}, {18, 6, 5}, {32, 10, 8}, {42, 16, 10}, {54, 30, 20}, {36, 32, 28}, {50, 50, 54}, {16, 16, 20}},
+    {{52, 20, 44}, {10, 4, 22}, {20, 10, 38}, {30, 20, 52}, {40, 36, 62}, {52, 56, 63}, {50, 50, 54}, {16, 16, 20}},
+    {{52, 30, 8}, {4, 10, 12}, {10, 20, 24}, {16, 30, 34}, {28, 42, 46}, {54, 46, 6}, {50, 50, 54}, {16, 16, 20}},
+    {{36, 44, 58}, {6, 14, 30}, {14, 26, 44}, {26, 40, 56}, {40, 52, 62}, {58, 62, 63}, {50, 50, 54}, {16, 16, 20}},
+};
+
+// The nearest EGA code: two bits per component, high bits 5..3 and low bits 2..0.
+uint8_t egaCode(const uint8_t* vga) {
+  uint8_t code = 0;
+  for (int c = 0; c < 3; ++c) {
+    const int level = (vga[c] * 3 + 31) / 63;
+    code |= static_cast<uint8_t>(((level >> 1) << (5 - c)) | ((level & 1) << (2 - c)));
+  }
+  return code;
+}
+
+Bitmap drawPiece(const PieceSpec& spec, int style, uint32_t seed) {
+  if (spec.shape == PieceShape::Steel) return steelPlate(spec.width, spec.height);
+  Bitmap piece(spec.width, spec.height, kTransparent);
+  for (int y = 0; y < spec.height; ++y)
+    for (int x = 0; x < spec.width; ++x)
+      if (pieceSolid(spec, x, y)) piece.at(x, y) = 0;
+  texture(piece, style, seed);
+  return piece;
+}
+
+}  // namespace
+
+GroundStyle drawGroundStyle(int n) {
+  if (n < 0 || n >= kGroundStyleCount) throw std::out_of_range("no ground style " + std::to_string(n));
+  GroundStyle style;
+  for (int k = 0; k < kPieceCount; ++k)
+    style.pieces[k] = drawPiece(kPieces[k], n, static_cast<uint32_t>(n * 977 + k * 131 + 7));
+  drawObjects(style.objects, n);
+  for (int set = 0; set < 3; ++set)
+    for (int c = 0; c < 8; ++c) {
+      for (int i = 0; i < 3; ++i) style.vga[set][3 * c + i] = kColours[n][c][i];
+      style.ega[set][c] = egaCode(kColours[n][c]);
+    }
+  return style;
+}
+
+}  // namespace quib
