@@ -198,9 +198,17 @@ class Game {
   bool handleOhNoing(Trudgel& t);
   bool handleExploding(Trudgel& t);
   void stopAndWalkBack(Trudgel& t);
+  const Bitmap* mask(MaskId id, int frame) const;
 
   // Skills and cursor.
-  void select(bool updateHovered, int* freeIndex);
+  struct Selection {
+    int chosen = -1;     // the selected trudgel
+    int freeIndex = -1;  // the last free trudgel under the cursor
+    int count = 0;       // trudgels under the cursor
+  };
+  Selection findSelection() const;
+  void applySelection(const Selection& selection);
+  bool isBusy(const Trudgel& t) const;
   bool assignTo(Trudgel* target, Trudgel* alternative, Skill skill);
 };
 
