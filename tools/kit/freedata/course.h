@@ -1,0 +1,36 @@
+#pragma once
+
+// Levels laid out left to right as a walk: a cursor (x, surface row) moves
+// over runs of floor and the obstacles between them.
+
+#include "kit/freedata/level_builder.h"
+
+namespace quib {
+
+class Course {
+ public:
+  Course(LevelBuilder& builder, int x, int top) : b_(builder), x_(x), top_(top) {}
+
+  Course& run(int w);                  // plain floor
+  Course& gap(int w);                  // bottomless gap
+  Course& pool(int w);                 // pit with water
+  Course& firePit(int w);              // pit with fire
+  Course& wall(int w, int h);          // soft wall standing on the floor
+  Course& steelWall(int w, int h);     // steel wall (h a multiple of 16)
+  Course& oneWay(int w, int h, bool rightwards);  // soft wall that only gives way in one direction
+  Course& trap(bool second = false);   // 64 pixels of floor with a trap in the middle
+  Course& steelFloor(int w);           // floor with steel under its surface
+  Course& step(int dy);                // the floor that follows lies dy lower (negative: higher)
+  Course& entrance(int dx = 32, int drop = 40);  // hatch dropping trudgels dx ahead of the cursor
+  Course& exit();                      // 64 pixels of floor with the exit in the middle
+
+  int x() const { return x_; }
+  int top() const { return top_; }
+
+ private:
+  LevelBuilder& b_;
+  int x_;
+  int top_;
+};
+
+}  // namespace quib

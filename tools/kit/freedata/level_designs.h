@@ -1,0 +1,22 @@
+#pragma once
+
+// The designs of the four ratings, 30 levels each in play order. A level
+// whose code in the play order is even exists only as counters, skills and
+// title (see `variant`) and plays on the ground of its partner record.
+
+#include <vector>
+
+#include "data/level.h"
+
+namespace quib {
+
+std::vector<Level> funLevels();
+std::vector<Level> trickyLevels();
+std::vector<Level> taxingLevels();
+std::vector<Level> mayhemLevels();
+
+// The play-order code of a level (1..160): odd c plays record (c - 1) / 2,
+// even c plays record c / 2 - 1 with odd-table entry c / 2 - 1.
+int levelCode(int rating, int number);
+
+}  // namespace quib

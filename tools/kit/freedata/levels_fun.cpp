@@ -1,0 +1,202 @@
+// "Fun": one skill at a time, then gentle pairs. Most of the later levels
+// play on the ground of a harder level with skills to spare.
+
+#include "kit/freedata/level_builder.h"
+#include "kit/freedata/level_designs.h"
+
+namespace quib {
+namespace {
+
+constexpr int kFloor = 128;
+
+// Solution: make every trudgel a climber; they climb the wall and walk on to the exit.
+Level climbers() {
+  return LevelBuilder("Up and over", 0)
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5})
+      .skills({.climber = 20})
+      .floor(0, 1600, kFloor)
+      .block(320, 352, 72, kFloor)
+      .entrance(160, 88)
+      .exit(520, kFloor)
+      .build();
+}
+
+// Solution: give floaters before the plateau's edge at x 400; the drop of 104 pixels is then safe.
+Level floaters() {
+  return LevelBuilder("Umbrellas out", 1)
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5})
+      .skills({.floater = 20})
+      .floor(0, 400, 40)
+      .floor(400, 1600, 144)
+      .entrance(120, 20)
+      .exit(600, 144)
+      .build();
+}
+
+// Solution: bomb one trudgel on the thin ledge; the rest drop through the hole to the exit below.
+Level bombers() {
+  return LevelBuilder("Make a hole", 2)
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
+      .skills({.bomber = 5})
+      .floor(0, 1600, kFloor)
+      .block(144, 160, 24, kFloor)
+      .block(368, 384, 24, kFloor)
+      .piece(160, 80, 9)
+      .piece(224, 80, 9)
+      .piece(288, 80, 9)
+      .piece(352, 80, 8)
+      .entrance(240, 54)
+      .exit(320, kFloor)
+      .build();
+}
+
+// Solution: a blocker near x 760 turns the crowd back before the cliff at 800; they walk left to the exit.
+Level blockers() {
+  return LevelBuilder("Hold the line", 3)
+      .counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 5})
+      .skills({.blocker = 5})
+      .floor(0, 800, kFloor)
+      .entrance(560, 88)
+      .exit(200, kFloor)
+      .build();
+}
+
+// Solution: a builder at the edge of the pit (x 384..399) bridges the 16-pixel gap.
+Level builders() {
+  return LevelBuilder("Mind the gap", 4)
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
+      .skills({.builder = 10})
+      .floor(0, 400, kFloor)
+      .floor(416, 1600, kFloor)
+      .entrance(220, 88)
+      .exit(560, kFloor)
+      .build();
+}
+
+// Solution: a basher at the wall (x 400) digs a tunnel straight through.
+Level bashers() {
+  return LevelBuilder("Straight through", 0)
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
+      .skills({.basher = 10})
+      .floor(0, 1600, kFloor)
+      .block(400, 464, 64, kFloor)
+      .entrance(200, 88)
+      .exit(600, kFloor)
+      .build();
+}
+
+// Solution: a miner on the plateau between x 320 and 420 tunnels down and out of the cliff face;
+// the crowd follows and drops the last few pixels to the floor.
+Level miners() {
+  return LevelBuilder("Downhill all the way", 1)
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
+      .skills({.miner = 10})
+      .floor(0, 480, 48)
+      .block(464, 480, 40, 48)
+      .floor(480, 1600, 136)
+      .entrance(160, 26)
+      .exit(620, 136)
+      .build();
+}
+
+// Solution: bash the wall at x 352, then build over the 16-pixel pit at x 512.
+Level bashThenBuild() {
+  return LevelBuilder("Two jobs to do", 2)
+      .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
+      .skills({.builder = 10, .basher = 10})
+      .floor(0, 512, kFloor)
+      .floor(528, 1600, kFloor)
+      .block(352, 400, 56, kFloor)
+      .entrance(180, 88)
+      .exit(700, kFloor)
+      .build();
+}
+
+// Solution: a blocker near x 680 stops the walk to the cliff; a digger anywhere left of x 300
+// sinks through the shelf to the lower floor and the exit.
+Level blockThenDig() {
+  return LevelBuilder("Down the hatch", 3)
+      .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
+      .skills({.blocker = 5, .digger = 10})
+      .block(0, 720, 96, 112)
+      .floor(0, 640, 144)
+      .entrance(440, 70)
+      .exit(320, 144)
+      .build();
+}
+
+}  // namespace
+
+std::vector<Level> funLevels() {
+  return {
+      climbers(),
+      floaters(),
+      bombers(),
+      blockers(),
+      builders(),
+      bashers(),
+      miners(),
+      // Digger ground: dig through the shelf right of the stub in the lower room.
+      variant("Dig for victory", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.digger = 10}),
+      // Climb the wall, float down the far side.
+      variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
+              {.climber = 20, .floater = 20}),
+      // Chain builders over the pool; a blocker keeps the crowd back.
+      variant("Wet feet", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
+              {.blocker = 4, .builder = 15}),
+      // Bash under the steel cap, climb the steel stub.
+      variant("Under the lid", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
+              {.climber = 20, .basher = 10}),
+      // Block at the right-hand cliff, build over the left-hand gap.
+      variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
+              {.blocker = 5, .builder = 10}),
+      bashThenBuild(),
+      // Bash, build, climb: everything with room to spare.
+      variant("A bit of everything", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 8},
+              {.climber = 20, .floater = 10, .builder = 10, .basher = 10}),
+      // Steel under foot: bash the soft wall instead of digging.
+      variant("Hard floor", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
+              {.basher = 10, .digger = 5}),
+      // Bash with the arrows, climb the wall that points back.
+      variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
+              {.climber = 20, .basher = 10}),
+      // Two builders over the fire pit.
+      variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
+              {.blocker = 4, .builder = 15}),
+      // Build over the trap and the low wall behind it.
+      variant("Watch your step", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
+              {.blocker = 4, .builder = 15, .basher = 5}),
+      // Two hatches, one exit in between.
+      variant("Two doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
+              {.blocker = 6, .builder = 10, .basher = 10}),
+      variant("Long way round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10}),
+      variant("Plenty to go round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .bomber = 5, .blocker = 6, .builder = 15, .basher = 10, .miner = 10,
+               .digger = 10}),
+      blockThenDig(),
+      variant("Easy does it", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      variant("Take your time", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      variant("A helping hand", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .bomber = 5, .blocker = 6, .builder = 15, .basher = 10, .miner = 10,
+               .digger = 10}),
+      variant("Nothing to fear", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .bomber = 5, .blocker = 6, .builder = 15, .basher = 10, .miner = 10,
+               .digger = 10}),
+      variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
+              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      variant("Room to breathe", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .bomber = 5, .blocker = 6, .builder = 15, .basher = 10, .miner = 10,
+               .digger = 10}),
+      variant("Nearly there", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .bomber = 5, .blocker = 6, .builder = 15, .basher = 10, .miner = 10,
+               .digger = 10}),
+      variant("The fun is over", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
+              {.climber = 10, .floater = 10, .bomber = 5, .blocker = 6, .builder = 15, .basher = 10, .miner = 10,
+               .digger = 10}),
+  };
+}
+
+}  // namespace quib

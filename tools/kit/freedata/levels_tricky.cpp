@@ -1,0 +1,182 @@
+// "Tricky": two or three skills together, with less to spare.
+
+#include "kit/freedata/course.h"
+#include "kit/freedata/level_designs.h"
+
+namespace quib {
+namespace {
+
+constexpr int kFloor = 128;
+
+// Solution: climbers over the wall at x 320; a builder at the pit edge (x 560) before the first arrives.
+Level climbThenBuild() {
+  LevelBuilder b("Over the top", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5}).skills({.climber = 20, .builder = 3});
+  Course(b, 0, kFloor).run(160).entrance().run(160).wall(32, 56).run(208).gap(16).run(120).exit().run(1040);
+  return b.build();
+}
+
+// Solution: a blocker near x 920 before the cliff; a basher leftwards at the wall (x 248) frees the way to the exit.
+Level blockThenBashBack() {
+  LevelBuilder b("The wrong way", 1);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.blocker = 2, .basher = 3});
+  Course(b, 0, kFloor).run(64).exit().run(72).wall(48, 64).run(252).entrance().run(460);
+  return b.build();
+}
+
+// Solution: two builders in a row bridge the 32-pixel pool; a blocker behind them holds the crowd.
+Level twoBridges() {
+  LevelBuilder b("Double span", 2);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.blocker = 2, .builder = 4});
+  Course(b, 0, kFloor).run(200).entrance().run(200).pool(32).run(160).exit().run(1008);
+  return b.build();
+}
+
+// Solution: a miner between x 430 and 500 breaks out of the cliff; a builder at the pit at x 620.
+Level mineThenBuild() {
+  LevelBuilder b("Dig down, build up", 3);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 6}).skills({.builder = 3, .miner = 3});
+  b.floor(0, 560, 64).block(544, 560, 56, 64).entrance(200, 40);
+  Course(b, 560, 136).run(64).gap(16).run(120).exit().run(840);
+  return b.build();
+}
+
+// Solution: dig through the shelf right of the stub (x 350..460); the crowd falls to the exit.
+Level digRoom() {
+  LevelBuilder b("Trapdoor", 4);
+  b.counters({.releaseRate = 70, .trudgels = 30, .save = 28, .minutes = 4}).skills({.basher = 1, .digger = 2});
+  b.floor(0, 1600, 136)
+      .block(144, 160, 40, 136)
+      .block(496, 512, 40, 136)
+      .block(160, 496, 80, 96)
+      .block(320, 336, 124, 136)
+      .entrance(240, 56)
+      .exit(440, 136);
+  return b.build();
+}
+
+// Solution: a blocker near x 490 keeps the crowd off the cliff; a builder walking left spans the gap at x 144.
+Level blockThenBuildBack() {
+  LevelBuilder b("Turn and bridge", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.blocker = 1, .builder = 2});
+  Course(b, 0, kFloor).run(48).exit().run(32).gap(16).run(352).entrance(-72);
+  return b.build();
+}
+
+// Solution: everyone needs a floater; one digger opens the shelf over the deep room with the exit.
+Level digAndFloat() {
+  LevelBuilder b("Long way down", 1);
+  b.counters({.releaseRate = 40, .trudgels = 20, .save = 16, .minutes = 6}).skills({.floater = 20, .digger = 2});
+  b.floor(0, 1600, 144).block(0, 400, 40, 56).block(400, 416, 8, 144).entrance(200, 16).exit(300, 144);
+  return b.build();
+}
+
+// Solution: bomb one trudgel on the ledge, then a builder over the pit at x 440 below.
+Level bombThenBuild() {
+  LevelBuilder b("Break and bridge", 2);
+  b.counters({.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5}).skills({.bomber = 2, .builder = 3});
+  b.floor(0, 440, kFloor).floor(456, 1600, kFloor).block(144, 160, 24, kFloor).block(368, 384, 24, 88);
+  b.piece(160, 80, 9).piece(224, 80, 9).piece(288, 80, 9).piece(352, 80, 8).entrance(240, 54).exit(580, kFloor);
+  return b.build();
+}
+
+// Solution: climb the tall wall at x 400; give floaters before the drop of 104 pixels behind it.
+Level climbAndFloat() {
+  LevelBuilder b("Up, over, down", 3);
+  b.counters({.releaseRate = 50, .trudgels = 10, .save = 9, .minutes = 5}).skills({.climber = 10, .floater = 10});
+  b.floor(0, 416, kFloor).block(400, 416, 48, kFloor).floor(416, 1600, 152).entrance(200, 88).exit(560, 152);
+  return b.build();
+}
+
+// Solution: a blocker near x 580 at the cliff, then a miner between x 420 and 530 down to the lower floor.
+Level blockThenMine() {
+  LevelBuilder b("Stop and mine", 4);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 26, .minutes = 6}).skills({.blocker = 2, .miner = 2});
+  b.floor(0, 600, 48).floor(600, 1600, 140).entrance(200, 26).exit(720, 140);
+  return b.build();
+}
+
+// Solution: bash the wall at x 300, then dig through the shelf (x 600..760) into the room with the exit.
+Level bashThenDig() {
+  LevelBuilder b("Through and down", 0);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6}).skills({.basher = 2, .digger = 2});
+  b.floor(0, 600, 96).block(300, 348, 40, 96).block(600, 900, 96, 112).floor(600, 900, 152);
+  b.block(900, 916, 40, 152).entrance(150, 56).exit(820, 152);
+  return b.build();
+}
+
+// Solution: climb the wall at x 300, bash the thick wall at x 640 on the lower floor.
+Level climbThenBash() {
+  LevelBuilder b("Up and through", 1);
+  b.counters({.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 30, .basher = 2});
+  Course(b, 0, kFloor).run(150).entrance().run(150).wall(16, 56).run(184).step(24).run(140).wall(64, 88).run(96)
+      .exit().run(796);
+  return b.build();
+}
+
+// Solution: bash the wall at x 360, build over the pit at x 560, climb the wall at x 700.
+Level everythingSoFar() {
+  LevelBuilder b("All of the above", 2);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6})
+      .skills({.climber = 30, .builder = 2, .basher = 2});
+  Course(b, 0, kFloor).run(180).entrance().run(180).wall(48, 72).run(152).gap(16).run(124).wall(16, 48).run(144)
+      .exit().run(736);
+  return b.build();
+}
+
+}  // namespace
+
+std::vector<Level> trickyLevels() {
+  return {
+      climbThenBuild(),
+      // On "Two jobs to do": no spare basher or builder.
+      variant("Two jobs, no spares", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 4},
+              {.builder = 1, .basher = 1}),
+      variant("Tight squeeze", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
+              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
+              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      variant("Careful now", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
+              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      variant("One step at a time", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
+              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      variant("Keep them moving", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
+              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
+              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      variant("A taste of trouble", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant("Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant("Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant("Mind how you go", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant("Almost a puzzle", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      blockThenBashBack(),
+      // On "Up and over": only half can climb, and half must be saved.
+      variant("Half a climb", {.releaseRate = 90, .trudgels = 40, .save = 20, .minutes = 3}, {.climber = 20}),
+      // On "Mind the gap": one builder, everyone saved.
+      variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
+      // On "Straight through": one basher, fast release.
+      variant("One shot tunnel", {.releaseRate = 90, .trudgels = 50, .save = 49, .minutes = 3}, {.basher = 1}),
+      // On "Umbrellas out": floaters for fewer than all.
+      variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
+      // On "Downhill all the way": one miner, from the right place.
+      variant("Pick your spot", {.releaseRate = 80, .trudgels = 40, .save = 39, .minutes = 4}, {.miner = 1}),
+      twoBridges(),
+      mineThenBuild(),
+      digRoom(),
+      blockThenBuildBack(),
+      digAndFloat(),
+      bombThenBuild(),
+      climbAndFloat(),
+      blockThenMine(),
+      bashThenDig(),
+      climbThenBash(),
+      everythingSoFar(),
+  };
+}
+
+}  // namespace quib
