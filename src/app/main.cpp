@@ -76,7 +76,7 @@ void startGame(App& app) {
     SDL_SetWindowTitle(app.window, "Quibrant");
     app.failedFolder.clear();
   } catch (const std::exception& error) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quibrant", error.what(), app.window);
+    quib::showError(app.window, error.what());
     app.frontend.reset();
     app.failedFolder = app.config.data;
   }

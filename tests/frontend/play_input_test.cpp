@@ -1,0 +1,204 @@
+#include <SDL3/SDL_keycode.h>
+#include <SDL3/SDL_touch.h>
+
+#include "frontend_fixture.h"
+
+namespace quib::test {
+namespace {
+
+class PlayTest : public FrontendTest {
+ protected:
+  // Moves the pointer so that the game's cursor lands on trudgel i.
+  void pointAt(int i) {
+    const Trudgel& t = f->game->trudgels[i];
+    const int cx = std::max(t.x - t.anim->footX, 0) + 6;
+    const int cy = std::max(t.y - t.anim->footY, 0) + 6;
+    f->scrollX = std::clamp(cx - 160, 0, 1280);
+    send(motion(static_cast<float>(2 * (cx - f->scrollX + 3)), static_cast<float>(2 * (cy - 2))));
+  }
+  int firstFreeWalker() {
+    for (size_t i = 0; i < f->game->trudgels.size(); ++i) {
+      const Trudgel& t = f->game->trudgels[i];
+      if (!t.removed && t.action == Action::Walker && !t.isClimber) return static_cast<int>(i);
+    }
+    return -1;
+  }
+};
+
+TEST_F(PlayTest, SkillKeysAndButtonsSelect) {
+  f->startPlaying();
+  struct Case {
+    SDL_Keycode key;
+    int skill;
+  };
+  for (const Case& c : {Case{SDLK_1, 0}, Case{SDLK_8, 7}, Case{SDLK_4, 3}, Case{SDLK_F3, 0}, Case{SDLK_F10, 7},
+                        Case{SDLK_F6, 3}}) {
+    press(c.key);
+    EXPECT_EQ(f->skill, c.skill) << c.key;
+  }
+  click(2 * 16 * 4 + 4, 2 * 180);  // panel button 4: skill 2
+  EXPECT_EQ(f->skill, 2);
+  f->selectSkill(10);
+  EXPECT_EQ(f->skill, 2);
+}
+
+TEST_F(PlayTest, ClickOnATrudgelAssignsTheSelectedSkill) {
+  playWithTrudgels(0, 0, 1);
+  const int i = firstFreeWalker();
+  ASSERT_GE(i, 0);
+  f->game->skills[0] = 5;
+  pointAt(i);
+  ASSERT_EQ(f->game->hovered, i);
+  send(buttonDown(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY), SDL_BUTTON_RIGHT));
+  EXPECT_FALSE(f->game->trudgels[i].isClimber) << "a right click assigns nothing";
+  EXPECT_TRUE(f->preferWalkers);
+  send(buttonDown(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY)));
+  EXPECT_TRUE(f->game->trudgels[i].isClimber);
+  EXPECT_EQ(f->game->skills[0], 4);
+  EXPECT_TRUE(f->game->preferWalkers) << "the held right button goes with the assignment";
+  send(buttonUp(0, 0, SDL_BUTTON_RIGHT));
+  EXPECT_FALSE(f->preferWalkers);
+}
+
+TEST_F(PlayTest, PauseStopsTheGameClockAndFastForwardRunsFourFrames) {
+  f->startPlaying();
+  steps(2);
+  const int before = f->game->tickCount;
+  press(SDLK_P);
+  steps(3);
+  EXPECT_EQ(f->game->tickCount, before);
+  EXPECT_TRUE(f->paused);
+  click(2 * 165, 2 * 185);  // pause button
+  EXPECT_FALSE(f->paused);
+  press(SDLK_F);
+  f->update();
+  EXPECT_EQ(f->game->tickCount, before + 4);
+  // A double tap on the time display toggles fast forward back.
+  click(2 * 260, 2 * 165);
+  f->update();
+  click(2 * 260, 2 * 165);
+  EXPECT_FALSE(f->fastForward);
+}
+
+TEST_F(PlayTest, ReleaseRateButtonsOnlyWhileRunningKeysAlways) {
+  f->startPlaying();
+  const int start = f->game->releaseRate;
+  send(buttonDown(2 * 20, 2 * 185));
+  EXPECT_EQ(f->rateChange, 1);
+  EXPECT_FALSE(f->rateFromKeys);
+  steps(20);
+  send(buttonUp(2 * 20, 2 * 185));
+  EXPECT_EQ(f->rateChange, 0);
+  const int raised = f->game->releaseRate;
+  ASSERT_GT(raised, start);
+
+  f->paused = true;
+  send(buttonDown(2 * 4, 2 * 185));
+  EXPECT_EQ(f->rateChange, 0);
+  steps(10);
+  send(buttonUp(2 * 4, 2 * 185));
+  EXPECT_EQ(f->game->releaseRate, raised) << "panel buttons do nothing while paused";
+  send(keyDown(SDLK_F1));
+  EXPECT_EQ(f->rateChange, -1);
+  EXPECT_TRUE(f->rateFromKeys);
+  steps(10);
+  send(keyUp(SDLK_F1));
+  EXPECT_EQ(f->rateChange, 0);
+  EXPECT_LT(f->game->releaseRate, raised) << "keys still change the rate while paused";
+}
+
+TEST_F(PlayTest, NukeNeedsTwoPressesWithinFiveSteps) {
+  f->startPlaying();
+  press(SDLK_F12);
+  steps(6);
+  press(SDLK_F12);
+  EXPECT_FALSE(f->game->nuking || f->game->nukeArming) << "presses six steps apart";
+  steps(5);
+  press(SDLK_F12);
+  EXPECT_TRUE(f->game->nuking || f->game->nukeArming);
+  EXPECT_EQ(f->lastNukePress, -100);
+  press(SDLK_F12);
+  EXPECT_EQ(f->lastNukePress, f->stepCount) << "a third press starts a new pair";
+}
+
+TEST_F(PlayTest, KeyScrollingRepeatsAndEdges) {
+  f->startPlaying();
+  f->scrollX = 100;
+  send(motion(320, 100));
+  send(keyDown(SDLK_RIGHT));
+  f->update();
+  EXPECT_EQ(f->scrollX, 108);
+  send(keyDown(SDLK_RIGHT, true));
+  f->update();
+  EXPECT_EQ(f->scrollX, 116);
+  send(keyDown(SDLK_LEFT));
+  send(keyUp(SDLK_RIGHT));
+  EXPECT_EQ(f->scrollDir, -1);
+  send(keyDown(SDLK_RIGHT));
+  send(keyUp(SDLK_LEFT));
+  EXPECT_EQ(f->scrollDir, 1);
+  send(keyUp(SDLK_RIGHT));
+  EXPECT_EQ(f->scrollDir, 0);
+  send(keyDown(SDLK_P, true));
+  EXPECT_FALSE(f->paused) << "repeats other than the arrows are ignored in play";
+
+  send(motion(0, 100));
+  f->update();
+  EXPECT_EQ(f->scrollX, 108);
+  send(motion(639, 100));
+  f->update();
+  EXPECT_EQ(f->scrollX, 116);
+  send(motion(639, 330));
+  f->update();
+  EXPECT_EQ(f->scrollX, 116) << "no edge scrolling over the panel";
+  f->scrollX = 1276;
+  send(motion(700, 100));
+  EXPECT_EQ(f->mouseX, 639);
+  f->update();
+  EXPECT_EQ(f->scrollX, 1280);
+}
+
+TEST_F(PlayTest, MinimapClicksCentreTheView) {
+  f->startPlaying();
+  for (auto [x, want] : {std::pair{217, 0}, std::pair{218, 0}, std::pair{250, 512}, std::pair{307, 1280}}) {
+    click(static_cast<float>(2 * x), 2 * 185);
+    EXPECT_EQ(f->scrollX, want) << x;
+  }
+}
+
+TEST_F(PlayTest, TouchDragScrollsAndATapAssigns) {
+  playWithTrudgels(0, 0, 1);
+  f->scrollX = 400;
+  send(buttonDown(300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  EXPECT_TRUE(f->dragging);
+  send(motion(312, 100, SDL_TOUCH_MOUSEID));
+  EXPECT_EQ(f->scrollX, 400) << "12 pixels are still a tap";
+  send(motion(287, 100, SDL_TOUCH_MOUSEID));
+  EXPECT_EQ(f->scrollX, 406);
+  send(buttonUp(287, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  EXPECT_FALSE(f->dragging);
+
+  const int i = firstFreeWalker();
+  ASSERT_GE(i, 0);
+  f->game->skills[0] = 3;
+  pointAt(i);
+  const float x = static_cast<float>(f->mouseX);
+  const float y = static_cast<float>(f->mouseY);
+  send(buttonDown(x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  send(motion(x + 12, y, SDL_TOUCH_MOUSEID));
+  send(buttonUp(x + 12, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  EXPECT_TRUE(f->game->trudgels[i].isClimber);
+  EXPECT_FALSE(f->preferWalkers);
+}
+
+TEST_F(PlayTest, FinishedGameShowsTheResult) {
+  f->startPlaying();
+  f->fastForward = true;
+  for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
+  EXPECT_EQ(f->screen, Screen::Result);
+  EXPECT_TRUE(f->game->finished);
+  EXPECT_EQ(f->result.total, f->game->result().total);
+}
+
+}  // namespace
+}  // namespace quib::test

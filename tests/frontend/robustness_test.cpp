@@ -1,0 +1,124 @@
+#include <SDL3/SDL_keycode.h>
+#include <SDL3/SDL_touch.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "data/files.h"
+#include "data/levelpack.h"
+#include "frontend/error_box.h"
+#include "frontend_fixture.h"
+
+namespace quib::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the free data set whose graphic set of one level (not level 1 of
+// the first rating) is damaged.
+struct DamagedData {
+  std::string dir;
+  int rating = -1;
+  int level = -1;
+};
+
+DamagedData damagedGraphicSet() {
+  DamagedData d;
+  d.dir = scratchDir() + "/damaged";
+  fs::remove_all(d.dir);
+  fs::copy(freeDataDir(), d.dir, fs::copy_options::recursive);
+  const LevelPack pack(d.dir);
+  const int first = pack.level(0, 0).graphicSetNumber;
+  for (int n = 1; n < 30 && d.level < 0; ++n) {
+    if (pack.level(0, n).graphicSetNumber != first) d.level = n;
+  }
+  if (d.level < 0) return d;
+  d.rating = 0;
+  const std::string file = joinPath(d.dir, "vgagr" + std::to_string(pack.level(0, d.level).graphicSetNumber) + ".dat");
+  Bytes bytes = readFile(file);
+  bytes.resize(bytes.size() / 3);
+  writeFile(file, bytes);
+  return d;
+}
+
+TEST(FrontendErrors, ALevelThatCannotLoadReportsAndReturnsToTheMenu) {
+  const DamagedData d = damagedGraphicSet();
+  if (d.level < 0) GTEST_SKIP() << "every level of the first rating shares one graphic set";
+  Frontend f(d.dir, 0, d.level - 1, false);
+  f.menuSelect(0);
+  ASSERT_EQ(f.screen, Screen::Preview);
+  std::vector<std::string> reported;
+  const bool ok = runGuarded(f, [&] { f.handleEvent(keyDown(SDLK_RIGHT)); },
+                             [&](const std::string& message) { reported.push_back(message); });
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_FALSE(reported[0].empty());
+  EXPECT_EQ(f.screen, Screen::Menu);
+  EXPECT_EQ(f.levelNumber, d.level - 1) << "the selection stays on the level that loaded";
+  // The frontend goes on working: the previous level still plays.
+  EXPECT_TRUE(runGuarded(f, [&] { f.menuSelect(0); f.startPlaying(); }, [](const std::string&) {}));
+  EXPECT_EQ(f.screen, Screen::Playing);
+  std::vector<uint32_t> frame(640 * 400);
+  f.draw(frame.data(), 640);
+}
+
+TEST(FrontendErrors, DamagedMainDataFailsConstructionWithTheLoadersMessage) {
+  const std::string dir = scratchDir() + "/badmain";
+  fs::remove_all(dir);
+  fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
+  const std::string file = joinPath(dir, "main.dat");
+  Bytes bytes = readFile(file);
+  bytes.resize(bytes.size() / 2);
+  writeFile(file, bytes);
+  EXPECT_THROW(Frontend(dir, 0, 0, false), std::runtime_error);
+}
+
+// Random keys, clicks, motions and touches in every screen: nothing crashes,
+// and the state the settings are made of stays in range.
+TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
+  std::mt19937 random(1234);
+  const std::vector<SDL_Keycode> keys{
+      SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN,
+      SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F10, SDLK_F11, SDLK_F12,
+      SDLK_MINUS, SDLK_PLUS, SDLK_EQUALS, SDLK_GRAVE, SDLK_1, SDLK_8, SDLK_9, SDLK_A, SDLK_F, SDLK_M, SDLK_P,
+      SDLK_X, SDLK_Z, SDLK_PAUSE, SDLK_TAB};
+  const std::vector<float> odd{-1e9f, -5.0f, 0.0f, 639.9f, 640.0f, 2e9f, NAN, INFINITY};
+  std::vector<uint32_t> frame(640 * 400);
+  std::array<int, 6> seen{};
+  for (int i = 0; i < 20000; ++i) {
+    const int kind = static_cast<int>(random() % 12);
+    const float x = random() % 20 == 0 ? odd[random() % odd.size()] : static_cast<float>(random() % 640);
+    const float y = random() % 20 == 0 ? odd[random() % odd.size()] : static_cast<float>(random() % 400);
+    const SDL_MouseID mouse = random() % 4 == 0 ? SDL_TOUCH_MOUSEID : 1;
+    const Uint8 button = static_cast<Uint8>(1 + random() % 3);
+    SDL_Event e{};
+    switch (kind) {
+      case 0: case 1: case 2: e = keyDown(keys[random() % keys.size()], random() % 5 == 0); break;
+      case 3: e = keyUp(keys[random() % keys.size()]); break;
+      case 4: case 5: e = motion(x, y, mouse); break;
+      case 6: e = buttonDown(x, y, button, mouse); break;
+      case 7: e = buttonUp(x, y, button, mouse); break;
+      case 8: e = finger(random() % 2 ? SDL_EVENT_FINGER_DOWN : SDL_EVENT_FINGER_UP); break;
+      default: e.type = SDL_EVENT_USER; steps(static_cast<int>(random() % 8)); break;
+    }
+    if (!send(e)) f->quitRequested = false;
+    if (f->screen == Screen::Code && f->typedCode.size() == 10 && random() % 3 == 0) send(keyDown(SDLK_RETURN));
+    ++seen[static_cast<int>(f->screen)];
+    ASSERT_GE(f->rating, 0);
+    ASSERT_LE(f->rating, 3);
+    ASSERT_GE(f->levelNumber, 0);
+    ASSERT_LE(f->levelNumber, 29);
+    ASSERT_GE(f->scrollX, 0);
+    ASSERT_LE(f->scrollX, 1280);
+    ASSERT_LE(f->typedCode.size(), 10u);
+    ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
+    ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result);
+    if (i % 97 == 0) f->draw(frame.data(), 640);
+  }
+  for (int s = 0; s < 6; ++s) EXPECT_GT(seen[s], 0) << "screen " << s << " never reached";
+}
+
+}  // namespace
+}  // namespace quib::test
