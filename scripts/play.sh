@@ -11,4 +11,22 @@ if [ ! -x build/bin/quibrant ]; then
   echo "play: the game program is not built yet: only the data tool (build/bin/quibrant-kit) exists so far."
   exit 1
 fi
+
+# Without a data folder from the settings, the command line or QUIB_DATA,
+# play on the free data set.
+has_data_folder() {
+  local settings="${XDG_DATA_HOME:-$HOME/.local/share}/quibrant/quibrant/config.txt"
+  [ -n "${QUIB_DATA:-}" ] && return 0
+  [ -f "$settings" ] && grep -q '^data=.' "$settings" && return 0
+  local previous=""
+  for argument in "$@"; do
+    [ "$previous" = "--data" ] && return 0
+    previous="$argument"
+  done
+  return 1
+}
+if ! has_data_folder "$@"; then
+  build/bin/quibrant-kit make-data build/free-data
+  exec build/bin/quibrant --data build/free-data "$@"
+fi
 exec build/bin/quibrant "$@"

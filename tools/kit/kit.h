@@ -20,5 +20,11 @@ struct UsageError {};
 
 int datUnpack(const Args& args);
 int datPack(const Args& args);
+int renderAudio(const Args& args);
+int levelCommand(const Args& args);
+int previewCommand(const Args& args);
+int makeData(const Args& args);
+int verifyReplay(const Args& args);
+int traceReplay(const Args& args);
 
 }  // namespace quib::kit

@@ -13,6 +13,12 @@ using quib::kit::Command;
 constexpr Command kCommands[] = {
     {"dat-unpack", "FILE OUTDIR", quib::kit::datUnpack},
     {"dat-pack", "OUTFILE FILE...", quib::kit::datPack},
+    {"render-audio", "DATADIR OUT.wav (--tune N | --sfx N) [--seconds S]", quib::kit::renderAudio},
+    {"level", "DATADIR RATING NUMBER", quib::kit::levelCommand},
+    {"preview", "DATADIR RATING NUMBER OUT.bmp", quib::kit::previewCommand},
+    {"make-data", "OUTDIR", quib::kit::makeData},
+    {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
+    {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
 };
 
 int usage() {

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/files.h"
+#include "data/graphicset.h"
+#include "data/levelpack.h"
+#include "data/maindata.h"
+#include "data/specialset.h"
+#include "kit/freedata/grounds.h"
+#include "kit/freedata/make_data.h"
+#include "kit/freedata/piece_outline.h"
+#include "kit/freedata/pieces.h"
+#include "kit/freedata/special_sets.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+// The digest of the whole free data set. It changes whenever any picture,
+// level or the driver changes: update it deliberately, after looking at the art.
+constexpr uint64_t kFreeDataDigest = 0;
+
+// FNV-1a over every file's name and bytes, in name order.
+uint64_t folderDigest(const std::string& dir) {
+  std::map<std::string, Bytes> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    files[entry.path().filename().string()] = readFile(entry.path().string());
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
+  for (const auto& [name, bytes] : files) {
+    for (char c : name) mix(static_cast<uint8_t>(c));
+    mix(0);
+    for (uint8_t b : bytes) mix(b);
+  }
+  return h;
+}
+
+class FreeData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new test::TempDir;
+    makeFreeData(dir_->path());
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static const std::string& dir() { return dir_->path(); }
+
+ private:
+  static test::TempDir* dir_;
+};
+
+test::TempDir* FreeData::dir_ = nullptr;
+
+TEST_F(FreeData, HoldsExactlyTheGameFiles) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = {"adlib.dat", "main.dat", "oddtable.dat"};
+  for (int n = 0; n < 10; ++n) expected.push_back("level00" + std::to_string(n) + ".dat");
+  for (int n = 0; n < kGroundStyleCount; ++n) {
+    expected.push_back("ground" + std::to_string(n) + "o.dat");
+    expected.push_back("vgagr" + std::to_string(n) + ".dat");
+  }
+  for (int n = 0; n < kSpecialSetCount; ++n) expected.push_back("vgaspec" + std::to_string(n) + ".dat");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(FreeData, EveryLevelLoadsWithItsEntranceAndExit) {
+  const LevelPack pack(dir());
+  std::vector<GraphicSet> sets;
+  for (int n = 0; n < kGroundStyleCount; ++n) sets.push_back(loadGraphicSet(dir(), n));
+  for (int rating = 0; rating < kRatings; ++rating)
+    for (int number = 0; number < kLevelsPerRating; ++number) {
+      SCOPED_TRACE(std::string(ratingName(rating)) + " " + std::to_string(number + 1));
+      const Level level = pack.level(rating, number);
+      ASSERT_GE(level.graphicSetNumber, 0);
+      ASSERT_LT(level.graphicSetNumber, kGroundStyleCount);
+      if (level.specialSetNumber > 0) {
+        EXPECT_LE(level.specialSetNumber, kSpecialSetCount);
+        EXPECT_NO_THROW(loadSpecialSet(dir(), level.specialSetNumber - 1));
+      }
+      const GraphicSet& set = sets[level.graphicSetNumber];
+      const auto placed = [&](int id) {
+        return std::any_of(level.objects.begin(), level.objects.end(), [&](const LevelObject& o) {
+          return o.id == id && !o.inert && o.recordSlot < 16 && set.objectInfo[id].present;
+        });
+      };
+      EXPECT_TRUE(placed(kObjectEntrance));
+      EXPECT_TRUE(placed(kObjectExit));
+    }
+  EXPECT_NO_THROW(loadMainData(dir()));
+}
+
+TEST_F(FreeData, GraphicSetsHoldEveryPieceInItsOutline) {
+  for (int n = 0; n < kGroundStyleCount; ++n) {
+    SCOPED_TRACE("ground " + std::to_string(n));
+    const GraphicSet set = loadGraphicSet(dir(), n);
+    for (int k = 0; k < kPieceCount; ++k) {
+      const TerrainInfo& piece = set.terrainInfo[k];
+      ASSERT_TRUE(piece.present) << "piece " << k;
+      ASSERT_EQ(piece.width, kPieces[k].width);
+      ASSERT_EQ(piece.height, kPieces[k].height);
+      int wrong = 0, steel = 0;
+      for (int y = 0; y < piece.height; ++y)
+        for (int x = 0; x < piece.width; ++x) {
+          const uint8_t v = piece.bitmap.at(x, y);
+          if ((v != kTransparent) != pieceSolid(kPieces[k], x, y)) ++wrong;
+          if (v == 6 || v == 14 || v == 15) ++steel;
+        }
+      EXPECT_EQ(wrong, 0) << "piece " << k;
+      // Steel shows as grey plates in every style.
+      if (kPieces[k].shape == PieceShape::Steel) {
+        EXPECT_EQ(steel, piece.width * piece.height) << "piece " << k;
+      }
+    }
+    // Builders' bricks are colour 8: it must stand out from black.
+    const Rgb brick = set.vgaPlay[0];
+    EXPECT_GT(brick.r + brick.g + brick.b, 200);
+  }
+}
+
+TEST_F(FreeData, GraphicSetsHoldEveryObject) {
+  struct Expected {
+    int id, effect;
+    bool continuous;
+  };
+  constexpr Expected kExpected[] = {
+      {kObjectExit, 1, true},        {kObjectEntrance, 0, false},   {kObjectWater, 5, true},
+      {kObjectFire, 6, true},        {kObjectTrapA, 4, false},      {kObjectTrapB, 4, false},
+      {kObjectOneWayLeft, 7, true},  {kObjectOneWayRight, 8, true}, {kObjectDecorationA, 0, false},
+  };
+  constexpr int kTrapSounds[kGroundStyleCount][2] = {{6, 7}, {9, 11}, {14, 15}, {6, 9}, {7, 11}};
+  for (int n = 0; n < kGroundStyleCount; ++n) {
+    SCOPED_TRACE("ground " + std::to_string(n));
+    const GraphicSet set = loadGraphicSet(dir(), n);
+    for (const Expected& e : kExpected) {
+      const ObjectInfo& o = set.objectInfo[e.id];
+      const ObjectGeometry& g = kObjectGeometry[e.id];
+      ASSERT_TRUE(o.present) << "object " << e.id;
+      EXPECT_EQ(o.width, g.width);
+      EXPECT_EQ(o.height, g.height);
+      EXPECT_EQ(o.triggerX, g.triggerX * 4);
+      EXPECT_EQ(o.triggerY, g.triggerY * 4 - 4);
+      EXPECT_EQ(o.triggerWidth, g.triggerWidth * 4);
+      EXPECT_EQ(o.triggerHeight, g.triggerHeight * 4);
+      EXPECT_EQ(o.triggerEffect, e.effect) << "object " << e.id;
+      EXPECT_EQ(o.animationType == 2, e.continuous) << "object " << e.id;
+      if (e.continuous) {
+        EXPECT_GE(o.frames.size(), 2u) << "object " << e.id;
+      }
+    }
+    EXPECT_TRUE(set.objectInfo[kObjectDecorationB].present);
+    // Entrances open and traps strike: the played frames differ from the resting one.
+    for (int id : {static_cast<int>(kObjectEntrance), static_cast<int>(kObjectTrapA), static_cast<int>(kObjectTrapB)}) {
+      const ObjectInfo& o = set.objectInfo[id];
+      ASSERT_GE(o.frames.size(), 4u) << "object " << id;
+      EXPECT_EQ(o.startFrame, 0);
+      EXPECT_NE(o.frames[0].pixels, o.frames[o.frames.size() / 2].pixels) << "object " << id;
+    }
+    EXPECT_EQ(set.objectInfo[kObjectTrapA].sound, kTrapSounds[n][0]);
+    EXPECT_EQ(set.objectInfo[kObjectTrapB].sound, kTrapSounds[n][1]);
+  }
+}
+
+TEST_F(FreeData, SpecialSetsHaveAFloorAndTheirOwnColours) {
+  for (int n = 0; n < kSpecialSetCount; ++n) {
+    SCOPED_TRACE("special " + std::to_string(n));
+    const SpecialSet set = loadSpecialSet(dir(), n);
+    const SpecialPicture drawn = drawSpecialSet(n);
+    // The picture survives the file unchanged.
+    ASSERT_EQ(set.bitmap.pixels, drawn.picture.pixels);
+    // Trudgels can walk the whole width: every column has ground near the bottom.
+    int bare = 0;
+    for (int x = 0; x < set.bitmap.width; ++x) {
+      bool ground = false;
+      for (int y = set.bitmap.height - 24; y < set.bitmap.height; ++y) ground = ground || set.bitmap.at(x, y) != kTransparent;
+      if (!ground) ++bare;
+    }
+    EXPECT_EQ(bare, 0);
+    // A real picture, not a flat fill: most of the seven colours are used.
+    bool used[16] = {};
+    for (uint8_t v : set.bitmap.pixels)
+      if (v != kTransparent) used[v & 15] = true;
+    EXPECT_GE(std::count(used + 9, used + 16, true), 6);
+  }
+}
+
+TEST_F(FreeData, IsDeterministic) {
+  test::TempDir again;
+  makeFreeData(again.path());
+  const uint64_t digest = folderDigest(dir());
+  EXPECT_EQ(folderDigest(again.path()), digest);
+  EXPECT_EQ(digest, kFreeDataDigest) << "free data set digest is now 0x" << std::hex << digest;
+}
+
+int run(const std::string& command) {
+  const int status = std::system((command + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(FreeData, KitCommandWritesTheSameFolder) {
+  test::TempDir out;
+  const std::string target = out.file("made/data");
+  ASSERT_EQ(run(std::string(QUIB_KIT) + " make-data " + target), 0);
+  EXPECT_EQ(folderDigest(target), folderDigest(dir()));
+  EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data"), 2);
+  writeFile(out.file("plain"), {1});
+  EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data " + out.file("plain")), 1);
+}
+
+}  // namespace
+}  // namespace quib

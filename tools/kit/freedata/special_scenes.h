@@ -1,0 +1,14 @@
+#pragma once
+
+// The four special scenes, one source file each.
+
+#include "kit/freedata/special_sets.h"
+
+namespace quib::special {
+
+SpecialPicture stoneFace();
+SpecialPicture sunkenShip();
+SpecialPicture crystalCavern();
+SpecialPicture machine();
+
+}  // namespace quib::special
