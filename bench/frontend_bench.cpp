@@ -1,0 +1,87 @@
+#include <SDL3/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "frontend/frontend.h"
+#include "kit/freedata/make_data.h"
+
+namespace quib {
+namespace {
+
+const std::string& benchData() {
+  static const std::string dir = [] {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "quib-frontend-bench";
+    // A finished level writes last.lrp into the preference folder: keep it out of the user's.
+    setenv("HOME", root.c_str(), 1);
+    setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
+    const std::string path = (root / "data").string();
+    makeFreeData(path);
+    return path;
+  }();
+  return dir;
+}
+
+void BM_FrontendBuild(benchmark::State& state) {
+  const std::string& dir = benchData();
+  for (auto _ : state) {
+    Frontend f(dir, 0, 0, false);
+    benchmark::DoNotOptimize(f.mainData.panel.pixels.data());
+  }
+}
+BENCHMARK(BM_FrontendBuild)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMenu(benchmark::State& state) {
+  Frontend f(benchData(), 0, 0, false);
+  for (int i = 0; i < 300; ++i) f.update();
+  std::vector<uint32_t> frame(640 * 400);
+  for (auto _ : state) {
+    f.draw(frame.data(), 640);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMicrosecond);
+
+// Play with at least `wanted` trudgels out (fewer when the level holds fewer).
+std::unique_ptr<Frontend> playing(size_t wanted) {
+  auto f = std::make_unique<Frontend>(benchData(), 0, 0, false);
+  size_t best = 0;
+  int bestLevel = 0;
+  for (int level = 0; level < 30 && best < wanted; ++level) {
+    f->loadLevel(0, level);
+    if (static_cast<size_t>(f->currentLevel.trudgelCount) > best) {
+      best = static_cast<size_t>(f->currentLevel.trudgelCount);
+      bestLevel = level;
+    }
+  }
+  f->loadLevel(0, bestLevel);
+  f->startPlaying();
+  f->game->releaseRate = 99;
+  for (int i = 0; i < 3000 && f->game->outCount < static_cast<int>(std::min(wanted, best)); ++i) f->update();
+  return f;
+}
+
+void BM_DrawPlay(benchmark::State& state) {
+  auto f = playing(100);
+  std::vector<uint32_t> frame(640 * 400);
+  for (auto _ : state) {
+    f->draw(frame.data(), 640);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_DrawPlay)->Unit(benchmark::kMicrosecond);
+
+// A bounded number of steps, so the crowd stays at about the same size.
+void BM_PlayStep(benchmark::State& state) {
+  auto f = playing(100);
+  state.counters["trudgels"] = static_cast<double>(f->game->outCount);
+  for (auto _ : state) f->update();
+  state.counters["still_playing"] = f->screen == Screen::Playing;
+}
+BENCHMARK(BM_PlayStep)->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+}  // namespace
+}  // namespace quib

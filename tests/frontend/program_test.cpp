@@ -1,0 +1,198 @@
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "data/files.h"
+#include "frontend_fixture.h"
+
+namespace quib::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game in a private HOME with the offscreen video driver. Returns
+// the exit status (124 when `timeout` had to stop it).
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = scratchDir() + "/home-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(home);
+    fs::create_directories(home);
+    shot = home + "/out.bmp";
+  }
+
+  int run(const std::string& args, int seconds = 60, const std::string& env = "") {
+    const std::string command = "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home +
+                                "' XDG_DATA_HOME='" + home + "/share' SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy " +
+                                env + " timeout " + std::to_string(seconds) + " '" + QUIB_GAME + "' " + args +
+                                " > '" + home + "/log.txt' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string settings() const {
+    for (const auto& entry : fs::recursive_directory_iterator(home + "/share")) {
+      if (entry.path().filename() == "config.txt") {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+      }
+    }
+    return "";
+  }
+
+  std::string log() const {
+    std::ifstream in(home + "/log.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::string data() const { return "--data '" + freeDataDir() + "'"; }
+
+  std::string home;
+  std::string shot;
+};
+
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
+  bool rowBlack(int y) const {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y) != 0) return false;
+    }
+    return true;
+  }
+};
+
+Shot loadShot(const std::string& path) {
+  Shot s;
+  SDL_Surface* surface = SDL_LoadBMP(path.c_str());
+  if (!surface) return s;
+  SDL_Surface* converted = SDL_ConvertSurface(surface, SDL_PIXELFORMAT_XRGB8888);
+  SDL_DestroySurface(surface);
+  if (!converted) return s;
+  s.width = converted->w;
+  s.height = converted->h;
+  for (int y = 0; y < s.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch);
+    s.pixels.insert(s.pixels.end(), row, row + s.width);
+  }
+  SDL_DestroySurface(converted);
+  return s;
+}
+
+TEST_F(ProgramTest, BatchShotOfTheMenu) {
+  ASSERT_EQ(run(data() + " --shot out.bmp --frames 30"), 0) << log();
+  const Shot s = loadShot(shot);
+  ASSERT_EQ(s.width, 640);
+  ASSERT_EQ(s.height, 400);
+  EXPECT_TRUE(s.rowBlack(0));
+  EXPECT_TRUE(s.rowBlack(399));
+  EXPECT_FALSE(s.rowBlack(200));
+  const std::string text = settings();
+  EXPECT_NE(text.find("data=" + fs::canonical(freeDataDir()).string()), std::string::npos) << text;
+}
+
+TEST_F(ProgramTest, BatchShotOfPlayAndSettingsAtShutdown) {
+  ASSERT_EQ(run(data() + " --level 2:5 --play --shot out.bmp --frames 40 --scale 3"), 0) << log();
+  const Shot s = loadShot(shot);
+  ASSERT_EQ(s.width, 640);
+  ASSERT_EQ(s.height, 400);
+  EXPECT_FALSE(s.rowBlack(399)) << "the panel fills the bottom rows during play";
+  EXPECT_FALSE(s.rowBlack(330));
+  const std::string text = settings();
+  EXPECT_NE(text.find("rating=2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("level=4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("scale=3\n"), std::string::npos) << text;
+}
+
+TEST_F(ProgramTest, LevelOptionVariants) {
+  struct Case {
+    const char* level;
+    const char* rating;
+    const char* number;
+  };
+  for (const Case& c : {Case{"2", "rating=2\n", "level=0\n"}, Case{"x:3", "rating=0\n", "level=0\n"},
+                        Case{"99:99", "rating=3\n", "level=29\n"}}) {
+    ASSERT_EQ(run(data() + " --level " + c.level + " --shot out.bmp --frames 1 --scale -3 --frames"), 0) << log();
+    const std::string text = settings();
+    EXPECT_NE(text.find(c.rating), std::string::npos) << c.level << "\n" << text;
+    EXPECT_NE(text.find(c.number), std::string::npos) << c.level << "\n" << text;
+    EXPECT_NE(text.find("scale=1\n"), std::string::npos) << text;
+  }
+}
+
+TEST_F(ProgramTest, FolderWithoutTheFilesKeepsThePromptAndWritesNoShot) {
+  EXPECT_EQ(run("--data /no/such/folder --shot out.bmp --frames 1", 3), 0) << "a quit by signal ends cleanly";
+  EXPECT_FALSE(fs::exists(shot));
+  EXPECT_NE(settings().find("data=/no/such/folder\n"), std::string::npos) << settings();
+}
+
+TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {
+  ASSERT_EQ(run("--shot out.bmp --frames 1", 60, "QUIB_DATA='" + freeDataDir() + "'"), 0) << log();
+  EXPECT_TRUE(fs::exists(shot));
+  fs::remove(shot);
+  EXPECT_EQ(run("--data /no/such --shot out.bmp --frames 1", 3, "QUIB_DATA='" + freeDataDir() + "'"), 0);
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ProgramTest, DamagedFilesReportTheLoadersMessageAndPrompt) {
+  const std::string dir = home + "/bad";
+  fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
+  const std::string file = joinPath(dir, "main.dat");
+  Bytes bytes = readFile(file);
+  bytes.resize(10);
+  writeFile(file, bytes);
+  EXPECT_EQ(run("--data '" + dir + "' --shot out.bmp --frames 1", 3), 0);
+  EXPECT_FALSE(fs::exists(shot));
+  EXPECT_NE(log().find("dat"), std::string::npos) << log();
+}
+
+TEST_F(ProgramTest, RealWindowUnderXvfb) {
+  if (std::system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "no Xvfb";
+  const std::string display = ":" + std::to_string(90 + getpid() % 100);
+  const std::string xvfb = "Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & echo $!";
+  FILE* pipe = popen(xvfb.c_str(), "r");
+  int xvfbPid = 0;
+  ASSERT_EQ(fscanf(pipe, "%d", &xvfbPid), 1);
+  pclose(pipe);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_DATA_HOME='" + home +
+                              "/share' DISPLAY=" + display + " SDL_VIDEO_DRIVER=x11 SDL_AUDIO_DRIVER=dummy '" + QUIB_GAME +
+                              "' " + data() + " > log.txt 2>&1 & echo $!";
+  pipe = popen(command.c_str(), "r");
+  int gamePid = 0;
+  ASSERT_EQ(fscanf(pipe, "%d", &gamePid), 1);
+  pclose(pipe);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const bool window =
+      std::system(("DISPLAY=" + display + " xwininfo -root -tree 2>/dev/null | grep -q Quibrant").c_str()) == 0;
+  kill(gamePid, SIGTERM);  // SDL turns it into a quit event
+  // Not our child (the shell started it): wait until it is gone.
+  for (int i = 0; i < 100 && kill(gamePid, 0) == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(xvfbPid, SIGTERM);
+  if (std::system("command -v xwininfo > /dev/null") == 0) EXPECT_TRUE(window) << log();
+  const std::string text = settings();
+  int lines = 0;
+  for (char c : text) lines += c == '\n';
+  EXPECT_EQ(lines, 6) << text << log();
+}
+
+}  // namespace
+}  // namespace quib::test
