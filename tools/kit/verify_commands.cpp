@@ -1,0 +1,71 @@
+// verify and trace: run a replay against a data folder and report the outcome.
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "data/graphicset.h"
+#include "data/levelpack.h"
+#include "data/maindata.h"
+#include "data/specialset.h"
+#include "game/game.h"
+#include "game/trace.h"
+#include "kit/kit.h"
+
+namespace quib::kit {
+
+namespace {
+
+// Everything a Game points at, kept alive beside it.
+struct ReplaySetup {
+  Replay replay;
+  Level level;
+  GraphicSet graphicSet;
+  std::optional<SpecialSet> specialSet;
+  MainData mainData;
+  std::unique_ptr<AnimSet> animSet;
+  std::unique_ptr<Game> game;
+};
+
+std::unique_ptr<ReplaySetup> load(const Args& args) {
+  if (args.size() != 2) throw UsageError{};
+  auto setup = std::make_unique<ReplaySetup>();
+  const Bytes text = readFile(args[1]);
+  if (!Replay::parse(std::string(text.begin(), text.end()), setup->replay)) throw std::runtime_error("bad replay");
+  const std::string& dataDir = args[0];
+  setup->level = LevelPack(dataDir).level(setup->replay.rating, setup->replay.number);
+  setup->graphicSet = loadGraphicSet(dataDir, setup->level.graphicSetNumber);
+  if (setup->level.specialSetNumber != 0)
+    setup->specialSet = loadSpecialSet(dataDir, setup->level.specialSetNumber - 1);
+  setup->mainData = loadMainData(dataDir);
+  setup->animSet = std::make_unique<AnimSet>(setup->mainData);
+  setup->game = std::make_unique<Game>(setup->level, setup->graphicSet,
+                                       setup->specialSet ? &*setup->specialSet : nullptr, *setup->animSet,
+                                       setup->mainData);
+  return setup;
+}
+
+}  // namespace
+
+int verifyReplay(const Args& args) {
+  const auto setup = load(args);
+  Game& game = *setup->game;
+  game.play(setup->replay);
+  if (!game.finished) game.tick();
+  const GameResult result = game.result();
+  std::printf("total %d saved %d needed %d percent %d passed %d timeup %d finished %d ticks %d\n", result.total,
+              result.saved, result.neededPercent, result.savedPercent, result.passed ? 1 : 0, result.timeUp ? 1 : 0,
+              game.finished ? 1 : 0, game.tickCount);
+  return 0;
+}
+
+int traceReplay(const Args& args) {
+  const auto setup = load(args);
+  const std::string text = quib::traceReplay(*setup->game, setup->replay);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
+
+}  // namespace quib::kit
