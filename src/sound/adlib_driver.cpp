@@ -1,11 +1,9 @@
 #include "sound/adlib_driver.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "data/dat.h"
-#include "sound/cpu8086.h"
-#include "sound/opl.h"
+#include "sound/adlib_machine.h"
 
 namespace quib {
 
@@ -26,19 +24,6 @@ constexpr double kTicksPerSecond = 72.8260498046875;
 enum Request : uint8_t { kTick = 0, kStop = 2, kStartTune = 3, kStartEffect = 4 };
 
 }  // namespace
-
-struct AdlibDriver::Impl {
-  Cpu8086 cpu;
-  OplInterface opl;
-  std::deque<int16_t> pending;
-
-  int16_t takeSample() {
-    if (pending.empty()) return opl.generate();
-    const int16_t sample = pending.front();
-    pending.pop_front();
-    return sample;
-  }
-};
 
 std::unique_ptr<AdlibDriver> AdlibDriver::load(const std::string& dataDir) {
   const std::vector<DatSection> sections = decompressDat(readFile(joinPath(dataDir, "adlib.dat")));

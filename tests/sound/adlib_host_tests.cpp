@@ -1,0 +1,194 @@
+// The driver host against tiny hand-assembled drivers.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "data/dat.h"
+#include "kit/writers/writers.h"
+#include "sound/adlib_driver.h"
+#include "sound/adlib_machine.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+// Logs AX of every request at CS:0102 onwards (count at CS:0100); request 4
+// with AL = n also makes one address write and n data writes.
+//   mov bx,[cs:0x100] / mov [cs:bx+0x102],ax / add word [cs:0x100],2
+//   cmp ah,4 / jne done / mov cl,al / xor ch,ch / mov dx,0x388 / mov al,0x20
+//   out dx,al / jcxz done / inc dx / again: out dx,al / loop again / done: iret
+const Bytes kLoggingDriver = {0x2e, 0x8b, 0x1e, 0x00, 0x01, 0x2e, 0x89, 0x87, 0x02, 0x01, 0x2e, 0x83, 0x06,
+                              0x00, 0x01, 0x02, 0x80, 0xfc, 0x04, 0x75, 0x10, 0x88, 0xc1, 0x30, 0xed, 0xba,
+                              0x88, 0x03, 0xb0, 0x20, 0xee, 0xe3, 0x04, 0x42, 0xee, 0xe2, 0xfd, 0xcf};
+
+std::vector<uint16_t> requestLog(const AdlibDriver& driver) {
+  const std::vector<uint8_t>& mem = driver.impl->cpu.mem;
+  const int bytes = mem[0x10100] | mem[0x10101] << 8;
+  std::vector<uint16_t> log;
+  for (int i = 0; i < bytes; i += 2) log.push_back(static_cast<uint16_t>(mem[0x10102 + i] | mem[0x10103 + i] << 8));
+  return log;
+}
+
+// The logging driver with `body` run on request 4: the entry reads
+//   cmp ah,4 / jne +len / body / iret   after the logging prologue.
+Bytes faultingDriver(const Bytes& body) {
+  Bytes image(kLoggingDriver.begin(), kLoggingDriver.begin() + 16);
+  image.insert(image.end(), {0x80, 0xfc, 0x04, 0x75, static_cast<uint8_t>(body.size())});
+  image.insert(image.end(), body.begin(), body.end());
+  image.push_back(0xcf);
+  return image;
+}
+
+TEST(AdlibHost, ConstructionMakesTheFiveStartingCalls) {
+  AdlibDriver driver(kLoggingDriver);
+  EXPECT_EQ(driver.error, "");
+  EXPECT_EQ(driver.sampleRate, 49715);
+  EXPECT_EQ(requestLog(driver), (std::vector<uint16_t>{0x0301, 0x0000, 0x0300, 0x0200, 0x0000}));
+}
+
+TEST(AdlibHost, RequestsPassFunctionAndLowByteOfTheArgument) {
+  AdlibDriver driver(kLoggingDriver);
+  driver.playMusic(256 + 5);
+  driver.playSfx(0);
+  driver.playSfx(-1);
+  driver.stop();
+  const std::vector<uint16_t> log = requestLog(driver);
+  EXPECT_EQ(std::vector<uint16_t>(log.begin() + 5, log.end()),
+            (std::vector<uint16_t>{0x0305, 0x0000, 0x0400, 0x04FF, 0x0200}));
+}
+
+TEST(AdlibHost, EveryDataWriteQueuesOneSampleAndAddressWritesNone) {
+  AdlibDriver driver(kLoggingDriver);
+  ASSERT_TRUE(driver.impl->pending.empty());
+  driver.playSfx(256);  // AL = 0: only the address write
+  EXPECT_EQ(driver.impl->pending.size(), 0u);
+  driver.playSfx(3);
+  EXPECT_EQ(driver.impl->pending.size(), 3u);
+  driver.playSfx(250);  // AL = 250 (the low byte)
+  EXPECT_EQ(driver.impl->pending.size(), 253u);
+
+  // The queue is played first, one sample per output sample.
+  std::vector<int16_t> out(250);
+  driver.generate(out.data(), 250);
+  EXPECT_EQ(driver.impl->pending.size(), 3u);
+  driver.generate(out.data(), 3);
+  EXPECT_TRUE(driver.impl->pending.empty());
+}
+
+TEST(AdlibHost, TicksEvery682Or683SamplesWithoutRegisterWrites) {
+  AdlibDriver driver(kLoggingDriver);
+  const size_t before = requestLog(driver).size();
+  std::vector<long> tickAt;
+  int16_t sample = 0;
+  for (long i = 0; i < 49715 * 2; ++i) {
+    const size_t logged = requestLog(driver).size();
+    driver.generate(&sample, 1);
+    if (requestLog(driver).size() != logged) tickAt.push_back(i);
+  }
+  ASSERT_EQ(tickAt.size(), 145u);  // 2 s at 72.826 ticks a second
+  EXPECT_EQ(tickAt.front(), 682);  // phase crosses 1.0 on the 683rd sample
+  for (size_t k = 1; k < tickAt.size(); ++k) {
+    const long gap = tickAt[k] - tickAt[k - 1];
+    EXPECT_TRUE(gap == 682 || gap == 683) << gap;
+  }
+  const std::vector<uint16_t> log = requestLog(driver);
+  for (size_t k = before; k < log.size(); ++k) EXPECT_EQ(log[k], 0x0000);
+}
+
+TEST(AdlibHost, GenerateWithNoCountLeavesEverythingAlone) {
+  AdlibDriver driver(kLoggingDriver);
+  driver.playSfx(2);
+  int16_t untouched = 1234;
+  driver.generate(&untouched, 0);
+  driver.generate(&untouched, -5);
+  EXPECT_EQ(untouched, 1234);
+  EXPECT_EQ(driver.tickPhase, 0.0);
+  EXPECT_EQ(driver.impl->pending.size(), 2u);
+}
+
+TEST(AdlibHost, ATickDueDuringAQueuedBurstRunsRightAfterIt) {
+  AdlibDriver driver(kLoggingDriver);
+  std::vector<int16_t> out(680);
+  driver.generate(out.data(), 680);
+  driver.playSfx(10);
+  const size_t logged = requestLog(driver).size();
+  driver.generate(out.data(), 10);  // the burst; the tick came due meanwhile
+  EXPECT_EQ(requestLog(driver).size(), logged);
+  driver.generate(out.data(), 1);
+  EXPECT_EQ(requestLog(driver).size(), logged + 1);
+}
+
+TEST(AdlibHost, AFaultingDriverFailsForGoodAndTheChipPlaysOn) {
+  struct Case {
+    Bytes body;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{0x0f}, "sound driver: unsupported opcode 0F at 1000:0015"},
+      {{0x30, 0xdb, 0xf6, 0xf3}, "sound driver: division by zero"},  // xor bl,bl / div bl
+      {{0xeb, 0xfe}, "sound driver: step limit reached"},           // jmp $
+      {{0xf4}, "sound driver: "},                                   // hlt away from the trap
+  };
+  for (const Case& c : cases) {
+    AdlibDriver driver(faultingDriver(c.body));
+    ASSERT_EQ(driver.error, "");
+    // A note keyed on through the host's own ports before the fault.
+    Cpu8086& cpu = driver.impl->cpu;
+    for (auto [reg, value] : std::vector<std::pair<uint8_t, uint8_t>>{
+             {0x20, 0x21}, {0x23, 0x21}, {0x40, 0x3f}, {0x43, 0x00}, {0x60, 0xf0}, {0x63, 0xf0},
+             {0x80, 0x00}, {0x83, 0x00}, {0xa0, 0x44}, {0xb0, 0x31}}) {
+      cpu.portOut(0x388, reg);
+      cpu.portOut(0x389, value);
+    }
+    driver.playSfx(1);
+    EXPECT_EQ(driver.error, c.error);
+    const std::vector<uint16_t> log = requestLog(driver);
+    const std::vector<uint8_t> memory = cpu.mem;
+
+    driver.playMusic(3);
+    driver.playSfx(2);
+    driver.stop();
+    std::vector<int16_t> out(49715);
+    driver.generate(out.data(), static_cast<int>(out.size()));
+    EXPECT_EQ(cpu.mem, memory) << "the driver ran again";
+    EXPECT_EQ(driver.error, c.error);
+    int loudest = 0;
+    for (size_t i = out.size() - 1000; i < out.size(); ++i) loudest = std::max(loudest, std::abs(out[i]));
+    EXPECT_GT(loudest, 1000) << "the held note should keep sounding";
+  }
+}
+
+TEST(AdlibHost, LoadReadsTheFirstSectionOfAdlibDat) {
+  test::TempDir dir;
+  writeFile(dir.file("ADLIB.DAT"), packDat({kLoggingDriver, Bytes{0x0f}}));
+  const std::unique_ptr<AdlibDriver> driver = AdlibDriver::load(dir.path());
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(requestLog(*driver).size(), 5u);
+}
+
+TEST(AdlibHost, LoadGivesNoDriverForNoSectionsOrAFailedStart) {
+  test::TempDir dir;
+  writeFile(dir.file("adlib.dat"), Bytes{});
+  EXPECT_EQ(AdlibDriver::load(dir.path()), nullptr);
+  writeFile(dir.file("adlib.dat"), packDat({Bytes{0xeb, 0xfe}}));
+  EXPECT_EQ(AdlibDriver::load(dir.path()), nullptr);
+}
+
+TEST(AdlibHost, LoadPassesOnReadAndContainerErrors) {
+  test::TempDir dir;
+  try {
+    AdlibDriver::load(dir.path());
+    FAIL() << "no exception";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot open " + dir.file("adlib.dat"));
+  }
+  Bytes damaged = packDat({kLoggingDriver});
+  damaged.resize(damaged.size() - 3);
+  writeFile(dir.file("adlib.dat"), damaged);
+  EXPECT_THROW(AdlibDriver::load(dir.path()), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace quib
