@@ -15,11 +15,12 @@ using paint::hash;
 using paint::roll;
 using paint::smoothNoise;
 
-// Where a pixel lies in its shape: solid pixels above it (0 at the surface),
-// below it, and to its left and right, each counted up to the first gap.
+// Where a pixel lies in its shape: solid pixels above it (0 at the surface)
+// and below it, each counted up to the first gap. Sides are not shaded, so
+// that pieces laid side by side join without a seam.
 struct Place {
   int x, y;
-  int top, bottom, left, right;
+  int top, bottom;
 };
 
 constexpr uint8_t kRamp[4] = {kDark, kMid, kLight, kBright};
@@ -42,7 +43,7 @@ uint8_t earth(const Place& p, uint32_t seed) {
   }
   const int n = (smoothNoise(p.x, p.y * 2, 8, seed) * 3 + roll(p.x, p.y, seed + 5, 256)) / 4;
   int offset = p.top < grassDepth + 3 ? -1 : 0;
-  if (p.bottom < 2 || p.left < 1 || p.right < 1) offset -= 1;
+  if (p.bottom < 2) offset -= 1;
   return shade(n, offset);
 }
 
@@ -108,7 +109,7 @@ uint8_t metal(const Place& p, uint32_t seed) {
   if (row == kPanel - 1) return kDark;
   // Corrugated ribs, with rust creeping in from the noise.
   if (smoothNoise(p.x, p.y, 6, seed) > 190 && roll(p.x, p.y, seed + 1, 3) != 0) return kBrick;
-  if (p.left < 1 || p.right < 1 || p.bottom < 1) return kDark;
+  if (p.bottom < 1) return kDark;
   constexpr uint8_t kRib[4] = {kMid, kLight, kBright, kLight};
   return kRib[p.x % 4];
 }
@@ -121,8 +122,7 @@ uint8_t ice(const Place& p, uint32_t seed) {
   if ((p.x + 2 * p.y + n / 16) % 23 == 0) return kAccent;
   int offset = 0;
   if (p.top < snow + 2) offset -= 1;
-  if (p.bottom < 2 || p.left < 1) offset -= 1;
-  if (p.right < 1) offset += 1;
+  if (p.bottom < 2) offset -= 1;
   return shade(n, offset);
 }
 
@@ -140,23 +140,19 @@ uint8_t materialPixel(int style, const Place& p, uint32_t seed) {
 
 void texture(Bitmap& shape, int style, uint32_t seed) {
   const int w = shape.width, h = shape.height;
-  // Run lengths in the four directions, counted in one pass each way.
-  std::vector<int> top(static_cast<size_t>(w) * h), bottom(top.size()), left(top.size()), right(top.size());
+  // Run lengths up and down, counted in one pass each way.
+  std::vector<int> top(static_cast<size_t>(w) * h), bottom(top.size());
   const auto solid = [&](int x, int y) { return shape.at(x, y) != kTransparent; };
   const auto at = [w](int x, int y) { return static_cast<size_t>(y) * w + x; };
   for (int x = 0; x < w; ++x) {
     for (int y = 0, run = 0; y < h; ++y) run = solid(x, y) ? (top[at(x, y)] = run) + 1 : 0;
     for (int y = h - 1, run = 0; y >= 0; --y) run = solid(x, y) ? (bottom[at(x, y)] = run) + 1 : 0;
   }
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0, run = 0; x < w; ++x) run = solid(x, y) ? (left[at(x, y)] = run) + 1 : 0;
-    for (int x = w - 1, run = 0; x >= 0; --x) run = solid(x, y) ? (right[at(x, y)] = run) + 1 : 0;
-  }
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       if (solid(x, y)) {
         const size_t i = at(x, y);
-        shape.at(x, y) = materialPixel(style, Place{x, y, top[i], bottom[i], left[i], right[i]}, seed);
+        shape.at(x, y) = materialPixel(style, Place{x, y, top[i], bottom[i]}, seed);
       }
 }
 

@@ -32,25 +32,23 @@ void flame(Bitmap& b, int x, int y, int frame, uint32_t seed) {
 
 std::vector<Bitmap> exitFrames(int style) {
   const ObjectGeometry& g = kObjectGeometry[kObjectExit];
-  // The doorway is built of the style's own material.
+  // A gateway of the style's own material: two pillars under a gabled lintel.
   Bitmap frame(g.width, g.height, kTransparent);
-  fillRect(frame, 3, 6, 42, 26, 0);
-  fillEllipse(frame, 24, 8, 21, 6, 0);
+  fillRect(frame, 5, 8, 9, 22, 0);
+  fillRect(frame, 34, 8, 9, 22, 0);
+  fillRect(frame, 1, 5, 46, 6, 0);
+  paint::fillTriangle(frame, 4, 5, 43, 5, 24, 0, 0);
   texture(frame, style, 0xE417);
-  for (int y = 0; y < g.height; ++y)
-    for (int x = 0; x < g.width; ++x) {
-      const int dx = x - 24, dy = y - 14;
-      if (std::abs(dx) <= 9 && y >= 14) frame.at(x, y) = kBlack;
-      if (dx * dx * 16 + dy * dy * 81 <= 9 * 9 * 16 && y < 14) frame.at(x, y) = kBlack;
-    }
-  fillRect(frame, 14, 30, 20, 2, kSteelDark);  // the sill where trudgels stand
+  fillRect(frame, 14, 11, 20, 19, kBlack);
+  fillRect(frame, 2, 30, 44, 2, kSteelDark);  // the sill where trudgels stand
+  fillRect(frame, 2, 30, 44, 1, kGrey);
   std::vector<Bitmap> frames;
   constexpr int kFrames = 8;
   for (int f = 0; f < kFrames; ++f) {
     Bitmap b = frame;
     // Light beyond the door: rings that drift inwards.
-    for (int y = 10; y < 30; ++y)
-      for (int x = 15; x <= 33; ++x) {
+    for (int y = 11; y < 30; ++y)
+      for (int x = 14; x <= 33; ++x) {
         if (b.at(x, y) != kBlack) continue;
         const int dx = x - 24, dy = (y - 21) * 3 / 2;
         const int ring = (std::abs(dx) + std::abs(dy) + f) % 8;
@@ -58,8 +56,8 @@ std::vector<Bitmap> exitFrames(int style) {
         else if (ring < 4) b.at(x, y) = kOlive;
         else if (ring == 4) b.at(x, y) = kBrick;
       }
-    flame(b, 7, 5, f, 11);
-    flame(b, 40, 5, f + 3, 12);
+    flame(b, 3, 4, f, 11);
+    flame(b, 44, 4, f + 3, 12);
     frames.push_back(b);
   }
   return frames;

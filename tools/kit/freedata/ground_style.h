@@ -31,7 +31,7 @@ enum Colour : uint8_t {
 enum Style : int { kEarth, kBricks, kCrystal, kMetal, kIce };
 
 // Fills every non-transparent pixel of `shape` with the style's material,
-// shaded by each pixel's distance to the shape's top, bottom and sides.
+// shaded by each pixel's distance to the shape's top and bottom.
 void texture(Bitmap& shape, int style, uint32_t seed);
 
 // Riveted steel plates, the same in every style.

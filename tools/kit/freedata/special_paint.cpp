@@ -39,7 +39,7 @@ Bitmap shade(const Layout& layout, const std::vector<Ramp>& ramps, uint32_t seed
       else if (other(0, 1) || other(1, 0) || other(1, 1)) c = ramp.shadow;
       else {
         const int n = (paint::smoothNoise(x, y, 12, seed + material) * 3 + paint::roll(x, y, seed, 256)) / 4;
-        c = n > 165 ? ramp.light : n < 80 ? ramp.shadow : ramp.base;
+        c = n > 180 ? ramp.light : n < 64 ? ramp.shadow : ramp.base;
       }
       out.at(x, y) = c;
     }
