@@ -3,6 +3,7 @@
 // The terrain piece catalogue shared by every ground style of the free data
 // set: piece k has the same size and outline in each style, drawn in that
 // style's own materials, so that levels can be designed once per shape.
+// The exact solid pixels of each shape: pieceSolid() in piece_outline.h.
 
 namespace quib {
 
