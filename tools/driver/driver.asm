@@ -430,7 +430,9 @@ load_instrument:
 
 ; AL = note number.
 note_on:
+        push ax
         call key_off
+        pop ax
         xor ah, ah
         mov bl, 12
         div bl                         ; AL = octave + 1, AH = semitone

@@ -1,0 +1,158 @@
+// The free data set's own sound driver, through the real host and chip.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "kit/freedata/driver_image.h"
+#include "sound/adlib_driver.h"
+#include "sound/cpu8086.h"
+
+namespace quib {
+namespace {
+
+constexpr int kRate = 49715;
+
+std::vector<int16_t> render(AdlibDriver& driver, double seconds) {
+  std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
+  driver.generate(out.data(), static_cast<int>(out.size()));
+  return out;
+}
+
+double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
+  double sum = 0;
+  for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
+  return std::sqrt(sum / double(to - from));
+}
+
+// Power at one frequency over a Hann-windowed stretch (Goertzel).
+double powerAt(const std::vector<int16_t>& samples, size_t from, size_t length, double frequency) {
+  const double coefficient = 2 * std::cos(2 * std::numbers::pi * frequency / kRate);
+  double s1 = 0;
+  double s2 = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(length - 1));
+    const double s0 = samples[from + i] * window + coefficient * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  return s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+}
+
+// The equal-tempered note (MIDI numbering) with the most power.
+int strongestNote(const std::vector<int16_t>& samples, size_t from, size_t length) {
+  int best = 0;
+  double bestPower = -1;
+  for (int note = 36; note <= 100; ++note) {
+    const double power = powerAt(samples, from, length, 440.0 * std::pow(2.0, (note - 69) / 12.0));
+    if (power > bestPower) {
+      bestPower = power;
+      best = note;
+    }
+  }
+  return best;
+}
+
+TEST(FreeDriver, EveryTuneOpensWithItsFirstNoteAndKeepsPlaying) {
+  // First note of each tune number's melody (tune 0 is silence).
+  const int kFirstNote[22] = {0,  74, 71, 67, 71, 72, 67, 76, 72, 69, 69,
+                              74, 67, 69, 67, 76, 69, 74, 71, 67, 69, 76};
+  for (int tune = 1; tune < 22; ++tune) {
+    AdlibDriver driver(driverImage());
+    ASSERT_EQ(driver.error, "");
+    driver.playMusic(tune);
+    const std::vector<int16_t> out = render(driver, 3.0);
+    ASSERT_EQ(driver.error, "") << "tune " << tune;
+    EXPECT_EQ(strongestNote(out, 1000, 8192), kFirstNote[tune]) << "tune " << tune;
+    EXPECT_GT(rms(out, 0, out.size()), 500) << "tune " << tune;
+    EXPECT_GT(rms(out, out.size() - kRate / 2, out.size()), 300) << "tune " << tune << " fell silent";
+  }
+}
+
+TEST(FreeDriver, TuneZeroAndUnknownTunesAreSilent) {
+  for (int tune : {0, 22, 255}) {
+    AdlibDriver driver(driverImage());
+    driver.playMusic(tune);
+    const std::vector<int16_t> out = render(driver, 1.0);
+    EXPECT_EQ(driver.error, "");
+    EXPECT_LT(rms(out, kRate / 100, out.size()), 1.0) << "tune " << tune;
+  }
+}
+
+TEST(FreeDriver, StopSilencesWithinAFewMilliseconds) {
+  AdlibDriver driver(driverImage());
+  driver.playMusic(3);
+  render(driver, 2.0);
+  driver.playSfx(12);
+  render(driver, 0.05);
+  driver.stop();
+  const std::vector<int16_t> out = render(driver, 0.5);
+  EXPECT_EQ(driver.error, "");
+  EXPECT_LT(rms(out, kRate / 200, out.size()), 4.0);  // from 5 ms on
+}
+
+TEST(FreeDriver, EveryEffectSoundsAndMusicGoesOnBeneathIt) {
+  for (int effect = 1; effect <= 18; ++effect) {
+    AdlibDriver alone(driverImage());
+    alone.playSfx(effect);
+    const std::vector<int16_t> effectAlone = render(alone, 0.5);
+    EXPECT_GT(rms(effectAlone, 0, effectAlone.size()), 200) << "effect " << effect;
+
+    AdlibDriver withMusic(driverImage());
+    AdlibDriver musicOnly(driverImage());
+    withMusic.playMusic(6);
+    musicOnly.playMusic(6);
+    render(withMusic, 1.0);
+    render(musicOnly, 1.0);
+    withMusic.playSfx(effect);
+    const std::vector<int16_t> mixed = render(withMusic, 3.0);
+    const std::vector<int16_t> plain = render(musicOnly, 3.0);
+    ASSERT_EQ(withMusic.error, "");
+    // The music carries on at its level once the effect is over.
+    const double later = rms(mixed, 2 * kRate, 3 * kRate);
+    EXPECT_GT(later, 0.7 * rms(plain, 2 * kRate, 3 * kRate)) << "effect " << effect;
+  }
+}
+
+TEST(FreeDriver, ANewEffectReplacesTheSoundingOne) {
+  AdlibDriver driver(driverImage());
+  driver.playSfx(12);  // a long roar
+  render(driver, 0.05);
+  driver.playSfx(1);  // a short click
+  const std::vector<int16_t> out = render(driver, 1.0);
+  EXPECT_LT(rms(out, kRate / 2, out.size()), 4.0);
+}
+
+// The driver run directly, to see how many instructions each request takes.
+class CountingMachine {
+ public:
+  CountingMachine() {
+    const std::vector<uint8_t>& image = driverImage();
+    std::copy(image.begin(), image.end(), cpu.mem.begin() + 0x10000);
+  }
+  // Fails the test when the request needs more than `budget` instructions.
+  void request(uint8_t function, uint8_t argument, long budget) {
+    cpu.regs[0] = static_cast<uint16_t>(function << 8 | argument);
+    ASSERT_TRUE(cpu.callInterrupt(0x1000, 0, budget))
+        << "request " << int(function) << "," << int(argument) << ": " << cpu.error;
+  }
+  Cpu8086 cpu;
+};
+
+TEST(FreeDriver, RequestsStayFarBelowTheStepLimit) {
+  CountingMachine machine;
+  for (int tune = 0; tune < 22; ++tune) {
+    machine.request(3, static_cast<uint8_t>(tune), 5000);
+    for (int tick = 0; tick < 30 * 73; ++tick) machine.request(0, 0, 5000);  // 30 s: a full round
+    for (int effect = 0; effect <= 18; effect += 3) {
+      machine.request(4, static_cast<uint8_t>(effect), 5000);
+      for (int tick = 0; tick < 10; ++tick) machine.request(0, 0, 5000);
+    }
+    machine.request(2, 0, 5000);
+  }
+}
+
+}  // namespace
+}  // namespace quib
