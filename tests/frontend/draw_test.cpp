@@ -30,7 +30,7 @@ TEST_F(DrawTest, OtherScreensSitBetweenBlackBands) {
   }
 }
 
-TEST_F(DrawTest, MenuBackgroundTilesAndScrollerMoves) {
+TEST_F(DrawTest, MenuBackgroundTilesAndTheScrollerMoves) {
   f->screen = Screen::Menu;
   f->blinks.clear();
   drawFrame();
@@ -38,11 +38,13 @@ TEST_F(DrawTest, MenuBackgroundTilesAndScrollerMoves) {
   ASSERT_GT(tile.width, 0);
   EXPECT_EQ(f->menuScreen.at(639, 115), tile.at(639 % tile.width, 115 % tile.height));
   const Bitmap before = f->menuScreen;
-  f->menuFrame = 1;
+  f->menuFrame = 150;  // the first credit line stands centred
   drawFrame();
-  bool moved = false;
-  for (int x = 48; x < 591; ++x) moved |= before.at(x, 340) != f->menuScreen.at(x, 340);
-  EXPECT_TRUE(moved);
+  int changed = 0;
+  for (int y = 334; y < 350; ++y) {
+    for (int x = 0; x < 640; ++x) changed += before.at(x, y) != f->menuScreen.at(x, y);
+  }
+  EXPECT_GT(changed, 100);
 }
 
 TEST_F(DrawTest, PreviewStripShowsTheLevelPicture) {

@@ -1,6 +1,8 @@
 #include <SDL3/SDL_keycode.h>
 #include <SDL3/SDL_touch.h>
 
+#include <algorithm>
+
 #include "frontend_fixture.h"
 
 namespace quib::test {
@@ -16,7 +18,15 @@ class PlayTest : public FrontendTest {
     f->scrollX = std::clamp(cx - 160, 0, 1280);
     send(motion(static_cast<float>(2 * (cx - f->scrollX + 3)), static_cast<float>(2 * (cy - 2))));
   }
+  // Runs until a walker without abilities is out; its index.
   int firstFreeWalker() {
+    for (int step = 0; step < 500; ++step) {
+      if (const int i = freeWalker(); i >= 0) return i;
+      f->update();
+    }
+    return -1;
+  }
+  int freeWalker() {
     for (size_t i = 0; i < f->game->trudgels.size(); ++i) {
       const Trudgel& t = f->game->trudgels[i];
       if (!t.removed && t.action == Action::Walker && !t.isClimber) return static_cast<int>(i);
@@ -64,15 +74,20 @@ TEST_F(PlayTest, PauseStopsTheGameClockAndFastForwardRunsFourFrames) {
   f->startPlaying();
   steps(2);
   const int before = f->game->tickCount;
+  const auto pausedTicks = [&] {
+    return std::count_if(f->game->events.begin(), f->game->events.end(), [](const ReplayEvent& e) { return e.type == 'P'; });
+  };
   press(SDLK_P);
   steps(3);
-  EXPECT_EQ(f->game->tickCount, before);
   EXPECT_TRUE(f->paused);
+  EXPECT_EQ(pausedTicks(), 3) << "paused steps call tickPaused instead of tick";
+  EXPECT_EQ(f->game->tickCount, before + 3);
   click(2 * 165, 2 * 185);  // pause button
   EXPECT_FALSE(f->paused);
   press(SDLK_F);
   f->update();
-  EXPECT_EQ(f->game->tickCount, before + 4);
+  EXPECT_EQ(f->game->tickCount, before + 3 + 4);
+  EXPECT_EQ(pausedTicks(), 3);
   // A double tap on the time display toggles fast forward back.
   click(2 * 260, 2 * 165);
   f->update();
