@@ -34,9 +34,11 @@ std::vector<uint16_t> requestLog(const AdlibDriver& driver) {
 // The logging driver with `body` run on request 4: the entry reads
 //   cmp ah,4 / jne +len / body / iret   after the logging prologue.
 Bytes faultingDriver(const Bytes& body) {
-  Bytes image(kLoggingDriver.begin(), kLoggingDriver.begin() + 16);
-  image.insert(image.end(), {0x80, 0xfc, 0x04, 0x75, static_cast<uint8_t>(body.size())});
-  image.insert(image.end(), body.begin(), body.end());
+  Bytes image;
+  for (size_t i = 0; i < 16; ++i) image.push_back(kLoggingDriver[i]);
+  for (uint8_t byte : {0x80, 0xfc, 0x04, 0x75}) image.push_back(byte);
+  image.push_back(static_cast<uint8_t>(body.size()));
+  for (uint8_t byte : body) image.push_back(byte);
   image.push_back(0xcf);
   return image;
 }
