@@ -45,22 +45,14 @@ void BM_DrawMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMicrosecond);
 
-// Play with at least `wanted` trudgels out (fewer when the level holds fewer).
-std::unique_ptr<Frontend> playing(size_t wanted) {
+// Play of the first level with its crowd raised to `wanted`, all of them out.
+std::unique_ptr<Frontend> playing(int wanted) {
   auto f = std::make_unique<Frontend>(benchData(), 0, 0, false);
-  size_t best = 0;
-  int bestLevel = 0;
-  for (int level = 0; level < 30 && best < wanted; ++level) {
-    f->loadLevel(0, level);
-    if (static_cast<size_t>(f->currentLevel.trudgelCount) > best) {
-      best = static_cast<size_t>(f->currentLevel.trudgelCount);
-      bestLevel = level;
-    }
-  }
-  f->loadLevel(0, bestLevel);
+  f->menuSelect(0);
+  f->currentLevel.trudgelCount = wanted;
+  f->currentLevel.releaseRate = 99;
   f->startPlaying();
-  f->game->releaseRate = 99;
-  for (int i = 0; i < 3000 && f->game->outCount < static_cast<int>(std::min(wanted, best)); ++i) f->update();
+  for (int i = 0; i < 5000 && f->game->outCount < wanted; ++i) f->update();
   return f;
 }
 
