@@ -20,6 +20,12 @@ Course& Course::gap(int w) {
   return *this;
 }
 
+Course& Course::pit(int w, int depth) {
+  b_.floor(x_, x_ + w, top_ + depth);
+  x_ += w;
+  return *this;
+}
+
 Course& Course::pool(int w) {
   b_.floor(x_, x_ + w, top_ + kPitDepth);
   b_.water(x_, x_ + w, top_ + kWaterDepth);
@@ -84,6 +90,14 @@ Course& Course::exit() {
   b_.exit(x_ + 32, top_);
   x_ += 64;
   return *this;
+}
+
+Level courseLevel(const char* title, int style, Counters c, Skills s, int top, void (*lay)(Course&)) {
+  LevelBuilder b(title, style);
+  b.counters(c).skills(s);
+  Course walk(b, 0, top);
+  lay(walk);
+  return b.build();
 }
 
 }  // namespace quib

@@ -13,6 +13,7 @@ class Course {
 
   Course& run(int w);                  // plain floor
   Course& gap(int w);                  // bottomless gap
+  Course& pit(int w, int depth = 16);  // shallow pit: a trap without harm, left by building a way out
   Course& pool(int w);                 // pit with water
   Course& firePit(int w);              // pit with fire
   Course& wall(int w, int h);          // soft wall standing on the floor
@@ -32,5 +33,8 @@ class Course {
   int x_;
   int top_;
 };
+
+// A whole level laid out by `lay` on a walk that starts at x 0 on row `top`.
+Level courseLevel(const char* title, int style, Counters c, Skills s, int top, void (*lay)(Course&));
 
 }  // namespace quib

@@ -106,6 +106,10 @@ LevelBuilder& LevelBuilder::block(int x0, int x1, int top, int bottom) {
 
 LevelBuilder& LevelBuilder::floor(int x0, int x1, int top) { return block(x0, x1, top, kLevelHeight); }
 
+LevelBuilder& LevelBuilder::shelf(int x0, int x1, int top, int room) {
+  return block(x0, x1, top, top + 16).floor(0, kLevelWidth, room).block(x1, x1 + 16, top - 48, room);
+}
+
 LevelBuilder& LevelBuilder::steel(int x0, int x1, int top, int bottom) {
   for (int y = top; y < bottom; y += 16) {
     for (int x = x0; x < x1;) {

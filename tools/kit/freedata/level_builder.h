@@ -44,6 +44,9 @@ class LevelBuilder {
   // A solid rectangle [x0, x1) by [top, bottom); sizes are rounded up to
   // whole pieces (16 wide, 8 high).
   LevelBuilder& block(int x0, int x1, int top, int bottom);
+  // A shelf 16 thick over [x0, x1) at `top` above a room whose floor is `room`,
+  // closed on the right by a tall wall.
+  LevelBuilder& shelf(int x0, int x1, int top, int room);
   // Riveted steel over [x0, x1) by [top, bottom) (multiples of 16), marked as steel.
   LevelBuilder& steel(int x0, int x1, int top, int bottom);
   // A ramp rising rightwards (up) or falling rightwards whose low side stands on `bottom`.

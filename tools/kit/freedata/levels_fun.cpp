@@ -61,15 +61,17 @@ Level blockers() {
       .build();
 }
 
-// Solution: a builder at the edge of the pit (x 384..399) bridges the 16-pixel gap.
+// Solution: the crowd drops into the shallow pit at x 400; a builder walking right in its left
+// half (x 400..430) lays a ramp up the 16-pixel rim.
 Level builders() {
   return LevelBuilder("Mind the gap", 4)
       .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
       .skills({.builder = 10})
       .floor(0, 400, kFloor)
-      .floor(416, 1600, kFloor)
+      .floor(400, 464, kFloor + 16)
+      .floor(464, 1600, kFloor)
       .entrance(220, 88)
-      .exit(560, kFloor)
+      .exit(600, kFloor)
       .build();
 }
 
@@ -99,13 +101,14 @@ Level miners() {
       .build();
 }
 
-// Solution: bash the wall at x 352, then build over the 16-pixel pit at x 512.
+// Solution: bash the wall at x 352, then build up out of the shallow pit at x 512 (start in its left half).
 Level bashThenBuild() {
   return LevelBuilder("Two jobs to do", 2)
       .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
       .skills({.builder = 10, .basher = 10})
       .floor(0, 512, kFloor)
-      .floor(528, 1600, kFloor)
+      .floor(512, 576, kFloor + 16)
+      .floor(576, 1600, kFloor)
       .block(352, 400, 56, kFloor)
       .entrance(180, 88)
       .exit(700, kFloor)
@@ -141,13 +144,13 @@ std::vector<Level> funLevels() {
       // Climb the wall, float down the far side.
       variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 20, .floater = 20}),
-      // Chain builders over the pool; a blocker keeps the crowd back.
+      // A climber leaves the pen and bridges the pool; a basher then opens the pen.
       variant("Wet feet", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.blocker = 4, .builder = 15}),
+              {.climber = 5, .builder = 15, .basher = 5}),
       // Bash under the steel cap, climb the steel stub.
       variant("Under the lid", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .basher = 10}),
-      // Block at the right-hand cliff, build over the left-hand gap.
+      // Block at the right-hand cliff, build out of the left-hand pit.
       variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.blocker = 5, .builder = 10}),
       bashThenBuild(),
@@ -160,12 +163,12 @@ std::vector<Level> funLevels() {
       // Bash with the arrows, climb the wall that points back.
       variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .basher = 10}),
-      // Two builders over the fire pit.
+      // A climber leaves the pen and bridges the fire pit; a basher then opens the pen.
       variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.blocker = 4, .builder = 15}),
-      // Build over the trap and the low wall behind it.
+              {.climber = 5, .builder = 15, .basher = 5}),
+      // A climber leaves the pen and builds over the trap and the low wall; a basher opens the pen.
       variant("Watch your step", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.blocker = 4, .builder = 15, .basher = 5}),
+              {.climber = 5, .builder = 15, .basher = 5}),
       // Two hatches, one exit in between.
       variant("Two doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
               {.blocker = 6, .builder = 10, .basher = 10}),

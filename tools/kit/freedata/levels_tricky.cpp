@@ -8,11 +8,11 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: climbers over the wall at x 320; a builder at the pit edge (x 560) before the first arrives.
+// Solution: climbers over the wall at x 320; a builder in the left half of the shallow pit at x 560.
 Level climbThenBuild() {
   LevelBuilder b("Over the top", 0);
   b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5}).skills({.climber = 20, .builder = 3});
-  Course(b, 0, kFloor).run(160).entrance().run(160).wall(32, 56).run(208).gap(16).run(120).exit().run(1040);
+  Course(b, 0, kFloor).run(160).entrance().run(160).wall(32, 56).run(208).pit(64).run(120).exit().run(992);
   return b.build();
 }
 
@@ -24,20 +24,21 @@ Level blockThenBashBack() {
   return b.build();
 }
 
-// Solution: two builders in a row bridge the 32-pixel pool; a blocker behind them holds the crowd.
+// Solution: the crowd is penned by the wall at x 240; one climber goes over and builds twice across
+// the 32-pixel pool at x 400, then a basher opens the pen.
 Level twoBridges() {
   LevelBuilder b("Double span", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.blocker = 2, .builder = 4});
-  Course(b, 0, kFloor).run(200).entrance().run(200).pool(32).run(160).exit().run(1008);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 1, .builder = 3, .basher = 1});
+  Course(b, 0, kFloor).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(160).exit().run(1008);
   return b.build();
 }
 
-// Solution: a miner between x 430 and 500 breaks out of the cliff; a builder at the pit at x 620.
+// Solution: a miner between x 430 and 500 breaks out of the cliff; a builder out of the shallow pit at x 624.
 Level mineThenBuild() {
   LevelBuilder b("Dig down, build up", 3);
   b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 6}).skills({.builder = 3, .miner = 3});
   b.floor(0, 560, 64).block(544, 560, 56, 64).entrance(200, 40);
-  Course(b, 560, 136).run(64).gap(16).run(120).exit().run(840);
+  Course(b, 560, 136).run(64).pit(64).run(120).exit().run(792);
   return b.build();
 }
 
@@ -55,11 +56,12 @@ Level digRoom() {
   return b.build();
 }
 
-// Solution: a blocker near x 490 keeps the crowd off the cliff; a builder walking left spans the gap at x 144.
+// Solution: a blocker near x 490 keeps the crowd off the cliff; they drop into the pit at x 96..160
+// and a builder walking left from its right half ramps up the rim.
 Level blockThenBuildBack() {
   LevelBuilder b("Turn and bridge", 0);
   b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.blocker = 1, .builder = 2});
-  Course(b, 0, kFloor).run(48).exit().run(32).gap(16).run(352).entrance(-72);
+  Course(b, 0, kFloor).run(32).exit().pit(64).run(352).entrance(-72);
   return b.build();
 }
 
@@ -71,12 +73,13 @@ Level digAndFloat() {
   return b.build();
 }
 
-// Solution: bomb one trudgel on the ledge, then a builder over the pit at x 440 below.
+// Solution: bomb one trudgel on the ledge, then a builder out of the shallow pit at x 440 below.
 Level bombThenBuild() {
   LevelBuilder b("Break and bridge", 2);
   b.counters({.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5}).skills({.bomber = 2, .builder = 3});
-  b.floor(0, 440, kFloor).floor(456, 1600, kFloor).block(144, 160, 24, kFloor).block(368, 384, 24, 88);
-  b.piece(160, 80, 9).piece(224, 80, 9).piece(288, 80, 9).piece(352, 80, 8).entrance(240, 54).exit(580, kFloor);
+  b.floor(0, 440, kFloor).floor(440, 504, kFloor + 16).floor(504, 1600, kFloor).block(144, 160, 24, kFloor);
+  b.block(368, 384, 24, 88);
+  b.piece(160, 80, 9).piece(224, 80, 9).piece(288, 80, 9).piece(352, 80, 8).entrance(240, 54).exit(600, kFloor);
   return b.build();
 }
 
@@ -114,13 +117,13 @@ Level climbThenBash() {
   return b.build();
 }
 
-// Solution: bash the wall at x 360, build over the pit at x 560, climb the wall at x 700.
+// Solution: bash the wall at x 360, build out of the shallow pit at x 560, climb the wall at x 752.
 Level everythingSoFar() {
   LevelBuilder b("All of the above", 2);
   b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6})
       .skills({.climber = 30, .builder = 2, .basher = 2});
-  Course(b, 0, kFloor).run(180).entrance().run(180).wall(48, 72).run(152).gap(16).run(124).wall(16, 48).run(144)
-      .exit().run(736);
+  Course(b, 0, kFloor).run(180).entrance().run(180).wall(48, 72).run(152).pit(64).run(128).wall(16, 48).run(144)
+      .exit().run(672);
   return b.build();
 }
 

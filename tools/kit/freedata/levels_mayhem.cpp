@@ -1,0 +1,296 @@
+// "Mayhem": most of what is given is needed, with fast release and little time.
+
+#include "kit/freedata/course.h"
+#include "kit/freedata/level_designs.h"
+
+namespace quib {
+namespace {
+
+constexpr int kFloor = 128;
+
+// Solution: the pen wall at x 240 holds the crowd; a climber goes over, builds twice over the pool
+// at x 400 and bashes the wall at x 560; a second basher opens the pen.
+Level rushHour() {
+  return courseLevel("Rush hour", 0, {.releaseRate = 99, .trudgels = 60, .save = 56, .minutes = 3},
+                     {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 64).run(96).exit()
+                           .run(848);
+                     });
+}
+
+// Solution: three hatches; bash right at x 320 for the first crowd; block near x 1320 at the cliff,
+// and bash left through the wall at x 640 for the other two.
+Level threeHatches() {
+  return courseLevel("Three ways in", 1, {.releaseRate = 90, .trudgels = 75, .save = 70, .minutes = 4},
+                     {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(224).wall(48, 64).run(64).exit().run(96).wall(48, 64).run(64).entrance()
+                           .run(320).entrance().run(320);
+                     });
+}
+
+// Solution: digging is refused on the steel; bash the wall at x 320, then build out of the pit at x 432.
+Level steelMaze() {
+  return courseLevel("Steel all round", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 3},
+                     {.builder = 1, .basher = 1, .digger = 2}, kFloor, [](Course& c) {
+                       c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(64).pit(64).run(96).exit().run(944);
+                     });
+}
+
+// Solution: a blocker at the cliff (x 500), a miner from x 400..480 out of the cliff face, then a
+// digger through the shelf (x 620..760) into the room with the exit.
+Level downAndOut() {
+  LevelBuilder b("Down and out", 3);
+  b.counters({.releaseRate = 80, .trudgels = 50, .save = 47, .minutes = 4}).skills({.blocker = 1, .miner = 1, .digger = 1});
+  b.floor(0, 512, 40).block(496, 512, 32, 40).shelf(512, 900, 104, 152).entrance(200, 20).exit(820, 152);
+  return b.build();
+}
+
+// Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds over each of the
+// three narrow pools; a basher opens the pen.
+Level poolParty() {
+  return courseLevel("Pool party", 4, {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(64).pool(16).run(64).pool(16)
+                           .run(96).exit().run(880);
+                     });
+}
+
+// Solution: three diggers, one through each shelf in turn.
+Level deepTrouble() {
+  LevelBuilder b("Deep trouble", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 3}).skills({.digger = 3});
+  b.block(0, 600, 40, 56).block(0, 600, 72, 88).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 0, 152);
+  b.entrance(200, 16).exit(420, 152);
+  return b.build();
+}
+
+// Solution: two hatches face a wall each; bash right at x 352 and at x 960, and build out of the pit
+// at x 560 between them.
+Level crossroads() {
+  return courseLevel("Crossroads", 1, {.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4},
+                     {.builder = 1, .basher = 2}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(256).wall(48, 64).run(160).pit(64).run(96).entrance().run(240).wall(48, 64)
+                           .run(96).exit().run(496);
+                     });
+}
+
+// Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds twice over each
+// fire pit (x 400, x 560); a basher opens the pen.
+Level firewall() {
+  return courseLevel("Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+                     {.climber = 1, .builder = 4, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).firePit(32).run(96).exit()
+                           .run(832);
+                     });
+}
+
+// Solution: three bashers, one per wall (a basher stops once through), then a builder out of the pit.
+Level tunnelRun() {
+  return courseLevel("Tunnel run", 3, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4},
+                     {.builder = 1, .basher = 3}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(208).wall(32, 64).run(64).wall(32, 64).run(64).wall(32, 64).run(64).pit(64)
+                           .run(96).exit().run(784);
+                     });
+}
+
+// Solution: every trudgel needs a floater; dig through the one soft patch (x 500..540) of the steel shelf.
+Level theDrop() {
+  LevelBuilder b("The big drop", 4);
+  b.counters({.releaseRate = 90, .trudgels = 50, .save = 48, .minutes = 3}).skills({.floater = 49, .digger = 1});
+  b.shelf(0, 800, 40, 152).steel(0, 496, 40, 56).steel(544, 800, 40, 56).entrance(200, 16).exit(700, 152);
+  return b.build();
+}
+
+// Solution: one digger before the first trap (x < 370); the four traps would take one per cycle each.
+Level trapsGalore() {
+  LevelBuilder b("Snap happy", 0);
+  b.counters({.releaseRate = 99, .trudgels = 80, .save = 79, .minutes = 3}).skills({.digger = 1});
+  b.shelf(0, 900, 88, 152).entrance(160, 48);
+  b.trap(400, 88).trap(460, 88, true).trap(520, 88).trap(580, 88, true).exit(800, 152);
+  return b.build();
+}
+
+// Solution: bash rightwards through the arrow wall at x 400; the low wall at x 576 only gives way
+// leftwards, so a builder from x 552..560 ramps up to it and the crowd jumps the last pixels.
+Level oneWayTraffic() {
+  return courseLevel("One-way traffic", 1, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4},
+                     {.builder = 1, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 16, false).run(96).exit()
+                           .run(896);
+                     });
+}
+
+// Solution: the pit at x 400 is only 32 wide: the builder must start at its very left edge.
+Level precision() {
+  return courseLevel("Right on the edge", 2, {.releaseRate = 99, .trudgels = 60, .save = 59, .minutes = 3},
+                     {.builder = 1}, kFloor, [](Course& c) {
+                       c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040);
+                     });
+}
+
+// Solution: four hatches; the two left crowds bash right through the wall at x 640; block the right
+// crowds near x 1510 and bash left through the wall at x 1056.
+Level fourDoors() {
+  return courseLevel("Four doors", 3, {.releaseRate = 90, .trudgels = 80, .save = 74, .minutes = 4},
+                     {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
+                       c.run(160).entrance().run(288).entrance().run(192).wall(48, 64).run(96).exit().run(160).wall(48, 64)
+                           .run(96).entrance().run(288).entrance().run(96);
+                     });
+}
+
+// Solution: pen, climber: bash at x 400, build out of the pit at x 560, mine off the cliff at x 880
+// (from x 760..850); a basher opens the pen.
+Level longMarch() {
+  LevelBuilder b("The long march", 4);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4})
+      .skills({.climber = 1, .builder = 1, .basher = 2, .miner = 1});
+  Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 56).run(112).pit(64).run(240).run(16);
+  b.block(864, 880, 64, 72);
+  Course(b, 880, 144).run(96).exit().run(560);
+  return b.build();
+}
+
+// Special ground: more trudgels, fewer skills, faster release.
+Level specialThree() {
+  LevelBuilder b("Ancient walls", 0);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 48, .minutes = 5}).specialSet(3);
+  b.skills({.climber = 8, .floater = 8, .blocker = 3, .builder = 5, .basher = 3, .miner = 2, .digger = 2});
+  b.entrance(640, 60).exit(900, 128).startX(560);
+  return b.build();
+}
+
+// Solution: the pen wall at x 240 holds the crowd at release rate 99; a climber goes over, builds
+// twice over the fire at x 400; a basher opens the pen before time runs out.
+Level underPressure() {
+  return courseLevel("Under pressure", 1, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
+                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(992);
+                     });
+}
+
+// Solution: a builder below each steel step (x 360, x 400, x 432): each bridge ends a jump below
+// the next step.
+Level stairway() {
+  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4},
+                     {.builder = 3}, kFloor, [](Course& c) {
+                       c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16)
+                           .steelWall(32, 16).step(-16).run(96).exit().run(960);
+                     });
+}
+
+// Solution: a blocker at the cliff (x 580), a miner from x 430..530 out of the cliff face, and two
+// builders in turn from x 660..670 over the trap on the lower floor.
+Level mineField() {
+  LevelBuilder b("Mine field", 3);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4})
+      .skills({.blocker = 1, .builder = 2, .miner = 1});
+  b.floor(0, 600, 48).block(584, 600, 40, 48).floor(600, 1600, 136).entrance(200, 26).trap(700, 136).exit(860, 136);
+  return b.build();
+}
+
+// Solution: a bomber holes the upper ledge, a second one the lower ledge; the exit is on the floor.
+Level bombSquad() {
+  LevelBuilder b("Bomb squad", 4);
+  b.counters({.releaseRate = 90, .trudgels = 50, .save = 48, .minutes = 4}).skills({.bomber = 2});
+  b.floor(0, 1600, 144).block(144, 160, 8, 144).block(368, 384, 8, 144);
+  for (int x = 160; x < 368; x += 32) b.piece(x, 56, 8).piece(x, 100, 8);
+  b.entrance(240, 32).exit(320, 144);
+  return b.build();
+}
+
+// Solution: every trudgel needs a floater off the plateau; a basher cuts through the ridge at x 640.
+Level skyfall() {
+  LevelBuilder b("Skyfall", 0);
+  b.counters({.releaseRate = 90, .trudgels = 50, .save = 47, .minutes = 4}).skills({.floater = 48, .basher = 1});
+  Course(b, 0, 32).run(400).step(112).run(240).wall(64, 40).run(64).exit().run(832);
+  b.entrance(160, 12);
+  return b.build();
+}
+
+// Solution: bash the wall at x 400, build out of the pit at x 560, dig through the shelf (x 720..880)
+// into the exit room.
+Level everythingAtOnce() {
+  LevelBuilder b("Everything at once", 1);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.builder = 1, .basher = 1, .digger = 1});
+  Course(b, 0, 96).run(160).entrance().run(240).wall(48, 56).run(112).pit(64).run(96);
+  b.shelf(720, 1000, 96, 152).exit(920, 152);
+  return b.build();
+}
+
+// Solution: the steel floor refuses diggers until x 400; dig there, then again through the second
+// shelf, whose steel ends at x 500.
+Level digDeep() {
+  LevelBuilder b("Dig deep", 2);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}).skills({.digger = 2});
+  b.block(0, 700, 56, 72).block(0, 700, 104, 120).floor(0, 1600, 152).block(700, 716, 16, 152);
+  b.steel(0, 400, 56, 72).steel(496, 700, 56, 72).steel(0, 496, 104, 120).entrance(200, 30).exit(620, 152);
+  return b.build();
+}
+
+// Solution: five shallow pits in a row, a builder out of each, starting in its left half.
+Level tightrope() {
+  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 5},
+                     {.builder = 5}, kFloor, [](Course& c) {
+                       c.run(160).entrance().run(160).pit(64).run(48).pit(64).run(48).pit(64).run(48).pit(64).run(48)
+                           .pit(64).run(96).exit().run(688);
+                     });
+}
+
+// Solution: the pen wall at x 240 holds the crowd; a climber builds over the pool, then twice over
+// the fire pit; a basher opens the pen.
+Level hotAndCold() {
+  return courseLevel("Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(32).run(96).exit()
+                           .run(912);
+                     });
+}
+
+// Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480;
+// a blocker at the fire at x 704 turns the crowd back to the exit between them.
+Level lastOrders() {
+  return courseLevel("Last orders", 0, {.releaseRate = 99, .trudgels = 70, .save = 66, .minutes = 3},
+                     {.blocker = 1, .builder = 1, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).steelFloor(224).entrance(-160).oneWay(48, 64, true).run(112).pit(64).run(64).exit().run(96)
+                           .firePit(64).run(832);
+                     });
+}
+
+// Special ground: the hardest of them.
+Level specialFour() {
+  LevelBuilder b("The stone garden", 1);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 45, .minutes = 4}).specialSet(4);
+  b.skills({.climber = 6, .floater = 6, .blocker = 2, .builder = 4, .basher = 3, .miner = 2, .digger = 2});
+  b.entrance(640, 60).exit(960, 128).startX(560);
+  return b.build();
+}
+
+// Solution: the pen wall at x 240; a climber goes over, bashes through the wall at x 400, builds
+// twice over the pool at x 560 and out of the pit at x 704; a basher opens the pen; a bomber is spare.
+Level theVeryEnd() {
+  return courseLevel("The very end", 2, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 4},
+                     {.climber = 1, .bomber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 64).run(112).pool(32).run(112).pit(64)
+                           .run(96).exit().run(688);
+                     });
+}
+
+}  // namespace
+
+std::vector<Level> mayhemLevels() {
+  return {
+      rushHour(), threeHatches(), steelMaze(), downAndOut(), poolParty(), deepTrouble(), crossroads(), firewall(),
+      tunnelRun(), theDrop(),
+      // On "Taxing to the end": no bomber, everyone but a few saved, at full speed.
+      variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
+              {.blocker = 1, .builder = 2, .basher = 1}),
+      trapsGalore(), oneWayTraffic(), precision(), fourDoors(), longMarch(), specialThree(), underPressure(), stairway(),
+      // On "Hold the line": one blocker and everyone else must get home.
+      variant("Last stand", {.releaseRate = 99, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
+      mineField(), bombSquad(), skyfall(), everythingAtOnce(), digDeep(), tightrope(), hotAndCold(), lastOrders(),
+      specialFour(), theVeryEnd(),
+  };
+}
+
+}  // namespace quib

@@ -1,0 +1,295 @@
+// "Taxing": steel, one-way walls, water, fire and traps join the walk.
+
+#include "kit/freedata/course.h"
+#include "kit/freedata/level_designs.h"
+
+namespace quib {
+namespace {
+
+constexpr int kFloor = 128;
+
+// Solution: digging is refused on the steel; bash the soft wall at x 320 instead.
+Level steelUnderfoot() {
+  return courseLevel("Steel underfoot", 0, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4},
+                {.basher = 1, .digger = 3}, kFloor,
+                [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over,
+// builds twice over the fire pit at x 400 and bashes the wall at x 560; a basher opens the pen.
+Level fireWalk() {
+  return courseLevel("Coals below", 1, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+                {.climber = 1, .builder = 3, .basher = 2}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(48).run(112).wall(48, 64).run(96).exit().run(832); });
+}
+
+// Solution: bash rightwards through the arrow wall at x 400; everyone needs a climber for the wall
+// at x 576 that only gives way to the left.
+Level arrows() {
+  return courseLevel("The arrows know best", 2, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
+                {.climber = 36, .basher = 2}, kFloor,
+                [](Course& c) { c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 48, false).run(112)
+                                    .exit().run(816); });
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over,
+// builds twice over the pool at x 400 and bashes the wall at x 560; a basher opens the pen.
+Level waterHazard() {
+  return courseLevel("Deep water", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+                {.climber = 1, .builder = 2, .basher = 2}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 72).run(96).exit().run(864); });
+}
+
+// Solution: a digger left of the first trap (x < 380) drops the crowd into the room and they walk to the exit.
+Level trapdoors() {
+  LevelBuilder b("Snapping floor", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.digger = 1});
+  b.shelf(0, 800, 96, 152);
+  b.entrance(150, 56).trap(400, 96).trap(480, 96, true).exit(700, 152);
+  return b.build();
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over and
+// builds twice over the fire at x 400; a basher then opens the pen.
+Level hotGap() {
+  return courseLevel("Hot gap", 0, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
+                {.climber = 1, .builder = 2, .basher = 1}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(1032); });
+}
+
+// Solution: bash the wall at x 400, build out of the shallow pit at x 560 (from its left half),
+// bash the second wall at x 736.
+Level bashBuildBash() {
+  return courseLevel("Wall, gap, wall", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5},
+                {.builder = 1, .basher = 2}, kFloor,
+                [](Course& c) { c.run(160).entrance().run(240).wall(48, 64).run(112).pit(64).run(112).wall(48, 64).run(96)
+                                    .exit().run(736); });
+}
+
+// Solution: a blocker near the cliff at x 496, a miner between x 360 and 470, then a builder out of
+// the shallow pit at x 592.
+Level tunnelVision() {
+  LevelBuilder b("Tunnel vision", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5}).skills({.blocker = 1, .builder = 1, .miner = 1});
+  b.floor(0, 496, 56).block(480, 496, 48, 56).entrance(200, 32);
+  Course(b, 496, kFloor).run(96).pit(64).run(96).exit().run(848);
+  return b.build();
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over and
+// builds twice over the pool at x 400; a basher then opens the pen.
+Level wetFeet() {
+  return courseLevel("Wet feet", 3, {.releaseRate = 70, .trudgels = 50, .save = 45, .minutes = 4},
+                {.climber = 1, .builder = 2, .basher = 1}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).pool(40).run(112).exit().run(1048); });
+}
+
+// Solution: bash the wall at x 300 off the steel shelf, then dig between x 360 and 540 into the room.
+Level steelDoor() {
+  LevelBuilder b("Steel door", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .digger = 1});
+  b.shelf(0, 700, 96, 152);
+  b.steel(0, 352, 96, 112).block(300, 348, 48, 96).steel(560, 576, 48, 96).entrance(150, 56).exit(640, 152);
+  return b.build();
+}
+
+// Solution: the pen wall at x 240 holds the crowd; one climber goes over, mines from x 380..480
+// out of the cliff and builds twice over the pool at x 608; a basher opens the pen.
+Level mindTheDrop() {
+  LevelBuilder b("Mind the drop", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6}).skills({.climber = 1, .builder = 2, .basher = 1, .miner = 1});
+  b.floor(0, 512, 48).block(496, 512, 40, 48).block(240, 256, 8, 48).entrance(120, 24);
+  Course(b, 512, 120).run(96).pool(32).run(96).exit().run(864);
+  return b.build();
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over,
+// builds twice over the fire at x 400 and bashes the thick wall at x 560; a basher opens the pen.
+Level fireAndStone() {
+  return courseLevel("Fire and stone", 1, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
+                {.climber = 1, .builder = 2, .basher = 2}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).wall(96, 80).run(96).exit().run(848); });
+}
+
+// Solution: dig before the traps (x < 380) into the room; a basher clears the wall at x 560 down there.
+Level trapAlley() {
+  LevelBuilder b("Trap alley", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5}).skills({.basher = 1, .digger = 1});
+  b.shelf(0, 800, 88, 152);
+  b.block(560, 608, 104, 152).entrance(160, 48).trap(400, 88).trap(460, 88, true).trap(520, 88).exit(700, 152);
+  return b.build();
+}
+
+// Special ground: the hatch and the exit stand over the picture's middle; builders and bashers
+// make the way between them.
+Level specialOne() {
+  LevelBuilder b("Carved in stone", 0);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 6}).specialSet(1);
+  b.skills({.climber = 10, .floater = 10, .blocker = 4, .builder = 8, .basher = 6, .miner = 4, .digger = 4});
+  b.entrance(640, 60).exit(920, 128).startX(560);
+  return b.build();
+}
+
+// Solution: a blocker near x 260 keeps walkers from the left-hand drop; bash through the arrow
+// wall at x 560 (rightwards only), then build out of the shallow pit at x 720.
+Level oneWayOut() {
+  return courseLevel("One way out", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+                {.blocker = 1, .builder = 1, .basher = 1}, kFloor,
+                [](Course& c) { c.gap(240).run(160).entrance().run(160).oneWay(64, 64, true).run(96).pit(64).run(96).exit()
+                                    .run(720); });
+}
+
+// Solution: a miner from x 270..320 (the steel at the edge refuses miners and stops them) tunnels
+// out of the cliff face at x 400.
+Level underTheCap() {
+  LevelBuilder b("Under the cap", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .miner = 2});
+  b.floor(0, 400, 56).steel(336, 400, 56, 64).block(384, 400, 48, 56).floor(400, 1600, 128).entrance(150, 32);
+  b.exit(520, 128);
+  return b.build();
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds twice
+// over the pool at x 400 and bashes the low wall at x 560; a basher opens the pen; the drop at x 720 is safe.
+Level waterworks() {
+  LevelBuilder b("Waterworks", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6})
+      .skills({.climber = 1, .builder = 2, .basher = 2});
+  Course(b, 0, 96).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 48).run(112);
+  b.floor(720, 1200, 152).block(1200, 1216, 40, 152).exit(1000, 152);
+  return b.build();
+}
+
+// Solution: bash the soft wall at x 400, keep clear of the steel plate; climb the steel stub at x 560.
+Level steelStub() {
+  return courseLevel("Steel lid", 1, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
+                {.climber = 36, .basher = 2}, kFloor,
+                [](Course& c) { c.run(160).entrance().run(240).wall(80, 32).run(80).steelWall(16, 32).run(112).exit().run(912); });
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over and
+// builds three times from x 330 over the trap and the low wall at x 416; a basher opens the pen.
+Level trapAndWall() {
+  return courseLevel("Snap and climb", 2, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+                {.climber = 1, .builder = 3, .basher = 1}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(96).trap().wall(16, 16).run(112).exit().run(1056); });
+}
+
+// Solution: one digger through each of two shelves in turn.
+Level twoFloors() {
+  LevelBuilder b("Two floors down", 3);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.digger = 2});
+  b.block(0, 600, 56, 72).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 16, 152);
+  b.entrance(200, 30).exit(420, 152);
+  return b.build();
+}
+
+// Solution: a blocker stops the walk to the fire at x 720; the crowd drops into the pit at x 160
+// and a builder walking left from its right half ramps out to the exit.
+Level fireBehind() {
+  return courseLevel("Fire behind you", 4, {.releaseRate = 70, .trudgels = 50, .save = 46, .minutes = 5},
+                {.blocker = 1, .builder = 1}, kFloor,
+                [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
+}
+
+// Solution: bash through the steel-framed gate's soft centre at x 560 (rightwards), then dig into the room.
+Level gate() {
+  LevelBuilder b("The gate", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .digger = 1});
+  b.shelf(0, 900, 96, 152);
+  b.steel(0, 560, 96, 112).steel(560, 608, 32, 64).block(560, 608, 64, 96).oneWay(560, 64, true);
+  b.entrance(200, 56).exit(800, 152);
+  return b.build();
+}
+
+// Solution: two builders in turn from the foot of the hill (x 656) carry the crowd over the trap.
+Level rampHill() {
+  LevelBuilder b("Over the hill", 1);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5}).skills({.builder = 3});
+  b.floor(0, 1600, kFloor).ramp(400, kFloor, true, true).floor(464, 592, 112).ramp(592, kFloor, false, true);
+  b.trap(700, kFloor).entrance(200, 88).exit(900, kFloor);
+  return b.build();
+}
+
+// Solution: two hatches; block walkers from the right hatch near x 1120, bash left through the wall
+// at x 816; bash right through the wall at x 400 for the left hatch's crowd.
+Level twoDoors() {
+  LevelBuilder b("Two doors", 2);
+  b.counters({.releaseRate = 60, .trudgels = 60, .save = 50, .minutes = 6}).skills({.blocker = 1, .basher = 2});
+  Course(b, 0, kFloor).run(160).entrance().run(240).wall(48, 64).run(112).exit().run(144).wall(48, 64).run(176)
+      .entrance().run(160);
+  return b.build();
+}
+
+// Solution: builders up the steps of steel: each 16-pixel steel step is bridged by one builder.
+Level steelStairs() {
+  return courseLevel("Steel stairs", 3, {.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 6},
+                {.blocker = 1, .builder = 4}, kFloor,
+                [](Course& c) { c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16).run(96)
+                                    .exit().run(1024); });
+}
+
+// Special ground: a bigger crowd and fewer skills.
+Level specialTwo() {
+  LevelBuilder b("Pictures in the rock", 1);
+  b.counters({.releaseRate = 60, .trudgels = 50, .save = 35, .minutes = 6}).specialSet(2);
+  b.skills({.climber = 10, .floater = 10, .blocker = 3, .builder = 6, .basher = 4, .miner = 3, .digger = 3});
+  b.entrance(640, 60).exit(960, 128).startX(560);
+  return b.build();
+}
+
+// Solution: dig through the soft patch at x 420..460 in the steel shelf; float down the deep room.
+Level softPatch() {
+  LevelBuilder b("Soft patch", 2);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5}).skills({.floater = 40, .digger = 1});
+  b.shelf(0, 700, 48, 152);
+  b.steel(0, 416, 48, 64).steel(464, 700, 48, 64).entrance(200, 24).exit(560, 152);
+  return b.build();
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
+// over the pool at x 400 and again over the fire pit at x 512; a basher then opens the pen.
+Level waterThenFire() {
+  return courseLevel("Water then fire", 4, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
+                {.climber = 1, .builder = 3, .basher = 1}, kFloor,
+                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(16).run(96).exit().run(976); });
+}
+
+// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
+// twice over the pool, bashes the wall at x 528 and mines from x 640..720 off the cliff; a basher opens the pen.
+Level longHaul() {
+  LevelBuilder b("The long haul", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 7})
+      .skills({.climber = 1, .builder = 2, .basher = 2, .miner = 1});
+  Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(96).wall(48, 56).run(160).run(16);
+  b.block(736, 752, 64, 72);
+  Course(b, 752, 144).run(112).exit().run(800);
+  return b.build();
+}
+
+// Solution: steel underfoot, so bash through the arrow wall at x 320; a blocker at x 440 holds the
+// crowd while a builder climbs out of the pit at x 480; the fire pit at x 640 needs one more builder,
+// given in turn to the first over; a bomber frees the blocker at the end.
+Level finale() {
+  LevelBuilder b("Taxing to the end", 2);
+  b.counters({.releaseRate = 70, .trudgels = 50, .save = 40, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
+  Course(b, 0, kFloor).run(96).steelFloor(224).entrance(-160).oneWay(48, 64, true).run(112).pit(64).run(96)
+      .firePit(16).run(96).exit().run(848);
+  return b.build();
+}
+
+}  // namespace
+
+std::vector<Level> taxingLevels() {
+  return {
+      steelUnderfoot(), fireWalk(),   arrows(),      waterHazard(), trapdoors(),  hotGap(),
+      bashBuildBash(),  tunnelVision(), wetFeet(),   steelDoor(),   mindTheDrop(), fireAndStone(),
+      trapAlley(),      specialOne(), oneWayOut(),   underTheCap(), waterworks(), steelStub(),
+      trapAndWall(),    twoFloors(),  fireBehind(),  gate(),        rampHill(),   steelStairs(),
+      twoDoors(),       specialTwo(), softPatch(),   waterThenFire(), longHaul(),
+      finale(),
+  };
+}
+
+}  // namespace quib
