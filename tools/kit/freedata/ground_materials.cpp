@@ -87,7 +87,7 @@ uint8_t crystal(const Place& p, uint32_t seed) {
       }
     }
   if (p.top == 0) return roll(p.x, 0, seed + 3, 3) == 0 ? kAccent : kBright;
-  if (second - best < 12) return (bestId & 1) ? kAccent : kDark;
+  if (second - best < 12) return (bestId & 3) == 0 ? kAccent : kDark;
   // Each facet tilts to the light by its own amount: brighter towards the top left.
   const int tilt = bestId % 3 - 1;
   const int gradient = (-bestDx - bestDy) * 6 + 128;
