@@ -1,5 +1,5 @@
-// Machine state, memory access, operand decoding and the flag logic of the
-// arithmetic, shift and condition units.
+// The core: machine state, operand decoding, the arithmetic and condition
+// units, and the instruction dispatch that uses them.
 
 #include "sound/cpu8086.h"
 
@@ -9,6 +9,8 @@
 namespace quib {
 
 namespace {
+
+int16_t signExtend(uint8_t byte) { return static_cast<int8_t>(byte); }
 
 // PF for every low byte: set when it holds an even number of one bits.
 constexpr std::array<uint8_t, 256> kParity = [] {
@@ -34,8 +36,11 @@ constexpr AddressMode kAddressModes[8] = {
     {Cpu8086::kBP, -1, Cpu8086::kSS},           {Cpu8086::kBX, -1, Cpu8086::kDS},
 };
 
-constexpr uint32_t widthMask(bool word) { return word ? 0xFFFF : 0xFF; }
-constexpr uint32_t signBit(bool word) { return word ? 0x8000 : 0x80; }
+// ZF, SF and PF of a result already masked to its width.
+uint32_t signZeroParity(uint32_t value, bool word) {
+  const uint32_t sign = (word ? value >> 8 : value) & Cpu8086::kSF;  // kSF is bit 7
+  return (value == 0 ? Cpu8086::kZF : 0u) | sign | kParity[value & 0xFF];
+}
 
 }  // namespace
 
@@ -43,32 +48,6 @@ Cpu8086::Cpu8086() : mem(kMemorySize, 0), regs{}, sregs{} {
   mem[physical(kTrapSegment, 0)] = 0xF4;  // HLT
   regs[kSP] = 0xFFFE;
   sregs[kSS] = 0x9000;
-}
-
-uint16_t Cpu8086::read16(uint16_t seg, uint16_t off) const {
-  return static_cast<uint16_t>(read8(seg, off) | (read8(seg, static_cast<uint16_t>(off + 1)) << 8));
-}
-
-void Cpu8086::write16(uint16_t seg, uint16_t off, uint16_t value) {
-  write8(seg, off, static_cast<uint8_t>(value));
-  write8(seg, static_cast<uint16_t>(off + 1), static_cast<uint8_t>(value >> 8));
-}
-
-void Cpu8086::push(uint16_t value) {
-  regs[kSP] = static_cast<uint16_t>(regs[kSP] - 2);
-  write16(sregs[kSS], regs[kSP], value);
-}
-
-uint16_t Cpu8086::pop() {
-  const uint16_t value = read16(sregs[kSS], regs[kSP]);
-  regs[kSP] = static_cast<uint16_t>(regs[kSP] + 2);
-  return value;
-}
-
-uint16_t Cpu8086::fetch16() {
-  const uint16_t value = read16(sregs[kCS], ip);
-  ip = static_cast<uint16_t>(ip + 2);
-  return value;
 }
 
 Cpu8086::ModRM Cpu8086::decode() {
@@ -96,44 +75,8 @@ Cpu8086::ModRM Cpu8086::decode() {
   return operand;
 }
 
-uint8_t Cpu8086::getReg8(int index) const {
-  return index < 4 ? static_cast<uint8_t>(regs[index]) : static_cast<uint8_t>(regs[index - 4] >> 8);
-}
-
-void Cpu8086::setReg8(int index, uint8_t value) {
-  if (index < 4)
-    regs[index] = static_cast<uint16_t>((regs[index] & 0xFF00) | value);
-  else
-    regs[index - 4] = static_cast<uint16_t>((regs[index - 4] & 0x00FF) | (value << 8));
-}
-
-uint8_t Cpu8086::getRM8(const ModRM& operand) const {
-  return operand.mod == 3 ? getReg8(operand.rm) : read8(operand.seg, operand.off);
-}
-
-void Cpu8086::setRM8(const ModRM& operand, uint8_t value) {
-  if (operand.mod == 3)
-    setReg8(operand.rm, value);
-  else
-    write8(operand.seg, operand.off, value);
-}
-
-uint16_t Cpu8086::getRM16(const ModRM& operand) const {
-  return operand.mod == 3 ? regs[operand.rm] : read16(operand.seg, operand.off);
-}
-
-void Cpu8086::setRM16(const ModRM& operand, uint16_t value) {
-  if (operand.mod == 3)
-    regs[operand.rm] = value;
-  else
-    write16(operand.seg, operand.off, value);
-}
-
 void Cpu8086::setSZP(uint32_t value, bool word) {
-  uint16_t f = flags & ~(kZF | kSF | kPF);
-  if ((value & widthMask(word)) == 0) f |= kZF;
-  if (value & signBit(word)) f |= kSF;
-  flags = f | kParity[value & 0xFF];
+  flags = static_cast<uint16_t>((flags & ~(kZF | kSF | kPF)) | signZeroParity(value & widthMask(word), word));
 }
 
 uint32_t Cpu8086::alu(int op, uint32_t a, uint32_t b, bool word) {
@@ -142,110 +85,30 @@ uint32_t Cpu8086::alu(int op, uint32_t a, uint32_t b, bool word) {
   a &= m;
   b &= m;
   uint32_t r = 0;
-  uint16_t f = flags;
+  // The flags are gathered locally and stored once: this runs for most instructions.
+  uint32_t f = flags & ~(kCF | kOF | kZF | kSF | kPF);
   switch (op & 7) {
     case kAdd:
     case kAdc: {
-      const uint32_t carry = (op == kAdc) ? (f & kCF) : 0;
-      r = a + b + carry;
-      f &= ~(kCF | kOF | kAF);
-      if (r > m) f |= kCF;
-      if ((a ^ r) & (b ^ r) & s) f |= kOF;
-      f |= (a ^ b ^ r) & kAF;
+      r = a + b + (op == kAdc ? (flags & kCF) : 0u);
+      f = (f & ~kAF) | ((a ^ b ^ r) & kAF) | (r > m ? kCF : 0) | ((a ^ r) & (b ^ r) & s ? kOF : 0);
       break;
     }
     case kSub:
     case kSbb:
     case kCmp: {
-      const uint32_t borrow = (op == kSbb) ? (f & kCF) : 0;
-      r = a - (b + borrow);
-      f &= ~(kCF | kOF | kAF);
-      if (a < b + borrow) f |= kCF;
-      if ((a ^ r) & (a ^ b) & s) f |= kOF;
-      f |= (a ^ b ^ r) & kAF;
+      const uint32_t subtrahend = b + (op == kSbb ? (flags & kCF) : 0u);
+      r = a - subtrahend;
+      f = (f & ~kAF) | ((a ^ b ^ r) & kAF) | (a < subtrahend ? kCF : 0) | ((a ^ r) & (a ^ b) & s ? kOF : 0);
       break;
     }
-    case kAnd:
-    case kOr:
-    case kXor:
-      r = (op == kAnd) ? (a & b) : (op == kOr) ? (a | b) : (a ^ b);
-      f &= ~(kCF | kOF);
-      break;
+    case kAnd: r = a & b; break;
+    case kOr: r = a | b; break;
+    case kXor: r = a ^ b; break;
   }
   r &= m;
-  flags = f;
-  setSZP(r, word);
+  flags = static_cast<uint16_t>(f | signZeroParity(r, word));
   return r;
-}
-
-uint32_t Cpu8086::shift(int op, uint32_t value, int count, bool word) {
-  const uint32_t m = widthMask(word);
-  const uint32_t s = signBit(word);
-  const int width = word ? 16 : 8;
-  uint32_t v = value & m;
-  count &= 31;
-  if (count == 0) return v;
-
-  bool carry = flags & kCF;
-  bool overflow = false;
-  const auto top = [&] { return (v & s) != 0; };
-  const auto belowTop = [&] { return (v & (s >> 1)) != 0; };
-  switch (op & 7) {
-    case kRol:
-      for (int i = 0; i < count; ++i) {
-        carry = top();
-        v = ((v << 1) | carry) & m;
-      }
-      overflow = top() != carry;
-      break;
-    case kRor:
-      for (int i = 0; i < count; ++i) {
-        carry = v & 1;
-        v = (v >> 1) | (carry ? s : 0);
-      }
-      overflow = top() != belowTop();
-      break;
-    case kRcl:
-      for (int i = 0; i < count; ++i) {
-        const bool out = top();
-        v = ((v << 1) | carry) & m;
-        carry = out;
-      }
-      overflow = top() != carry;
-      break;
-    case kRcr:
-      for (int i = 0; i < count; ++i) {
-        const bool out = v & 1;
-        v = (v >> 1) | (carry ? s : 0);
-        carry = out;
-      }
-      overflow = top() != belowTop();
-      break;
-    case kShl:
-    case kSal:
-      carry = count <= width && ((v >> (width - count)) & 1);
-      v = (v << count) & m;
-      overflow = top() != carry;
-      break;
-    case kShr:
-      carry = count <= width && ((v >> (count - 1)) & 1);
-      v = v >> count;
-      break;
-    case kSar: {
-      // Bits above the sign are copies of it, so one arithmetic shift of the
-      // sign-extended value equals count single steps.
-      const int32_t extended = word ? int32_t{static_cast<int16_t>(v)} : int32_t{static_cast<int8_t>(v)};
-      carry = (extended >> (count - 1)) & 1;
-      v = static_cast<uint32_t>(extended >> count) & m;
-      break;
-    }
-  }
-  uint16_t f = flags & ~(kCF | kOF);
-  if (carry) f |= kCF;
-  if (overflow) f |= kOF;
-  flags = f;
-  if ((op & 7) >= kShl) setSZP(v, word);
-  return v;
 }
 
 bool Cpu8086::cond(int cc) const {
@@ -290,6 +153,446 @@ bool Cpu8086::unsupported(uint8_t opcode) {
   char text[64];
   std::snprintf(text, sizeof text, "unsupported opcode %02X at %04X:%04X", opcode, sregs[kCS], instructionIp);
   return fail(text);
+}
+
+// Opcodes 00-3D: operation = opcode / 8, operand form = opcode % 8.
+bool Cpu8086::aluForm(uint8_t opcode) {
+  const int op = opcode >> 3;
+  const bool store = op != kCmp;  // CMP only sets the flags
+  switch (opcode & 7) {
+    case 0: {
+      const ModRM m = decode();
+      const auto r = static_cast<uint8_t>(alu(op, getRM8(m), getReg8(m.reg), false));
+      if (store) setRM8(m, r);
+      break;
+    }
+    case 1: {
+      const ModRM m = decode();
+      const auto r = static_cast<uint16_t>(alu(op, getRM16(m), regs[m.reg], true));
+      if (store) setRM16(m, r);
+      break;
+    }
+    case 2: {
+      const ModRM m = decode();
+      const auto r = static_cast<uint8_t>(alu(op, getReg8(m.reg), getRM8(m), false));
+      if (store) setReg8(m.reg, r);
+      break;
+    }
+    case 3: {
+      const ModRM m = decode();
+      const auto r = static_cast<uint16_t>(alu(op, regs[m.reg], getRM16(m), true));
+      if (store) regs[m.reg] = r;
+      break;
+    }
+    case 4: {
+      const auto r = static_cast<uint8_t>(alu(op, getReg8(0), fetch8(), false));
+      if (store) setReg8(0, r);
+      break;
+    }
+    case 5: {
+      const auto r = static_cast<uint16_t>(alu(op, regs[kAX], fetch16(), true));
+      if (store) regs[kAX] = r;
+      break;
+    }
+  }
+  return true;
+}
+
+// Flattened: decoding and the ALU are inlined into each opcode's case, which
+// is most of the interpreter's speed.
+[[gnu::flatten]] bool Cpu8086::step() {
+  segOverride = -1;
+  instructionIp = ip;
+  Repeat repeat = Repeat::kNone;
+
+  // Prefixes may repeat without limit, but a segment of nothing else would
+  // never end the instruction.
+  for (uint32_t prefixes = 0; prefixes <= 0xFFFF; ++prefixes) {
+    const uint8_t opcode = fetch8();
+    switch (opcode) {
+      case 0xF0:  // LOCK
+        continue;
+      case 0x26: case 0x2E: case 0x36: case 0x3E:
+        segOverride = (opcode >> 3) & 3;
+        continue;
+      case 0xF2:
+        repeat = Repeat::kWhileNotEqual;
+        continue;
+      case 0xF3:
+        repeat = Repeat::kWhileEqual;
+        continue;
+
+      case 0x00: case 0x01: case 0x02: case 0x03: case 0x04: case 0x05:
+      case 0x08: case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D:
+      case 0x10: case 0x11: case 0x12: case 0x13: case 0x14: case 0x15:
+      case 0x18: case 0x19: case 0x1A: case 0x1B: case 0x1C: case 0x1D:
+      case 0x20: case 0x21: case 0x22: case 0x23: case 0x24: case 0x25:
+      case 0x28: case 0x29: case 0x2A: case 0x2B: case 0x2C: case 0x2D:
+      case 0x30: case 0x31: case 0x32: case 0x33: case 0x34: case 0x35:
+      case 0x38: case 0x39: case 0x3A: case 0x3B: case 0x3C: case 0x3D:
+        return aluForm(opcode);
+
+      case 0x06: case 0x0E: case 0x16: case 0x1E:
+        push(sregs[opcode >> 3]);
+        return true;
+      case 0x07: case 0x17: case 0x1F:
+        sregs[opcode >> 3] = pop();
+        return true;
+
+      case 0x27: case 0x2F: case 0x37: case 0x3F:
+        return fail("BCD adjust instruction not supported");
+
+      case 0x40: case 0x41: case 0x42: case 0x43: case 0x44: case 0x45: case 0x46: case 0x47:
+      case 0x48: case 0x49: case 0x4A: case 0x4B: case 0x4C: case 0x4D: case 0x4E: case 0x4F: {
+        const uint16_t carry = flags & kCF;
+        regs[opcode & 7] = static_cast<uint16_t>(alu(opcode < 0x48 ? kAdd : kSub, regs[opcode & 7], 1, true));
+        flags = static_cast<uint16_t>((flags & ~kCF) | carry);
+        return true;
+      }
+
+      case 0x50: case 0x51: case 0x52: case 0x53: case 0x54: case 0x55: case 0x56: case 0x57:
+        push(regs[opcode & 7]);  // PUSH SP passes SP's value from before the push
+        return true;
+      case 0x58: case 0x59: case 0x5A: case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x5F:
+        regs[opcode & 7] = pop();
+        return true;
+
+      case 0x60: {
+        const uint16_t sp = regs[kSP];
+        for (int r = kAX; r <= kDI; ++r) push(r == kSP ? sp : regs[r]);
+        return true;
+      }
+      case 0x61:
+        for (int r = kDI; r >= kAX; --r) {
+          const uint16_t value = pop();
+          if (r != kSP) regs[r] = value;
+        }
+        return true;
+
+      case 0x68:
+        push(fetch16());
+        return true;
+      case 0x6A:
+        push(static_cast<uint16_t>(signExtend(fetch8())));
+        return true;
+      case 0x69: case 0x6B: {
+        const ModRM m = decode();
+        const int32_t multiplier = opcode == 0x69 ? static_cast<int16_t>(fetch16()) : signExtend(fetch8());
+        const int32_t product = static_cast<int16_t>(getRM16(m)) * multiplier;
+        regs[m.reg] = static_cast<uint16_t>(product);
+        const bool overflow = product != static_cast<int16_t>(product);
+        flags = static_cast<uint16_t>((flags & ~(kCF | kOF)) | (overflow ? kCF | kOF : 0));
+        return true;
+      }
+
+      case 0x70: case 0x71: case 0x72: case 0x73: case 0x74: case 0x75: case 0x76: case 0x77:
+      case 0x78: case 0x79: case 0x7A: case 0x7B: case 0x7C: case 0x7D: case 0x7E: case 0x7F: {
+        const int16_t displacement = signExtend(fetch8());
+        if (cond(opcode & 15)) jumpRelative(displacement);
+        return true;
+      }
+
+      case 0x80: case 0x82: {
+        const ModRM m = decode();
+        const auto r = static_cast<uint8_t>(alu(m.reg, getRM8(m), fetch8(), false));
+        if (m.reg != kCmp) setRM8(m, r);
+        return true;
+      }
+      case 0x81: case 0x83: {
+        const ModRM m = decode();
+        const uint16_t immediate = opcode == 0x81 ? fetch16() : static_cast<uint16_t>(signExtend(fetch8()));
+        const auto r = static_cast<uint16_t>(alu(m.reg, getRM16(m), immediate, true));
+        if (m.reg != kCmp) setRM16(m, r);
+        return true;
+      }
+      case 0x84: {
+        const ModRM m = decode();
+        alu(kAnd, getRM8(m), getReg8(m.reg), false);
+        return true;
+      }
+      case 0x85: {
+        const ModRM m = decode();
+        alu(kAnd, getRM16(m), regs[m.reg], true);
+        return true;
+      }
+      case 0x86: {
+        const ModRM m = decode();
+        const uint8_t value = getRM8(m);
+        setRM8(m, getReg8(m.reg));
+        setReg8(m.reg, value);
+        return true;
+      }
+      case 0x87: {
+        const ModRM m = decode();
+        const uint16_t value = getRM16(m);
+        setRM16(m, regs[m.reg]);
+        regs[m.reg] = value;
+        return true;
+      }
+      case 0x88: {
+        const ModRM m = decode();
+        setRM8(m, getReg8(m.reg));
+        return true;
+      }
+      case 0x89: {
+        const ModRM m = decode();
+        setRM16(m, regs[m.reg]);
+        return true;
+      }
+      case 0x8A: {
+        const ModRM m = decode();
+        setReg8(m.reg, getRM8(m));
+        return true;
+      }
+      case 0x8B: {
+        const ModRM m = decode();
+        regs[m.reg] = getRM16(m);
+        return true;
+      }
+      case 0x8C: {
+        const ModRM m = decode();
+        setRM16(m, sregs[m.reg & 3]);
+        return true;
+      }
+      case 0x8D: {
+        const ModRM m = decode();
+        if (m.mod == 3) return unsupported(opcode);  // an address has no register form
+        regs[m.reg] = m.off;
+        return true;
+      }
+      case 0x8E: {
+        const ModRM m = decode();
+        sregs[m.reg & 3] = getRM16(m);
+        return true;
+      }
+      case 0x8F: {
+        const ModRM m = decode();  // the address is formed before SP moves
+        setRM16(m, pop());
+        return true;
+      }
+
+      case 0x90:
+        return true;
+      case 0x91: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96: case 0x97: {
+        const uint16_t value = regs[opcode & 7];
+        regs[opcode & 7] = regs[kAX];
+        regs[kAX] = value;
+        return true;
+      }
+      case 0x98:
+        regs[kAX] = static_cast<uint16_t>(signExtend(getReg8(0)));
+        return true;
+      case 0x99:
+        regs[kDX] = (regs[kAX] & 0x8000) ? 0xFFFF : 0;
+        return true;
+      case 0x9A: {
+        const uint16_t offset = fetch16();
+        const uint16_t segment = fetch16();
+        push(sregs[kCS]);
+        push(ip);
+        sregs[kCS] = segment;
+        ip = offset;
+        return true;
+      }
+      case 0x9C:
+        push(flags);
+        return true;
+      case 0x9D:
+        flags = static_cast<uint16_t>((pop() & 0x0FD5) | kAlwaysOne);
+        return true;
+      case 0x9E:
+        flags = static_cast<uint16_t>((flags & 0xFF00) | (getReg8(4) & 0xD5) | kAlwaysOne);
+        return true;
+      case 0x9F:
+        setReg8(4, static_cast<uint8_t>(flags));
+        return true;
+
+      case 0xA0:
+        setReg8(0, read8(dataSegment(), fetch16()));
+        return true;
+      case 0xA1:
+        regs[kAX] = read16(dataSegment(), fetch16());
+        return true;
+      case 0xA2:
+        write8(dataSegment(), fetch16(), getReg8(0));
+        return true;
+      case 0xA3:
+        write16(dataSegment(), fetch16(), regs[kAX]);
+        return true;
+      case 0xA4: case 0xA5: case 0xA6: case 0xA7:
+      case 0xAA: case 0xAB: case 0xAC: case 0xAD: case 0xAE: case 0xAF:
+        stringInstruction(opcode, repeat);
+        return true;
+      case 0xA8:
+        alu(kAnd, getReg8(0), fetch8(), false);
+        return true;
+      case 0xA9:
+        alu(kAnd, regs[kAX], fetch16(), true);
+        return true;
+
+      case 0xB0: case 0xB1: case 0xB2: case 0xB3: case 0xB4: case 0xB5: case 0xB6: case 0xB7:
+        setReg8(opcode & 7, fetch8());
+        return true;
+      case 0xB8: case 0xB9: case 0xBA: case 0xBB: case 0xBC: case 0xBD: case 0xBE: case 0xBF:
+        regs[opcode & 7] = fetch16();
+        return true;
+
+      case 0xC0: {
+        const ModRM m = decode();
+        setRM8(m, static_cast<uint8_t>(shift(m.reg, getRM8(m), fetch8(), false)));
+        return true;
+      }
+      case 0xC1: {
+        const ModRM m = decode();
+        setRM16(m, static_cast<uint16_t>(shift(m.reg, getRM16(m), fetch8(), true)));
+        return true;
+      }
+      case 0xC2: {
+        const uint16_t release = fetch16();
+        ip = pop();
+        regs[kSP] = static_cast<uint16_t>(regs[kSP] + release);
+        return true;
+      }
+      case 0xC3:
+        ip = pop();
+        return true;
+      case 0xC4: case 0xC5: {
+        const ModRM m = decode();
+        if (m.mod == 3) return unsupported(opcode);  // a far pointer lives in memory
+        regs[m.reg] = read16(m.seg, m.off);
+        sregs[opcode == 0xC4 ? kES : kDS] = read16(m.seg, static_cast<uint16_t>(m.off + 2));
+        return true;
+      }
+      case 0xC6: {
+        const ModRM m = decode();
+        setRM8(m, fetch8());
+        return true;
+      }
+      case 0xC7: {
+        const ModRM m = decode();
+        setRM16(m, fetch16());
+        return true;
+      }
+      case 0xCA: case 0xCB: {
+        const uint16_t release = opcode == 0xCA ? fetch16() : 0;
+        ip = pop();
+        sregs[kCS] = pop();
+        regs[kSP] = static_cast<uint16_t>(regs[kSP] + release);
+        return true;
+      }
+      case 0xCC:
+        interrupt(3);
+        return true;
+      case 0xCD:
+        interrupt(fetch8());
+        return true;
+      case 0xCE:
+        if (flags & kOF) interrupt(4);
+        return true;
+      case 0xCF:
+        ip = pop();
+        sregs[kCS] = pop();
+        flags = static_cast<uint16_t>((pop() & 0x0FD5) | kAlwaysOne);
+        return true;
+
+      case 0xD0: case 0xD1: case 0xD2: case 0xD3: {
+        const ModRM m = decode();
+        const int count = (opcode & 2) ? getReg8(1) : 1;
+        if (opcode & 1)
+          setRM16(m, static_cast<uint16_t>(shift(m.reg, getRM16(m), count, true)));
+        else
+          setRM8(m, static_cast<uint8_t>(shift(m.reg, getRM8(m), count, false)));
+        return true;
+      }
+      case 0xD4: {
+        const uint8_t base = fetch8();
+        if (base == 0) return fail("AAM by zero");
+        const uint8_t al = getReg8(0);
+        setReg8(4, static_cast<uint8_t>(al / base));
+        setReg8(0, static_cast<uint8_t>(al % base));
+        setSZP(getReg8(0), false);
+        return true;
+      }
+      case 0xD5: {
+        const uint8_t base = fetch8();
+        regs[kAX] = static_cast<uint8_t>(getReg8(0) + getReg8(4) * base);
+        setSZP(regs[kAX], false);
+        return true;
+      }
+      case 0xD7:
+        setReg8(0, read8(dataSegment(), static_cast<uint16_t>(regs[kBX] + getReg8(0))));
+        return true;
+
+      case 0xE0: case 0xE1: case 0xE2: {
+        const int16_t displacement = signExtend(fetch8());
+        regs[kCX] = static_cast<uint16_t>(regs[kCX] - 1);
+        const bool zero = flags & kZF;
+        const bool taken = regs[kCX] != 0 && (opcode == 0xE2 || zero == (opcode == 0xE1));
+        if (taken) jumpRelative(displacement);
+        return true;
+      }
+      case 0xE3: {
+        const int16_t displacement = signExtend(fetch8());
+        if (regs[kCX] == 0) jumpRelative(displacement);
+        return true;
+      }
+      case 0xE4: case 0xE5: case 0xEC: case 0xED: {
+        const uint16_t port = (opcode & 8) ? regs[kDX] : fetch8();
+        setReg8(0, in(port));
+        if (opcode & 1) setReg8(4, in(static_cast<uint16_t>(port + 1)));
+        return true;
+      }
+      case 0xE6: case 0xE7: case 0xEE: case 0xEF: {
+        const uint16_t port = (opcode & 8) ? regs[kDX] : fetch8();
+        out(port, getReg8(0));
+        if (opcode & 1) out(static_cast<uint16_t>(port + 1), getReg8(4));
+        return true;
+      }
+      case 0xE8: {
+        const uint16_t displacement = fetch16();
+        push(ip);
+        ip = static_cast<uint16_t>(ip + displacement);
+        return true;
+      }
+      case 0xE9: {
+        const uint16_t displacement = fetch16();
+        ip = static_cast<uint16_t>(ip + displacement);
+        return true;
+      }
+      case 0xEA: {
+        const uint16_t offset = fetch16();
+        sregs[kCS] = fetch16();
+        ip = offset;
+        return true;
+      }
+      case 0xEB:
+        jumpRelative(signExtend(fetch8()));
+        return true;
+
+      case 0xF4:
+        halted = true;
+        return true;
+      case 0xF5:
+        flags ^= kCF;
+        return true;
+      case 0xF6: case 0xF7:
+        return group3(opcode & 1);
+      case 0xF8: flags &= ~kCF; return true;
+      case 0xF9: flags |= kCF; return true;
+      case 0xFA: flags &= ~kIF; return true;
+      case 0xFB: flags |= kIF; return true;
+      case 0xFC: flags &= ~kDF; return true;
+      case 0xFD: flags |= kDF; return true;
+      case 0xFE:
+        return group4();
+      case 0xFF:
+        return group5();
+
+      default:
+        return unsupported(opcode);
+    }
+  }
+  return fail("step limit reached");
 }
 
 }  // namespace quib

@@ -52,18 +52,58 @@ class Cpu8086 {
   // One instruction with its prefixes (a REP string instruction in full).
   bool step();
 
-  uint16_t read16(uint16_t seg, uint16_t off) const;
-  void write16(uint16_t seg, uint16_t off, uint16_t value);
-  void push(uint16_t value);
-  uint16_t pop();
-  uint16_t fetch16();
+  // Memory and operand access; defined here so that every instruction
+  // inlines them.
+  uint16_t read16(uint16_t seg, uint16_t off) const {
+    return static_cast<uint16_t>(read8(seg, off) | (read8(seg, static_cast<uint16_t>(off + 1)) << 8));
+  }
+  void write16(uint16_t seg, uint16_t off, uint16_t value) {
+    write8(seg, off, static_cast<uint8_t>(value));
+    write8(seg, static_cast<uint16_t>(off + 1), static_cast<uint8_t>(value >> 8));
+  }
+  void push(uint16_t value) {
+    regs[kSP] = static_cast<uint16_t>(regs[kSP] - 2);
+    write16(sregs[kSS], regs[kSP], value);
+  }
+  uint16_t pop() {
+    const uint16_t value = read16(sregs[kSS], regs[kSP]);
+    regs[kSP] = static_cast<uint16_t>(regs[kSP] + 2);
+    return value;
+  }
+  uint16_t fetch16() {
+    const uint16_t value = read16(sregs[kCS], ip);
+    ip = static_cast<uint16_t>(ip + 2);
+    return value;
+  }
   ModRM decode();
-  uint8_t getReg8(int index) const;
-  void setReg8(int index, uint8_t value);
-  uint8_t getRM8(const ModRM& operand) const;
-  void setRM8(const ModRM& operand, uint8_t value);
-  uint16_t getRM16(const ModRM& operand) const;
-  void setRM16(const ModRM& operand, uint16_t value);
+  // 8-bit registers: 0-3 the low bytes of AX, CX, DX, BX; 4-7 their high bytes.
+  uint8_t getReg8(int index) const {
+    return index < 4 ? static_cast<uint8_t>(regs[index]) : static_cast<uint8_t>(regs[index - 4] >> 8);
+  }
+  void setReg8(int index, uint8_t value) {
+    if (index < 4)
+      regs[index] = static_cast<uint16_t>((regs[index] & 0xFF00) | value);
+    else
+      regs[index - 4] = static_cast<uint16_t>((regs[index - 4] & 0x00FF) | (value << 8));
+  }
+  uint8_t getRM8(const ModRM& operand) const {
+    return operand.mod == 3 ? getReg8(operand.rm) : read8(operand.seg, operand.off);
+  }
+  void setRM8(const ModRM& operand, uint8_t value) {
+    if (operand.mod == 3)
+      setReg8(operand.rm, value);
+    else
+      write8(operand.seg, operand.off, value);
+  }
+  uint16_t getRM16(const ModRM& operand) const {
+    return operand.mod == 3 ? regs[operand.rm] : read16(operand.seg, operand.off);
+  }
+  void setRM16(const ModRM& operand, uint16_t value) {
+    if (operand.mod == 3)
+      regs[operand.rm] = value;
+    else
+      write16(operand.seg, operand.off, value);
+  }
   void setSZP(uint32_t value, bool word);
   uint32_t alu(int op, uint32_t a, uint32_t b, bool word);
   uint32_t shift(int op, uint32_t value, int count, bool word);
@@ -83,6 +123,8 @@ class Cpu8086 {
  private:
   enum class Repeat { kNone, kWhileEqual, kWhileNotEqual };
 
+  static constexpr uint32_t widthMask(bool word) { return word ? 0xFFFF : 0xFF; }
+  static constexpr uint32_t signBit(bool word) { return word ? 0x8000 : 0x80; }
   static uint32_t physical(uint16_t seg, uint16_t off) { return ((uint32_t{seg} << 4) + off) & (kMemorySize - 1); }
   uint8_t read8(uint16_t seg, uint16_t off) const { return mem[physical(seg, off)]; }
   void write8(uint16_t seg, uint16_t off, uint8_t value) { mem[physical(seg, off)] = value; }

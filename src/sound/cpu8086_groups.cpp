@@ -1,5 +1,5 @@
-// Groups 3-5 (multiply, divide, INC/DEC, indirect calls), string
-// instructions, ports and software interrupts.
+// Groups 2-5 (shifts and rotates, multiply and divide, INC/DEC, indirect
+// calls and jumps), string instructions, ports and software interrupts.
 
 #include <cstdint>
 
@@ -15,6 +15,76 @@ uint16_t withCarryOverflow(uint16_t flags, bool set) {
 }
 
 }  // namespace
+
+uint32_t Cpu8086::shift(int op, uint32_t value, int count, bool word) {
+  const uint32_t m = widthMask(word);
+  const uint32_t s = signBit(word);
+  const int width = word ? 16 : 8;
+  uint32_t v = value & m;
+  count &= 31;
+  if (count == 0) return v;
+
+  bool carry = flags & kCF;
+  bool overflow = false;
+  const auto top = [&] { return (v & s) != 0; };
+  const auto belowTop = [&] { return (v & (s >> 1)) != 0; };
+  switch (op & 7) {
+    case kRol:
+      for (int i = 0; i < count; ++i) {
+        carry = top();
+        v = ((v << 1) | carry) & m;
+      }
+      overflow = top() != carry;
+      break;
+    case kRor:
+      for (int i = 0; i < count; ++i) {
+        carry = v & 1;
+        v = (v >> 1) | (carry ? s : 0);
+      }
+      overflow = top() != belowTop();
+      break;
+    case kRcl:
+      for (int i = 0; i < count; ++i) {
+        const bool out = top();
+        v = ((v << 1) | carry) & m;
+        carry = out;
+      }
+      overflow = top() != carry;
+      break;
+    case kRcr:
+      for (int i = 0; i < count; ++i) {
+        const bool out = v & 1;
+        v = (v >> 1) | (carry ? s : 0);
+        carry = out;
+      }
+      overflow = top() != belowTop();
+      break;
+    case kShl:
+    case kSal:
+      carry = count <= width && ((v >> (width - count)) & 1);
+      v = (v << count) & m;
+      overflow = top() != carry;
+      break;
+    case kShr:
+      carry = count <= width && ((v >> (count - 1)) & 1);
+      v = v >> count;
+      break;
+    case kSar: {
+      // Bits above the sign are copies of it, so one arithmetic shift of the
+      // sign-extended value equals count single steps.
+      const int32_t extended = word ? int32_t{static_cast<int16_t>(v)} : int32_t{static_cast<int8_t>(v)};
+      carry = (extended >> (count - 1)) & 1;
+      v = static_cast<uint32_t>(extended >> count) & m;
+      break;
+    }
+  }
+  uint16_t f = flags & ~(kCF | kOF);
+  if (carry) f |= kCF;
+  if (overflow) f |= kOF;
+  flags = f;
+  if ((op & 7) >= kShl) setSZP(v, word);
+  return v;
+}
 
 bool Cpu8086::group3(bool word) {
   const ModRM m = decode();
