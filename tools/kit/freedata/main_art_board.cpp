@@ -7,8 +7,6 @@ namespace quib::mainart {
 
 namespace {
 
-constexpr int kLetterGap = 1;  // typeface columns between letters, scaled
-
 bool insideRounded(const Bitmap& b, int x, int y, int inset, int radius) {
   const int left = inset, right = b.width - 1 - inset, top = inset, bottom = b.height - 1 - inset;
   if (x < left || x > right || y < top || y > bottom) return false;
@@ -34,29 +32,27 @@ void drawBoard(Bitmap& picture) {
     }
 }
 
-void drawLettering(Bitmap& picture, std::string_view text, int x, int y, int sx, int sy, uint8_t face,
-                   uint8_t outline) {
-  const Bitmap mask = textMask(text, sx, sy, kLetterGap * sx);
+void drawLettering(Bitmap& picture, std::string_view text, int x, int y, const Lettering& style) {
+  const Bitmap mask = textMask(text, style.sx, style.sy, style.gap);
   for (int my = -1; my <= mask.height; ++my)
     for (int mx = -1; mx <= mask.width; ++mx) {
       const auto inked = [&](int ax, int ay) {
         return ax >= 0 && ay >= 0 && ax < mask.width && ay < mask.height && mask.at(ax, ay) != 0;
       };
       if (inked(mx, my)) {
-        paint::put(picture, x + mx, y + my, face);
+        paint::put(picture, x + mx, y + my, style.face);
         continue;
       }
       bool near = false;
       for (int dy = -1; dy <= 1 && !near; ++dy)
         for (int dx = -1; dx <= 1 && !near; ++dx) near = inked(mx + dx, my + dy);
-      if (near) paint::put(picture, x + mx, y + my, outline);
+      if (near) paint::put(picture, x + mx, y + my, style.outline);
     }
 }
 
-void drawLetteringCentred(Bitmap& picture, std::string_view text, int centreX, int y, int sx, int sy,
-                          uint8_t face, uint8_t outline) {
-  const int width = textWidth(text, sx, kLetterGap * sx);
-  drawLettering(picture, text, centreX - width / 2, y, sx, sy, face, outline);
+void drawLetteringCentred(Bitmap& picture, std::string_view text, int centreX, int y, const Lettering& style) {
+  const int width = textWidth(text, style.sx, style.gap);
+  drawLettering(picture, text, centreX - width / 2, y, style);
 }
 
 }  // namespace quib::mainart

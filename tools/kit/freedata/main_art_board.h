@@ -26,13 +26,18 @@ constexpr int kRatingSignX = 34, kRatingSignY = 25;
 // picture; outside the corners stays 0.
 void drawBoard(Bitmap& picture);
 
-// `text` in the typeface at scale sx by sy, filled with `face` and ringed by
-// a one-pixel `outline`, its top-left corner at (x, y).
-void drawLettering(Bitmap& picture, std::string_view text, int x, int y, int sx, int sy, uint8_t face,
-                   uint8_t outline);
+// How a text is set: typeface scale, space between letters, colours.
+struct Lettering {
+  int sx = 2, sy = 2;
+  int gap = 2;
+  uint8_t face = 0;
+  uint8_t outline = 0;  // a one-pixel ring around the letters
+};
+
+// `text` with its top-left corner at (x, y).
+void drawLettering(Bitmap& picture, std::string_view text, int x, int y, const Lettering& style);
 
 // The same, centred on column `centreX`.
-void drawLetteringCentred(Bitmap& picture, std::string_view text, int centreX, int y, int sx, int sy,
-                          uint8_t face, uint8_t outline);
+void drawLetteringCentred(Bitmap& picture, std::string_view text, int centreX, int y, const Lettering& style);
 
 }  // namespace quib::mainart

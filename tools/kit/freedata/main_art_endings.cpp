@@ -99,14 +99,13 @@ void drawBurn(Bitmap& frame, int i) {
     paint::fillRect(frame, 5, 12, 7, 2, kIron);
     paint::fillRect(frame, 6, 11, 5, 1, kIron);
   }
-  const int height = i < 10 ? std::min(3 + i * 2, 13) : 2 * (14 - i);
-  for (int x = 3; x <= 13; ++x) {
-    const int flame = height - std::abs(x - 8) + paint::roll(x, i, 31, 4) - 2;
+  const int height = i < 10 ? std::min(2 + i, 8) : 2 * (14 - i);
+  for (int x = 4; x <= 12; ++x) {
+    const int flame = height - 2 * std::abs(x - 8) / 3 + paint::roll(x, i, 31, 4) - 1;
     for (int k = 0; k < flame; ++k) {
       const int y = 13 - k;
-      const int core = flame - k;
-      if (paint::roll(x, y + 16 * i, 32, 5) == 0) continue;  // ragged tongues
-      paint::put(frame, x, y, core <= 2 ? kFire : (core <= 5 ? kWood : kSkin));
+      if (paint::roll(x, y + 16 * i, 32, 3) == 0) continue;  // ragged tongues
+      paint::put(frame, x, y, flame - k <= 2 ? kFire : (k < 2 && flame > 5 ? kSkin : kWood));
     }
   }
   if (i >= 11) paint::put(frame, 8 + (i & 1), 9 - i + 11, kIron);  // smoke
@@ -119,8 +118,8 @@ void drawOhNo(Bitmap& frame, int i) {
   Pose p = frontPose(9);
   p.head = {8 + rock, 0};
   p.hip = {8, 6};
-  p.backHand = {6 + rock, 0};
-  p.frontHand = {10 + rock, 0};
+  p.backHand = {5 + rock, 1};
+  p.frontHand = {11 + rock, 1};
   p.backFoot = {6, rock < 0 ? 8 : 9};
   p.frontFoot = {10, rock > 0 ? 8 : 9};
   drawFigure(frame, p);

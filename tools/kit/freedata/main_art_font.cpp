@@ -23,7 +23,7 @@ constexpr uint8_t kPatterns[94][kGlyphRows] = {
     {0x00, 0x00, 0x00, 0xF8, 0x00, 0x00, 0x00, 0x00},  // -
     {0x00, 0x00, 0x00, 0x00, 0x00, 0x60, 0x60, 0x00},  // .
     {0x08, 0x08, 0x10, 0x20, 0x40, 0x80, 0x80, 0x00},  // /
-    {0x70, 0x88, 0x98, 0xA8, 0xC8, 0x88, 0x70, 0x00},  // 0
+    {0x70, 0x88, 0x88, 0x88, 0x88, 0x88, 0x70, 0x00},  // 0
     {0x20, 0x60, 0x20, 0x20, 0x20, 0x20, 0x70, 0x00},  // 1
     {0x70, 0x88, 0x08, 0x30, 0x40, 0x80, 0xF8, 0x00},  // 2
     {0x70, 0x88, 0x08, 0x30, 0x08, 0x88, 0x70, 0x00},  // 3
@@ -121,9 +121,23 @@ Bitmap textMask(std::string_view text, int scaleX, int scaleY, int gap) {
   Bitmap mask(textWidth(text, scaleX, gap), kGlyphRows * scaleY, 0);
   for (size_t i = 0; i < text.size(); ++i) {
     const int left = static_cast<int>(i) * (kGlyphColumns * scaleX + gap);
+    const auto ink = [&](int x, int y) { return glyphInk(text[i], x, y); };
     for (int y = 0; y < mask.height; ++y)
-      for (int x = 0; x < kGlyphColumns * scaleX; ++x)
-        if (glyphInk(text[i], x / scaleX, y / scaleY)) mask.at(left + x, y) = 1;
+      for (int x = 0; x < kGlyphColumns * scaleX; ++x) {
+        const int px = x / scaleX, py = y / scaleY;
+        // Position within the pattern pixel, doubled, measured from its nearest corner.
+        const int u = 2 * (x % scaleX) + 1, v = 2 * (y % scaleY) + 1;
+        const int dx = u < scaleX ? -1 : 1, dy = v < scaleY ? -1 : 1;
+        const int cu = dx < 0 ? u : 2 * scaleX - u, cv = dy < 0 ? v : 2 * scaleY - v;
+        const bool inCorner = cu * scaleY + cv * scaleX < scaleX * scaleY;
+        const bool side = ink(px + dx, py), above = ink(px, py + dy);
+        // Large letters lose their outer corners and fill inner ones, so
+        // diagonal strokes join and the blocks read as rounded.
+        bool on = ink(px, py);
+        if (inCorner && on && !side && !above && !ink(px + dx, py + dy)) on = false;
+        if (inCorner && !on && side && above) on = true;
+        if (on) mask.at(left + x, y) = 1;
+      }
   }
   return mask;
 }

@@ -21,13 +21,13 @@ Bitmap countdownDigit(char digit) {
   return glyph;
 }
 
-// Button numbers are three pixels wide: the typeface's middle three columns
-// merged into one, at columns `left`..`left` + 2.
+// Button numbers are three pixels wide: the typeface's outer column pairs
+// merged, at columns `left`..`left` + 2.
 Bitmap narrowDigit(char digit, int left) {
   Bitmap glyph(8, 8, kTransparent);
   for (int y = 0; y < kGlyphRows; ++y) {
-    const bool middle = glyphInk(digit, 1, y) || glyphInk(digit, 2, y) || glyphInk(digit, 3, y);
-    const bool ink[3] = {glyphInk(digit, 0, y), middle, glyphInk(digit, 4, y)};
+    const bool ink[3] = {glyphInk(digit, 0, y) || glyphInk(digit, 1, y), glyphInk(digit, 2, y),
+                         glyphInk(digit, 3, y) || glyphInk(digit, 4, y)};
     for (int x = 0; x < 3; ++x)
       if (ink[x]) glyph.at(left + x, y) = kInk;
   }

@@ -1,6 +1,7 @@
 // The menu screen's still art: the background tile, the logo and the six
 // command signs.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -40,34 +41,39 @@ Bitmap background() {
   return tile;
 }
 
-// "QUIBRANT" in bevelled green capitals, ringed in yellow, on a board.
+// "QUIBRANT" in bevelled green capitals, ringed in yellow, casting a shadow
+// on its board.
 Bitmap logo() {
   Bitmap picture(632, 94, 0);
   drawBoard(picture);
   constexpr std::string_view kTitle = "QUIBRANT";
-  constexpr int sx = 12, sy = 10;
+  constexpr int sx = 12, sy = 10, bevel = 3;
   const Bitmap mask = textMask(kTitle, sx, sy, sx);
   const int left = (picture.width - mask.width) / 2, top = (picture.height - 7 * sy) / 2;
   const auto inked = [&](int x, int y) {
     return x >= 0 && y >= 0 && x < mask.width && y < mask.height && mask.at(x, y) != 0;
   };
-  static constexpr uint8_t kFace[4] = {kGreen3, kGreen2, kGreen1, kGreen1};
-  for (int y = -3; y < mask.height + 3; ++y)
-    for (int x = -3; x < mask.width + 3; ++x) {
+  const auto near = [&](int x, int y, int d) {
+    for (int dy = -d; dy <= d; ++dy)
+      for (int dx = -d; dx <= d; ++dx)
+        if (dx * dx + dy * dy <= d * d && inked(x + dx, y + dy)) return true;
+    return false;
+  };
+  static constexpr uint8_t kFace[4] = {kGreen3, kGreen3, kGreen2, kGreen1};
+  for (int y = -4; y < mask.height + 8; ++y)
+    for (int x = -4; x < mask.width + 8; ++x) {
       uint8_t v = 0;
       if (inked(x, y)) {
-        if (!inked(x, y - 2) || !inked(x - 2, y))
+        if (!inked(x, y - bevel) || !inked(x - bevel, y))
           v = kGrey;
-        else if (!inked(x, y + 2) || !inked(x + 2, y))
+        else if (!inked(x, y + bevel) || !inked(x + bevel, y))
           v = kGreen0;
         else
-          v = kFace[y * 4 / (7 * sy)];
-      } else {
-        for (int d = 1; d <= 3 && v == 0; ++d)
-          if (inked(x - d, y) || inked(x + d, y) || inked(x, y - d) || inked(x, y + d) ||
-              inked(x - d + 1, y - d + 1) || inked(x + d - 1, y + d - 1) || inked(x - d + 1, y + d - 1) ||
-              inked(x + d - 1, y - d + 1))
-            v = d <= 2 ? kYellow : kGreen0;
+          v = kFace[std::min(3, y * 4 / (7 * sy))];
+      } else if (near(x, y, 2)) {
+        v = kYellow;
+      } else if (inked(x - 6, y - 5) || near(x - 5, y - 4, 2)) {
+        v = kGreen0;
       }
       if (v != 0) paint::put(picture, left + x, top + y, v);
     }
@@ -114,7 +120,7 @@ void drawQuitIcon(Bitmap& sign) {
 Bitmap sign(std::string_view word, void (*icon)(Bitmap&)) {
   Bitmap picture(120, 61, 0);
   drawBoard(picture);
-  drawLetteringCentred(picture, word, 60, 6, 2, 2, kYellow, kGreen0);
+  drawLetteringCentred(picture, word, 60, 6, {.face = kYellow, .outline = kGreen0});
   if (icon) icon(picture);
   return picture;
 }
@@ -131,7 +137,7 @@ void drawMenuArt(MainData& data) {
   data.menuSigns[3] = sign("RATING", drawRatingIcon);
   data.menuSigns[4] = sign("QUIT", drawQuitIcon);
   data.menuSigns[5] = sign("HELP", nullptr);
-  drawLetteringCentred(data.menuSigns[5], "?", 60, 24, 5, 4, kPink, kGreen0);
+  drawLetteringCentred(data.menuSigns[5], "?", 60, 24, {.sx = 5, .sy = 4, .gap = 0, .face = kPink, .outline = kGreen0});
   drawSymbols(data);
 }
 

@@ -72,13 +72,13 @@ void drawSkillIcons(Bitmap& panel, const MainData& data) {
   paint::fillRect(panel, left(2) + 9, 26, 3, 12, kGrey);
   stampFrame(panel, left(2) + 1, frameOf(data, Anim::ClimbRight, 2), 0);
   // Floater: the umbrella's dome and the hanging figure.
-  stampFrame(panel, left(3), frameOf(data, Anim::FloatRight, 0), 3);
-  paint::line(panel, left(3) + 4, kIconTop, left(3) + 12, kIconTop, kRed);
+  stampFrame(panel, left(3), frameOf(data, Anim::FloatRight, 0), 4);
+  drawUmbrella(panel, {left(3) + 9, kIconTop}, 6, 3);
   drawBomb(panel, left(4));
   stampFrame(panel, left(5), frameOf(data, Anim::Block, 0), 0);
   // Builder: on its staircase.
   for (int step = 0; step < 3; ++step) paint::fillRect(panel, left(6) + 8 + 2 * step, 37 - step, 6 - 2 * step, 1, kYellow);
-  stampFrame(panel, left(6), frameOf(data, Anim::BuildRight, 9), 0);
+  stampFrame(panel, left(6), frameOf(data, Anim::BuildRight, 2), 0);
   stampFrame(panel, left(7), frameOf(data, Anim::BashRight, 4), 0);
   stampFrame(panel, left(8), frameOf(data, Anim::MineRight, 1), 0);
   stampFrame(panel, left(9), frameOf(data, Anim::Dig, 4), 1);

@@ -40,8 +40,8 @@ void drawDig(Bitmap& frame, int i) {
 }
 
 // Bricks come from the pouch, are carried forward, and the one of this cycle
-// rests on the step ahead (row 12, columns 8..13) at frame 9, when the game
-// lays it; at frame 0 the builder steps up onto it.
+// rests on the step ahead at frame 9, when the game lays it (layBrick); at
+// frame 0 the builder steps up onto it.
 void drawBuild(Bitmap& frame, int i) {
   static constexpr Point kHead[16] = {{8, 3}, {8, 3}, {8, 3}, {8, 3}, {8, 4}, {8, 4}, {9, 4}, {10, 5},
                                       {11, 6}, {11, 7}, {10, 6}, {10, 5}, {9, 4}, {9, 3}, {8, 3}, {8, 3}};
@@ -57,8 +57,11 @@ void drawBuild(Bitmap& frame, int i) {
   p.frontKnee = Point{i >= 7 && i <= 10 ? 10 : 9, 11};
   drawFigure(frame, p);
   if (i >= 5 && i <= 8) paint::fillRect(frame, kHand[i].x - 1, kHand[i].y + 1, 4, 1, kEarth);
-  if (i == 9) paint::fillRect(frame, 8, 12, 6, 1, kEarth);
 }
+
+// The game lays a brick on the foot row at columns x..x+5 facing right and
+// x-4..x+1 facing left, so it is not the mirror image of the other.
+void placeBrick(Frames& frames, int left) { paint::fillRect(frames[9], left, 12, 6, 1, kEarth); }
 
 // One swing per half cycle: wind up (g 0..1), the fist sweeps down through
 // the wall ahead while the game erases (g 2..5), recover, then five steps
@@ -123,6 +126,8 @@ void drawWorkers(MainData& data) {
   slot(data, Anim::Dig) = makeFrames(Anim::Dig, drawDig);
   slot(data, Anim::BuildRight) = makeFrames(Anim::BuildRight, drawBuild);
   slot(data, Anim::BuildLeft) = mirroredFrames(slot(data, Anim::BuildRight));
+  placeBrick(slot(data, Anim::BuildRight), 8);
+  placeBrick(slot(data, Anim::BuildLeft), 4);
   slot(data, Anim::BashRight) = makeFrames(Anim::BashRight, drawBash);
   slot(data, Anim::BashLeft) = mirroredFrames(slot(data, Anim::BashRight));
   slot(data, Anim::MineRight) = makeFrames(Anim::MineRight, drawMine);
