@@ -33,7 +33,10 @@ std::vector<uint16_t> requestsAfterStart(const AdlibDriver& driver) {
 
 class AudioTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_AUDIO)) << SDL_GetError(); }
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_AUDIO_DRIVER, "dummy");  // whatever the machine has
+    ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_AUDIO)) << SDL_GetError();
+  }
   void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 
   std::string folderWith(const Bytes& image) {
