@@ -28,8 +28,8 @@ void BM_TickHundredTrudgels(benchmark::State& state) {
   const Action actions[] = {Action::Walker, Action::Walker, Action::Walker, Action::Builder, Action::Basher,
                             Action::Miner,  Action::Digger, Action::Faller, Action::Floater, Action::Blocker};
   for (int i = 0; i < 100; ++i) {
-    quib::Trudgel& t = quib::test::placeTrudgel(*prepared, 100 + 13 * i, i % 10 == 7 ? 40 : 100, actions[i % 10],
-                                                i % 2 ? 1 : -1);
+    quib::Trudgel& t =
+        quib::test::placeTrudgel(*prepared, 100 + 13 * i, i % 10 == 7 ? 40 : 100, actions[i % 10], i % 2 ? 1 : -1);
     t.digStarting = t.action == Action::Digger;
     t.frame = i % 8;
   }

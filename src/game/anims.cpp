@@ -7,8 +7,8 @@ namespace quib {
 namespace {
 
 constexpr const char* kActionNames[kActionCount] = {
-    "WALKER",  "JUMPER",  "DIGGER",    "CLIMBER",  "DROWNING", "CLIMBER", "BUILDER", "BASHER",    "MINER",
-    "FALLER",  "FLOATER", "SPLATTING", "EXITING",  "FRYING",   "BLOCKER", "SHRUGGING", "BOMBER", "BOMBER",
+    "WALKER", "JUMPER",  "DIGGER",    "CLIMBER", "DROWNING", "CLIMBER", "BUILDER",   "BASHER", "MINER",
+    "FALLER", "FLOATER", "SPLATTING", "EXITING", "FRYING",   "BLOCKER", "SHRUGGING", "BOMBER", "BOMBER",
 };
 
 struct AnimSlots {

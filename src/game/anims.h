@@ -9,8 +9,24 @@
 namespace quib {
 
 enum class Action : uint8_t {
-  Walker, Jumper, Digger, Climber, Drowning, Hoisting, Builder, Basher, Miner,
-  Faller, Floater, Splatting, Exiting, Frying, Blocker, Shrugging, OhNo, Exploding,
+  Walker,
+  Jumper,
+  Digger,
+  Climber,
+  Drowning,
+  Hoisting,
+  Builder,
+  Basher,
+  Miner,
+  Faller,
+  Floater,
+  Splatting,
+  Exiting,
+  Frying,
+  Blocker,
+  Shrugging,
+  OhNo,
+  Exploding,
 };
 constexpr int kActionCount = 18;
 
@@ -33,9 +49,7 @@ class AnimSet {
  public:
   explicit AnimSet(const MainData& mainData);
 
-  const TrudgelAnim& get(Action action, int dir) const {
-    return table[static_cast<int>(action)][dir < 0 ? 1 : 0];
-  }
+  const TrudgelAnim& get(Action action, int dir) const { return table[static_cast<int>(action)][dir < 0 ? 1 : 0]; }
 
   std::array<std::array<TrudgelAnim, 2>, kActionCount> table;
 };

@@ -32,11 +32,16 @@ Action fuseAction(Action action) {
 // The order in which releases visit the entrances seen in the level.
 std::array<int, 4> entranceCycle(const std::vector<int>& seen) {
   switch (seen.size()) {
-    case 0: return {-1, -1, -1, -1};
-    case 1: return {seen[0], seen[0], seen[0], seen[0]};
-    case 2: return {seen[0], seen[1], seen[1], seen[0]};
-    case 3: return {seen[0], seen[1], seen[2], seen[1]};
-    default: return {seen[0], seen[1], seen[2], seen[3]};
+    case 0:
+      return {-1, -1, -1, -1};
+    case 1:
+      return {seen[0], seen[0], seen[0], seen[0]};
+    case 2:
+      return {seen[0], seen[1], seen[1], seen[0]};
+    case 3:
+      return {seen[0], seen[1], seen[2], seen[1]};
+    default:
+      return {seen[0], seen[1], seen[2], seen[3]};
   }
 }
 
@@ -230,10 +235,9 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
   setAnim(t);
   if (old == action) return;
 
-  const bool keepsHistory =
-      action == Action::OhNo || action == Action::Exploding ||
-      (action == Action::Faller && (old == Action::Digger || old == Action::Climber || old == Action::Basher ||
-                                    old == Action::Miner));
+  const bool keepsHistory = action == Action::OhNo || action == Action::Exploding ||
+                            (action == Action::Faller && (old == Action::Digger || old == Action::Climber ||
+                                                          old == Action::Basher || old == Action::Miner));
   t.priorActions = keepsHistory ? static_cast<uint16_t>(t.priorActions | kPriorBits[static_cast<int>(old)]) : 0;
   t.frame = 0;
   t.animDone = false;
@@ -241,26 +245,43 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
   t.bricks = 0;
 
   switch (action) {
-    case Action::Digger: t.digStarting = true; break;
-    case Action::Builder: t.bricks = 12; break;
-    case Action::Miner: ++t.y; break;
-    case Action::Faller: t.fallDistance = 3; break;
-    case Action::Floater: t.floatPhase = 0; break;
+    case Action::Digger:
+      t.digStarting = true;
+      break;
+    case Action::Builder:
+      t.bricks = 12;
+      break;
+    case Action::Miner:
+      ++t.y;
+      break;
+    case Action::Faller:
+      t.fallDistance = 3;
+      break;
+    case Action::Floater:
+      t.floatPhase = 0;
+      break;
     case Action::Splatting:
       t.explosionTimer = 0;
       t.dir = 0;
       setAnim(t);
       cue(8);
       break;
-    case Action::Exiting: cue(16); break;
+    case Action::Exiting:
+      cue(16);
+      break;
     case Action::Blocker:
       t.blocking = true;
       saveMap(t);
       setBlockerField(t);
       break;
-    case Action::OhNo: cue(5); break;
-    case Action::Exploding: cue(12); break;
-    default: break;
+    case Action::OhNo:
+      cue(5);
+      break;
+    case Action::Exploding:
+      cue(12);
+      break;
+    default:
+      break;
   }
 }
 

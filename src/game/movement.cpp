@@ -8,7 +8,7 @@ namespace quib {
 namespace {
 
 using rules::kBottomLimit;
-constexpr int kMapRight = 1648;    // walkers turn round at this column
+constexpr int kMapRight = 1648;  // walkers turn round at this column
 constexpr int kSplatDistance = 61;
 constexpr int kFloatOpenDistance = 17;
 
@@ -20,7 +20,7 @@ struct FloatStep {
 // Opening (rows 0 to 7), then rows 8 to 15 repeat until the floater lands.
 constexpr FloatStep kFloat[16] = {
     {3, 1}, {3, 2}, {3, 3}, {3, 5}, {-1, 5}, {0, 5}, {1, 5}, {1, 5},
-    {2, 5}, {2, 6}, {2, 7}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {2, 4},
+    {2, 5}, {2, 6}, {2, 7}, {2, 7}, {2, 6},  {2, 5}, {2, 4}, {2, 4},
 };
 constexpr int kFloatLoopRow = 8;
 
@@ -42,15 +42,24 @@ bool Game::handle(Trudgel& t) {
   if (t.action == Action::Floater) return handleFloating(t);
   advanceFrame(t);
   switch (t.action) {
-    case Action::Walker: return handleWalking(t);
-    case Action::Jumper: return handleJumping(t);
-    case Action::Climber: return handleClimbing(t);
-    case Action::Drowning: return handleDrowning(t);
-    case Action::Hoisting: return handleHoisting(t);
-    case Action::Builder: return handleBuilding(t);
-    case Action::Basher: return handleBashing(t);
-    case Action::Miner: return handleMining(t);
-    case Action::Faller: return handleFalling(t);
+    case Action::Walker:
+      return handleWalking(t);
+    case Action::Jumper:
+      return handleJumping(t);
+    case Action::Climber:
+      return handleClimbing(t);
+    case Action::Drowning:
+      return handleDrowning(t);
+    case Action::Hoisting:
+      return handleHoisting(t);
+    case Action::Builder:
+      return handleBuilding(t);
+    case Action::Basher:
+      return handleBashing(t);
+    case Action::Miner:
+      return handleMining(t);
+    case Action::Faller:
+      return handleFalling(t);
     case Action::Splatting:
     case Action::Frying:
       if (t.animDone) removeTrudgel(t);
@@ -61,14 +70,18 @@ bool Game::handle(Trudgel& t) {
         ++savedCount;
       }
       return false;
-    case Action::Blocker: return handleBlocking(t);
+    case Action::Blocker:
+      return handleBlocking(t);
     case Action::Shrugging:
       if (!t.animDone) return false;
       transition(t, Action::Walker, false);
       return true;
-    case Action::OhNo: return handleOhNoing(t);
-    case Action::Exploding: return handleExploding(t);
-    default: return false;
+    case Action::OhNo:
+      return handleOhNoing(t);
+    case Action::Exploding:
+      return handleExploding(t);
+    default:
+      return false;
   }
 }
 
@@ -104,7 +117,8 @@ void Game::interactWithObjects(Trudgel& t) {
       if (t.action != Action::Frying) transition(t, Action::Frying, false);
       cue(13);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -153,12 +153,23 @@ void Game::play(const Replay& replay, const std::function<void(int, bool)>& afte
     for (; next < replay.events.size() && replay.events[next].tick == step; ++next) {
       const ReplayEvent& event = replay.events[next];
       switch (event.type) {
-        case 'A': assignSkill(static_cast<Skill>(event.a)); break;
-        case 'C': setCursor(event.a, event.b, event.c != 0); break;
-        case 'N': nuke(); break;
-        case 'R': setReleaseRateChange(event.a); break;
-        case 'P': paused = true; break;
-        default: break;
+        case 'A':
+          assignSkill(static_cast<Skill>(event.a));
+          break;
+        case 'C':
+          setCursor(event.a, event.b, event.c != 0);
+          break;
+        case 'N':
+          nuke();
+          break;
+        case 'R':
+          setReleaseRateChange(event.a);
+          break;
+        case 'P':
+          paused = true;
+          break;
+        default:
+          break;
       }
     }
     if (paused)

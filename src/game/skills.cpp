@@ -8,7 +8,7 @@ namespace quib {
 
 namespace {
 
-constexpr uint16_t kBusyHistory = 0x8B90;   // Digger, Builder, Blocker, Basher, Miner, OhNo
+constexpr uint16_t kBusyHistory = 0x8B90;  // Digger, Builder, Blocker, Basher, Miner, OhNo
 constexpr uint16_t kNoAbilities = 0x0103;  // Splatting, Exploding, Blocker
 
 bool isOneOf(Action action, std::initializer_list<Action> actions) {
@@ -21,7 +21,6 @@ Trudgel* pickReceiver(Trudgel* target, Trudgel* alternative, std::initializer_li
   if (alternative != nullptr && isOneOf(alternative->action, allowed)) return alternative;
   return nullptr;
 }
-
 
 }  // namespace
 
@@ -127,8 +126,8 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       target->explosionTimer = rules::kFuseTicks;
       break;
     case Skill::Blocker:
-      if (!isOneOf(target->action, {Action::Walker, Action::Shrugging, Action::Builder, Action::Basher, Action::Miner,
-                                    Action::Digger}))
+      if (!isOneOf(target->action,
+                   {Action::Walker, Action::Shrugging, Action::Builder, Action::Basher, Action::Miner, Action::Digger}))
         return false;
       if (overlapsBlockerField(*target)) return false;
       transition(*target, Action::Blocker, false);

@@ -201,7 +201,8 @@ bool Game::handleMining(Trudgel& t) {
       }
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -41,16 +41,29 @@ std::string traceBlock(const Game& game, const std::string& heading, const std::
   std::snprintf(line, sizeof line,
                 "\ntick %d released %d out %d saved %d removed %d rate %d time %d %02d countdown %d finished %d "
                 "timeup %d hovered %d count %d\n",
-                game.tickCount, game.releasedCount, game.outCount, game.savedCount, game.removedCount,
-                game.releaseRate, game.minutes, game.seconds, game.finishCountdown, game.finished ? 1 : 0,
-                game.timeUp ? 1 : 0, game.hovered, game.hoveredCount);
+                game.tickCount, game.releasedCount, game.outCount, game.savedCount, game.removedCount, game.releaseRate,
+                game.minutes, game.seconds, game.finishCountdown, game.finished ? 1 : 0, game.timeUp ? 1 : 0,
+                game.hovered, game.hoveredCount);
   text += line;
   for (size_t i = 0; i < game.trudgels.size(); ++i) {
     const Trudgel& t = game.trudgels[i];
     if (t.removed) continue;
-    const int fields[] = {static_cast<int>(i), t.x, t.y, t.dir, static_cast<int>(t.action), t.frame, t.animDone ? 1 : 0,
-                          t.fallDistance, t.explosionTimer, t.floatPhase, t.bricks, t.isClimber ? 1 : 0,
-                          t.isFloater ? 1 : 0, t.blocking ? 1 : 0, t.exploded ? 1 : 0, t.explosionAge};
+    const int fields[] = {static_cast<int>(i),
+                          t.x,
+                          t.y,
+                          t.dir,
+                          static_cast<int>(t.action),
+                          t.frame,
+                          t.animDone ? 1 : 0,
+                          t.fallDistance,
+                          t.explosionTimer,
+                          t.floatPhase,
+                          t.bricks,
+                          t.isClimber ? 1 : 0,
+                          t.isFloater ? 1 : 0,
+                          t.blocking ? 1 : 0,
+                          t.exploded ? 1 : 0,
+                          t.explosionAge};
     appendNumbers(text, "t", fields);
   }
   text += "objects";
@@ -70,7 +83,8 @@ std::string traceBlock(const Game& game, const std::string& heading, const std::
 
 std::string traceReplay(Game& game, const Replay& replay) {
   std::string text = traceBlock(game, "init", {});
-  game.play(replay, [&](int step, bool paused) { text += traceBlock(game, stepHeading(step, paused), game.takeSounds()); });
+  game.play(replay,
+            [&](int step, bool paused) { text += traceBlock(game, stepHeading(step, paused), game.takeSounds()); });
   if (!game.finished) {
     game.tick();
     text += traceBlock(game, stepHeading(replay.frames, false), game.takeSounds());

@@ -1,6 +1,7 @@
+#include "game/anims.h"
+
 #include <gtest/gtest.h>
 
-#include "game/anims.h"
 #include "support/game_fixture.h"
 
 namespace quib {
@@ -24,10 +25,10 @@ TEST(AnimSet, TableMatchesSlots) {
     bool loops;
   };
   const Row rows[] = {
-      {Action::Walker, 8, 8, 10, true},    {Action::Jumper, 1, 8, 10, false},   {Action::Digger, 16, 8, 12, true},
-      {Action::Climber, 8, 8, 12, true},   {Action::Hoisting, 8, 8, 12, false}, {Action::Builder, 16, 8, 13, true},
-      {Action::Basher, 32, 8, 10, true},   {Action::Miner, 24, 8, 13, true},    {Action::Faller, 4, 8, 10, true},
-      {Action::Floater, 8, 8, 16, true},   {Action::Frying, 14, 8, 14, false},  {Action::Shrugging, 8, 8, 10, false},
+      {Action::Walker, 8, 8, 10, true},      {Action::Jumper, 1, 8, 10, false},   {Action::Digger, 16, 8, 12, true},
+      {Action::Climber, 8, 8, 12, true},     {Action::Hoisting, 8, 8, 12, false}, {Action::Builder, 16, 8, 13, true},
+      {Action::Basher, 32, 8, 10, true},     {Action::Miner, 24, 8, 13, true},    {Action::Faller, 4, 8, 10, true},
+      {Action::Floater, 8, 8, 16, true},     {Action::Frying, 14, 8, 14, false},  {Action::Shrugging, 8, 8, 10, false},
       {Action::Exploding, 1, 16, 25, false},
   };
   for (const Row& row : rows) {

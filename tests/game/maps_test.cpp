@@ -47,9 +47,9 @@ TEST(ObjectMap, ObjectsOverSteelAndSlots) {
   EXPECT_EQ(game->readMap(12, 20), CellExit);  // x 13 rounds down to 12
   EXPECT_EQ(game->readMap(27, 27), CellExit);
   EXPECT_EQ(game->readMap(28, 20), CellSteel);
-  EXPECT_EQ(game->readMap(40, 40), 1);  // the trap's object index
+  EXPECT_EQ(game->readMap(40, 40), 1);          // the trap's object index
   EXPECT_EQ(game->readMap(400, 40), CellNone);  // slot 20 only draws
-  EXPECT_EQ(game->readMap(60, 60), CellSteel);   // no trigger area
+  EXPECT_EQ(game->readMap(60, 60), CellSteel);  // no trigger area
 }
 
 TEST(ObjectMap, BlockerFieldHidesAndRestores) {
@@ -89,9 +89,13 @@ TEST(Terrain, ReadsAndWritesOutsideAreEmpty) {
 TEST(BadInput, GameNeverFails) {
   GameWorld world;
   world.level.trudgelCount = 40;
-  world.level.objects = {objectAt(test::kEntranceObject, 100000, -100000), objectAt(20, 5, 5), objectAt(-3, 5, 5),
-                         objectAt(12, 5, 5), objectAt(test::kEntranceObject, 1590, 150),
-                         objectAt(test::kTrapObject, -2000, 3000), objectAt(test::kEntranceObject, -30, -40)};
+  world.level.objects = {objectAt(test::kEntranceObject, 100000, -100000),
+                         objectAt(20, 5, 5),
+                         objectAt(-3, 5, 5),
+                         objectAt(12, 5, 5),
+                         objectAt(test::kEntranceObject, 1590, 150),
+                         objectAt(test::kTrapObject, -2000, 3000),
+                         objectAt(test::kEntranceObject, -30, -40)};
   world.level.steelAreas = {{INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX}, {5000, 5000, 10, 10}};
   for (int rate : {0, 255}) {
     world.level.releaseRate = rate;

@@ -39,7 +39,7 @@ TEST(Walking, StepHeights) {
     int dir;
   };
   const Case cases[] = {
-      {1, Action::Walker, 99, 1}, {2, Action::Walker, 98, 1}, {3, Action::Jumper, 98, 1},
+      {1, Action::Walker, 99, 1}, {2, Action::Walker, 98, 1},   {3, Action::Jumper, 98, 1},
       {6, Action::Jumper, 98, 1}, {7, Action::Walker, 100, -1},
   };
   for (const Case& c : cases) {

@@ -82,8 +82,8 @@ TEST(Render, TrudgelsCountdownAndClipping) {
   placeTrudgel(*game, 1598, 159).explosionTimer = 10;
   Bitmap out;
   game->render(out);
-  EXPECT_EQ(out.at(192, 95), 4);   // walker frame 3 is colour 4
-  EXPECT_EQ(out.at(200, 95), 8);   // covered by the later trudgel's frame 7
+  EXPECT_EQ(out.at(192, 95), 4);      // walker frame 3 is colour 4
+  EXPECT_EQ(out.at(200, 95), 8);      // covered by the later trudgel's frame 7
   EXPECT_EQ(out.at(199 + 5, 78), 3);  // digit 5 at (x - 1, y - 10 - 12)
   EXPECT_EQ(out.at(199 + 4, 78), 0);  // digit 5 has only pixel (5, 0)
   EXPECT_EQ(out.at(0, 0), 1);

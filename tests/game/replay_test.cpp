@@ -111,7 +111,8 @@ std::string playLive(Game& game, const std::vector<Input>& inputs, int steps) {
         const Trudgel& t = game.trudgels[input.trudgel];
         game.setCursor(t.x - 2, t.y - 5, false);
       }
-      if (input.kind >= '0' && input.kind <= '7' && input.trudgel >= 0) game.assignSkill(static_cast<Skill>(input.kind - '0'));
+      if (input.kind >= '0' && input.kind <= '7' && input.trudgel >= 0)
+        game.assignSkill(static_cast<Skill>(input.kind - '0'));
       if (input.kind == 'P') paused = true;
       if (input.kind == '+') game.setReleaseRateChange(1);
       if (input.kind == '-') game.setReleaseRateChange(-1);
@@ -128,7 +129,7 @@ std::string playLive(Game& game, const std::vector<Input>& inputs, int steps) {
 }
 
 const std::vector<Input> kToolsInputs = {
-    {60, 0, '4'}, {70, -1, '+'}, {80, -1, '='}, {95, 1, '5'}, {110, 2, '7'}, {111, 2, '7'}, {125, 3, '3'},
+    {60, 0, '4'},  {70, -1, '+'}, {80, -1, '='}, {95, 1, '5'},  {110, 2, '7'},  {111, 2, '7'},  {125, 3, '3'},
     {140, 4, '2'}, {150, 5, '0'}, {150, 5, '1'}, {160, 6, '6'}, {200, -1, 'P'}, {201, -1, 'P'},
 };
 const std::vector<Input> kNukeInputs = {
@@ -206,16 +207,23 @@ TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
   fillTerrain(*game, 0, 100, 1600, 60);
   test::placeTrudgel(*game, 300, 100);
   std::vector<std::pair<int, bool>> steps;
-  Replay replay{0, 0, 6, {{1, 'R', 1, 0, 0}, {1, 'P', 0, 0, 0}, {1, 'R', 0, 0, 0}, {3, 'N', 0, 0, 0},
-                          {2, 'R', -1, 0, 0}, {4, 'P', 0, 0, 0}}};
+  Replay replay{0,
+                0,
+                6,
+                {{1, 'R', 1, 0, 0},
+                 {1, 'P', 0, 0, 0},
+                 {1, 'R', 0, 0, 0},
+                 {3, 'N', 0, 0, 0},
+                 {2, 'R', -1, 0, 0},
+                 {4, 'P', 0, 0, 0}}};
   game->play(replay, [&](int step, bool paused) { steps.emplace_back(step, paused); });
   ASSERT_EQ(steps.size(), 6u);
   EXPECT_TRUE(steps[1].second);
   EXPECT_FALSE(steps[4].second);  // behind the stale event at tick 2
   EXPECT_TRUE(game->nuking);
   EXPECT_EQ(game->releaseRateChange, 0);
-  EXPECT_EQ(game->events, (std::vector<ReplayEvent>{
-                              {1, 'R', 1, 0, 0}, {1, 'R', 0, 0, 0}, {1, 'P', 0, 0, 0}, {3, 'N', 0, 0, 0}}));
+  EXPECT_EQ(game->events,
+            (std::vector<ReplayEvent>{{1, 'R', 1, 0, 0}, {1, 'R', 0, 0, 0}, {1, 'P', 0, 0, 0}, {3, 'N', 0, 0, 0}}));
 }
 
 }  // namespace

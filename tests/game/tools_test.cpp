@@ -31,7 +31,9 @@ struct Floor {
   }
 };
 
-int countOf(const std::vector<int>& sounds, int cue) { return static_cast<int>(std::count(sounds.begin(), sounds.end(), cue)); }
+int countOf(const std::vector<int>& sounds, int cue) {
+  return static_cast<int>(std::count(sounds.begin(), sounds.end(), cue));
+}
 
 TEST(Digger, ClearsAboveThenDigsOneRowEveryEightTicks) {
   Floor f;

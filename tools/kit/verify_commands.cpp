@@ -41,9 +41,9 @@ std::unique_ptr<ReplaySetup> load(const Args& args) {
     setup->specialSet = loadSpecialSet(dataDir, setup->level.specialSetNumber - 1);
   setup->mainData = loadMainData(dataDir);
   setup->animSet = std::make_unique<AnimSet>(setup->mainData);
-  setup->game = std::make_unique<Game>(setup->level, setup->graphicSet,
-                                       setup->specialSet ? &*setup->specialSet : nullptr, *setup->animSet,
-                                       setup->mainData);
+  setup->game =
+      std::make_unique<Game>(setup->level, setup->graphicSet, setup->specialSet ? &*setup->specialSet : nullptr,
+                             *setup->animSet, setup->mainData);
   return setup;
 }
 
