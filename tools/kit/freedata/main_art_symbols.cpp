@@ -42,7 +42,7 @@ Bitmap symbol() { return Bitmap(64, 31, kBlue); }
 
 Bitmap ratingSign(std::string_view word, uint8_t face) {
   Bitmap picture(72, 27, kBlue);
-  drawLetteringCentred(picture, word, 36, 6, {.gap = 1, .face = face, .outline = kDeepBlue});
+  drawLetteringCentred(picture, word, 36, 6, {.gap = 1, .face = face, .outline = kBlack});
   return picture;
 }
 
