@@ -1,5 +1,7 @@
 // Arithmetic and logic flags, INC/DEC, condition codes and operand decoding.
 
+#include <ostream>
+
 #include "sound/cpu8086_fixture.h"
 
 namespace quib::test {
@@ -16,6 +18,10 @@ struct AluCase {
   uint32_t result;
   uint16_t flagsOut;
 };
+
+void PrintTo(const AluCase& c, std::ostream* os) {
+  *os << "op" << c.op << (c.word ? "-word-" : "-byte-") << std::hex << c.a << "-" << c.b << "-flags" << c.flagsIn;
+}
 
 class AluFlags : public CpuTest, public ::testing::WithParamInterface<AluCase> {};
 

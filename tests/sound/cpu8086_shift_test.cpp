@@ -1,5 +1,7 @@
 // Rotates and shifts: results, CF and OF, and the 5-bit count.
 
+#include <ostream>
+
 #include "sound/cpu8086_fixture.h"
 
 namespace quib::test {
@@ -17,6 +19,11 @@ struct ShiftCase {
   uint32_t result;
   uint16_t flagsOut;
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+  *os << "op" << c.op << (c.word ? "-word-" : "-byte-") << std::hex << c.value << "-by" << std::dec << c.count
+      << "-flags" << std::hex << c.flagsIn;
+}
 
 class ShiftFlags : public CpuTest, public ::testing::WithParamInterface<ShiftCase> {};
 
