@@ -145,7 +145,7 @@ std::vector<Level> funLevels() {
       variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 20, .floater = 20}),
       // A climber leaves the pen and bridges the pool; a basher then opens the pen.
-      variant("Wet feet", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
+      variant("Paddling", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 5, .builder = 15, .basher = 5}),
       // Bash under the steel cap, climb the steel stub.
       variant("Under the lid", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
@@ -170,7 +170,7 @@ std::vector<Level> funLevels() {
       variant("Watch your step", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 5, .builder = 15, .basher = 5}),
       // Two hatches, one exit in between.
-      variant("Two doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
+      variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
               {.blocker = 6, .builder = 10, .basher = 10}),
       variant("Long way round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10}),

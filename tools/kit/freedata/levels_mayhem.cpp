@@ -155,7 +155,7 @@ Level specialThree() {
   LevelBuilder b("Ancient walls", 0);
   b.counters({.releaseRate = 80, .trudgels = 60, .save = 48, .minutes = 5}).specialSet(3);
   b.skills({.climber = 8, .floater = 8, .blocker = 3, .builder = 5, .basher = 3, .miner = 2, .digger = 2});
-  b.entrance(640, 60).exit(900, 128).startX(560);
+  b.entrance(448, 105).exit(896, 139);
   return b.build();
 }
 
@@ -262,7 +262,7 @@ Level specialFour() {
   LevelBuilder b("The stone garden", 1);
   b.counters({.releaseRate = 90, .trudgels = 60, .save = 45, .minutes = 4}).specialSet(4);
   b.skills({.climber = 6, .floater = 6, .blocker = 2, .builder = 4, .basher = 3, .miner = 2, .digger = 2});
-  b.entrance(640, 60).exit(960, 128).startX(560);
+  b.entrance(600, 102).exit(1076, 142);
   return b.build();
 }
 

@@ -126,7 +126,7 @@ Level specialOne() {
   LevelBuilder b("Carved in stone", 0);
   b.counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 6}).specialSet(1);
   b.skills({.climber = 10, .floater = 10, .blocker = 4, .builder = 8, .basher = 6, .miner = 4, .digger = 4});
-  b.entrance(640, 60).exit(920, 128).startX(560);
+  b.entrance(608, 104).exit(944, 144);
   return b.build();
 }
 
@@ -234,7 +234,7 @@ Level specialTwo() {
   LevelBuilder b("Pictures in the rock", 1);
   b.counters({.releaseRate = 60, .trudgels = 50, .save = 35, .minutes = 6}).specialSet(2);
   b.skills({.climber = 10, .floater = 10, .blocker = 3, .builder = 6, .basher = 4, .miner = 3, .digger = 3});
-  b.entrance(640, 60).exit(960, 128).startX(560);
+  b.entrance(700, 40).exit(836, 72);
   return b.build();
 }
 
