@@ -1,9 +1,7 @@
 // The kit's level and preview commands, run as programs on a synthetic folder.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
 #include "data/graphicset.h"
@@ -11,25 +9,13 @@
 #include "data/terrain.h"
 #include "kit/writers/writers.h"
 #include "support/fixtures.h"
+#include "support/kit_run.h"
 
 namespace quib {
 namespace {
 
-struct KitRun {
-  int status;
-  std::string out;
-};
-
-KitRun kit(const std::string& arguments) {
-  const std::string command = std::string(QUIB_KIT) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::kit;
+using test::KitRun;
 
 class LevelCommands : public testing::Test {
  protected:
