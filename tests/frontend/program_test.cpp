@@ -169,7 +169,8 @@ TEST_F(ProgramTest, DamagedFilesReportTheLoadersMessageAndPrompt) {
 
 TEST_F(ProgramTest, RealWindowUnderXvfb) {
   if (std::system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "no Xvfb";
-  const std::string display = ":" + std::to_string(90 + getpid() % 100);
+  std::string display = ":";
+  display += std::to_string(90 + getpid() % 100);
   const std::string xvfb = "Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & echo $!";
   FILE* pipe = popen(xvfb.c_str(), "r");
   int xvfbPid = 0;
