@@ -113,11 +113,11 @@ TEST_F(FreeDataLevels, LaterRatingsAskForAtLeastAsMuch) {
 TEST_F(FreeDataLevels, VariantsAreNotCopiesOfTheirPartners) {
   for (int r = 0; r < kRatings; ++r) {
     for (int n = 0; n < kLevelsPerRating; ++n) {
-      const int code = levelCode(r, n);
-      if (code % 2 == 1) continue;
+      const auto [index, variant] = levelSlot(r, n);
+      if (!variant) continue;
       SCOPED_TRACE(name(r, n));
       const Level odd = pack_->level(r, n);
-      const Level base = parseLevel(pack_->records[code / 2 - 1]);
+      const Level base = parseLevel(pack_->records[index]);
       EXPECT_NE(odd.title, base.title);
       EXPECT_TRUE(odd.skills != base.skills || odd.saveCount != base.saveCount ||
                   odd.trudgelCount != base.trudgelCount || odd.releaseRate != base.releaseRate);

@@ -15,8 +15,4 @@ std::vector<Level> trickyLevels();
 std::vector<Level> taxingLevels();
 std::vector<Level> mayhemLevels();
 
-// The play-order code of a level (1..160): odd c plays record (c - 1) / 2,
-// even c plays record c / 2 - 1 with odd-table entry c / 2 - 1.
-int levelCode(int rating, int number);
-
 }  // namespace quib
