@@ -23,7 +23,7 @@ namespace {
 
 // The digest of the whole free data set. It changes whenever any picture,
 // level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0xc5101d1b875c042full;
+constexpr uint64_t kFreeDataDigest = 0x56aab3b281675f9eull;
 
 // FNV-1a over every file's name and bytes, in name order.
 uint64_t folderDigest(const std::string& dir) {
@@ -158,13 +158,19 @@ TEST_F(FreeData, GraphicSetsHoldEveryObject) {
       }
     }
     EXPECT_TRUE(set.objectInfo[kObjectDecorationB].present);
-    // Entrances open and traps strike: the played frames differ from the resting one.
-    for (int id : {static_cast<int>(kObjectEntrance), static_cast<int>(kObjectTrapA), static_cast<int>(kObjectTrapB)}) {
+    // Traps strike: the played frames differ from the resting one.
+    for (int id : {static_cast<int>(kObjectTrapA), static_cast<int>(kObjectTrapB)}) {
       const ObjectInfo& o = set.objectInfo[id];
       ASSERT_GE(o.frames.size(), 4u) << "object " << id;
       EXPECT_EQ(o.startFrame, 0);
       EXPECT_NE(o.frames[0].pixels, o.frames[o.frames.size() / 2].pixels) << "object " << id;
     }
+    // A hatch starts closed at frame 1 and, its opening played once, rests open at frame 0.
+    const ObjectInfo& hatch = set.objectInfo[kObjectEntrance];
+    ASSERT_GE(hatch.frames.size(), 4u);
+    EXPECT_EQ(hatch.startFrame, 1);
+    EXPECT_NE(hatch.frames[1].pixels, hatch.frames[0].pixels);
+    EXPECT_EQ(hatch.previewFrameIndex(), 1);
     EXPECT_EQ(set.objectInfo[kObjectTrapA].sound, kTrapSounds[n][0]);
     EXPECT_EQ(set.objectInfo[kObjectTrapB].sound, kTrapSounds[n][1]);
   }

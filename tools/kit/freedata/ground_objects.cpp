@@ -75,9 +75,11 @@ std::vector<Bitmap> entranceFrames(int style) {
   constexpr int kFrames = 10;
   constexpr int kDoor = 15;
   std::vector<Bitmap> frames;
+  // Frame 0 is the open hatch it rests on once its one opening run is over;
+  // it starts closed at frame 1 and swings open over frames 1..9.
   for (int f = 0; f < kFrames; ++f) {
     Bitmap b = housing;
-    const int angle = f * 90 / (kFrames - 1);
+    const int angle = f == 0 ? 90 : (f - 1) * 90 / (kFrames - 1);
     const int dx = kDoor * paint::cos256(angle) / 256, dy = kDoor * paint::sin256(angle) / 256;
     for (int t = 0; t < 3; ++t) {
       const uint8_t c = t == 0 ? kSteelLight : t == 1 ? kGrey : kSteelDark;
@@ -192,6 +194,8 @@ void drawObjects(std::array<GroundObject, 16>& objects, int style) {
   constexpr int kContinuous = 2;
   objects[kObjectExit] = objectWithGeometry(kObjectExit, 1, kContinuous, exitFrames(style));
   objects[kObjectEntrance] = objectWithGeometry(kObjectEntrance, 0, 0, entranceFrames(style));
+  objects[kObjectEntrance].startFrame = 1;
+  objects[kObjectEntrance].previewFrame = 1;
   objects[kObjectWater] = objectWithGeometry(kObjectWater, 5, kContinuous, waterFrames(style));
   objects[kObjectFire] = objectWithGeometry(kObjectFire, 6, kContinuous, fireFrames(style));
   constexpr TrapKind kTraps[5][2] = {
