@@ -136,9 +136,11 @@ bool Cpu8086::callInterrupt(uint16_t seg, uint16_t off, long maxSteps) {
   halted = false;
   error.clear();
   for (long i = 0; i < maxSteps; ++i) {
+    repeatedIterations = 0;
     if (!step()) return false;
     // A HLT anywhere but the trap fails with an empty message.
     if (halted) return sregs[kCS] == kTrapSegment;
+    i += repeatedIterations;
   }
   error = "step limit reached";
   return false;

@@ -145,6 +145,9 @@ class Cpu8086 {
   bool unsupported(uint8_t opcode);
 
   uint16_t instructionIp = 0;  // offset of the current instruction's first byte
+  // Iterations of a repeated string instruction beyond its first: one step
+  // may loop 65535 times, so callInterrupt charges them to its step budget.
+  long repeatedIterations = 0;
 };
 
 }  // namespace quib

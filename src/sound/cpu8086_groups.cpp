@@ -250,7 +250,8 @@ void Cpu8086::stringInstruction(uint8_t opcode, Repeat repeat) {
     return;
   }
   const bool compares = opcode == 0xA6 || opcode == 0xA7 || opcode == 0xAE || opcode == 0xAF;
-  while (regs[kCX] != 0) {
+  for (long iteration = 0; regs[kCX] != 0; ++iteration) {
+    repeatedIterations = iteration;
     stringIteration(opcode, delta);
     regs[kCX] = static_cast<uint16_t>(regs[kCX] - 1);
     if (compares && ((flags & kZF) != 0) != (repeat == Repeat::kWhileEqual)) break;
