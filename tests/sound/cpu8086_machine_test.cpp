@@ -56,6 +56,19 @@ TEST_F(CpuTest, StepLimit) {
   EXPECT_EQ(cpu.regs[Cpu::kAX], 6) << "exactly 11 instructions ran";
 }
 
+TEST_F(CpuTest, RepeatedIterationsCountAgainstTheStepLimit) {
+  // REP STOSB of 100 bytes, RETF, HLT: 102 steps' worth, though REP is one step().
+  cpu.sregs[Cpu::kES] = 0x3000;
+  for (long limit : {101L, 102L}) {
+    cpu.regs[Cpu::kCX] = 100;
+    cpu.regs[Cpu::kDI] = 0;
+    EXPECT_EQ(run({0xF3, 0xAA}, limit), limit == 102) << limit;
+    EXPECT_EQ(cpu.regs[Cpu::kCX], 0) << "the instruction itself runs in full";
+  }
+  cpu.regs[Cpu::kCX] = 0;
+  EXPECT_TRUE(run({0xF3, 0xAA}, 3)) << "a REP with nothing to do is one step";
+}
+
 TEST_F(CpuTest, HaltElsewhereFailsWithoutMessage) {
   EXPECT_FALSE(run({0xF4}));
   EXPECT_TRUE(cpu.halted);
