@@ -7,10 +7,6 @@ bash scripts/deps.sh
 . scripts/env.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF "${quib_cmake_prefix[@]}"
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
-if [ ! -x build/bin/quibrant ]; then
-  echo "play: the game program is not built yet: only the data tool (build/bin/quibrant-kit) exists so far."
-  exit 1
-fi
 
 # Without a data folder from the settings, the command line or QUIB_DATA,
 # play on the free data set.
