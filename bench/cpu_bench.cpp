@@ -40,7 +40,7 @@ void BM_Cpu8086OrdinaryLoop(benchmark::State& state) {
       state.SkipWithError(cpu.error.c_str());
       break;
     }
-    instructions += kIterations * kInstructionsPerPass + 2;  // and RETF, HLT
+    instructions += kIterations * kInstructionsPerPass + 2;                                  // and RETF, HLT
     cpu.regs[quib::Cpu8086::kSP] = static_cast<uint16_t>(cpu.regs[quib::Cpu8086::kSP] + 2);  // the FLAGS word
   }
   state.SetItemsProcessed(instructions);

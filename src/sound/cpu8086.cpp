@@ -4,7 +4,6 @@
 #include "sound/cpu8086.h"
 
 #include <array>
-#include <cstdio>
 
 namespace quib {
 
@@ -102,9 +101,15 @@ uint32_t Cpu8086::alu(int op, uint32_t a, uint32_t b, bool word) {
       f = (f & ~kAF) | ((a ^ b ^ r) & kAF) | (a < subtrahend ? kCF : 0) | ((a ^ r) & (a ^ b) & s ? kOF : 0);
       break;
     }
-    case kAnd: r = a & b; break;
-    case kOr: r = a | b; break;
-    case kXor: r = a ^ b; break;
+    case kAnd:
+      r = a & b;
+      break;
+    case kOr:
+      r = a | b;
+      break;
+    case kXor:
+      r = a ^ b;
+      break;
   }
   r &= m;
   flags = static_cast<uint16_t>(f | signZeroParity(r, word));
@@ -112,49 +117,10 @@ uint32_t Cpu8086::alu(int op, uint32_t a, uint32_t b, bool word) {
 }
 
 bool Cpu8086::cond(int cc) const {
-  const bool sfNotOf = ((flags & kSF) != 0) != ((flags & kOF) != 0);
-  bool result = false;
-  switch ((cc >> 1) & 7) {
-    case 0: result = flags & kOF; break;
-    case 1: result = flags & kCF; break;
-    case 2: result = flags & kZF; break;
-    case 3: result = flags & (kCF | kZF); break;
-    case 4: result = flags & kSF; break;
-    case 5: result = flags & kPF; break;
-    case 6: result = sfNotOf; break;
-    case 7: result = (flags & kZF) || sfNotOf; break;
-  }
-  return (cc & 1) ? !result : result;
-}
-
-bool Cpu8086::callInterrupt(uint16_t seg, uint16_t off, long maxSteps) {
-  push(flags);
-  push(kTrapSegment);
-  push(0x0000);
-  sregs[kCS] = seg;
-  ip = off;
-  halted = false;
-  error.clear();
-  for (long i = 0; i < maxSteps; ++i) {
-    repeatedIterations = 0;
-    if (!step()) return false;
-    // A HLT anywhere but the trap fails with an empty message.
-    if (halted) return sregs[kCS] == kTrapSegment;
-    i += repeatedIterations;
-  }
-  error = "step limit reached";
-  return false;
-}
-
-bool Cpu8086::fail(const char* message) {
-  error = message;
-  return false;
-}
-
-bool Cpu8086::unsupported(uint8_t opcode) {
-  char text[64];
-  std::snprintf(text, sizeof text, "unsupported opcode %02X at %04X:%04X", opcode, sregs[kCS], instructionIp);
-  return fail(text);
+  const bool cf = flags & kCF, zf = flags & kZF, sf = flags & kSF, of = flags & kOF, pf = flags & kPF;
+  // The eight tests in condition-code order; an odd code negates its test.
+  const bool tests[8] = {of, cf, zf, cf || zf, sf, pf, sf != of, zf || sf != of};
+  return tests[(cc >> 1) & 7] != ((cc & 1) != 0);
 }
 
 // Opcodes 00-3D: operation = opcode / 8, operand form = opcode % 8.
@@ -201,7 +167,9 @@ bool Cpu8086::aluForm(uint8_t opcode) {
 }
 
 // Flattened: decoding and the ALU are inlined into each opcode's case, which
-// is most of the interpreter's speed.
+// is most of the interpreter's speed. The opcode table keeps its rows of case
+// labels as they are.
+// clang-format off
 [[gnu::flatten]] bool Cpu8086::step() {
   segOverride = -1;
   instructionIp = ip;
@@ -596,5 +564,6 @@ bool Cpu8086::aluForm(uint8_t opcode) {
   }
   return fail("step limit reached");
 }
+// clang-format on
 
 }  // namespace quib

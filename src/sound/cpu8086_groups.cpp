@@ -1,7 +1,9 @@
-// Groups 2-5 (shifts and rotates, multiply and divide, INC/DEC, indirect
-// calls and jumps), string instructions, ports and software interrupts.
+// Running code as an interrupt handler, failures, groups 2-5 (shifts and
+// rotates, multiply and divide, INC/DEC, indirect calls and jumps), string
+// instructions, ports and software interrupts.
 
 #include <cstdint>
+#include <cstdio>
 
 #include "sound/cpu8086.h"
 
@@ -15,6 +17,36 @@ uint16_t withCarryOverflow(uint16_t flags, bool set) {
 }
 
 }  // namespace
+
+bool Cpu8086::callInterrupt(uint16_t seg, uint16_t off, long maxSteps) {
+  push(flags);
+  push(kTrapSegment);
+  push(0x0000);
+  sregs[kCS] = seg;
+  ip = off;
+  halted = false;
+  error.clear();
+  for (long i = 0; i < maxSteps; ++i) {
+    repeatedIterations = 0;
+    if (!step()) return false;
+    // A HLT anywhere but the trap fails with an empty message.
+    if (halted) return sregs[kCS] == kTrapSegment;
+    i += repeatedIterations;
+  }
+  error = "step limit reached";
+  return false;
+}
+
+bool Cpu8086::fail(const char* message) {
+  error = message;
+  return false;
+}
+
+bool Cpu8086::unsupported(uint8_t opcode) {
+  char text[64];
+  std::snprintf(text, sizeof text, "unsupported opcode %02X at %04X:%04X", opcode, sregs[kCS], instructionIp);
+  return fail(text);
+}
 
 uint32_t Cpu8086::shift(int op, uint32_t value, int count, bool word) {
   const uint32_t m = widthMask(word);
@@ -225,16 +257,36 @@ void Cpu8086::stringIteration(uint8_t opcode, uint16_t delta) {
   uint16_t& si = regs[kSI];
   uint16_t& di = regs[kDI];
   switch (opcode) {
-    case 0xA4: write8(destination, di, read8(source, si)); break;
-    case 0xA5: write16(destination, di, read16(source, si)); break;
-    case 0xA6: alu(kCmp, read8(source, si), read8(destination, di), false); break;
-    case 0xA7: alu(kCmp, read16(source, si), read16(destination, di), true); break;
-    case 0xAA: write8(destination, di, getReg8(0)); break;
-    case 0xAB: write16(destination, di, regs[kAX]); break;
-    case 0xAC: setReg8(0, read8(source, si)); break;
-    case 0xAD: regs[kAX] = read16(source, si); break;
-    case 0xAE: alu(kCmp, getReg8(0), read8(destination, di), false); break;
-    case 0xAF: alu(kCmp, regs[kAX], read16(destination, di), true); break;
+    case 0xA4:
+      write8(destination, di, read8(source, si));
+      break;
+    case 0xA5:
+      write16(destination, di, read16(source, si));
+      break;
+    case 0xA6:
+      alu(kCmp, read8(source, si), read8(destination, di), false);
+      break;
+    case 0xA7:
+      alu(kCmp, read16(source, si), read16(destination, di), true);
+      break;
+    case 0xAA:
+      write8(destination, di, getReg8(0));
+      break;
+    case 0xAB:
+      write16(destination, di, regs[kAX]);
+      break;
+    case 0xAC:
+      setReg8(0, read8(source, si));
+      break;
+    case 0xAD:
+      regs[kAX] = read16(source, si);
+      break;
+    case 0xAE:
+      alu(kCmp, getReg8(0), read8(destination, di), false);
+      break;
+    case 0xAF:
+      alu(kCmp, regs[kAX], read16(destination, di), true);
+      break;
   }
   const bool usesSource = opcode <= 0xA7 || opcode == 0xAC || opcode == 0xAD;
   const bool usesDestination = opcode != 0xAC && opcode != 0xAD;

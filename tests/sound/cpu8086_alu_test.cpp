@@ -33,28 +33,27 @@ TEST_P(AluFlags, ResultAndArithmeticFlags) {
   EXPECT_EQ(cpu.flags & ~kArithmetic, Cpu::kAlwaysOne | Cpu::kDF) << "other bits are untouched";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AluFlags,
-    ::testing::Values(
-        AluCase{Cpu::kAdd, 0x01, 0x0F, false, 0, 0x10, AF},
-        AluCase{Cpu::kAdd, 0xFF, 0x01, false, 0, 0x00, CF | AF | ZF | PF},
-        AluCase{Cpu::kAdd, 0x7F, 0x01, false, 0, 0x80, AF | SF | OF},
-        AluCase{Cpu::kAdd, 0x8000, 0x8000, true, 0, 0x0000, CF | OF | ZF | PF},
-        // Parity looks at the low byte only, zero at the whole word.
-        AluCase{Cpu::kAdd, 0x00FF, 0x0001, true, 0, 0x0100, AF | PF},
-        AluCase{Cpu::kAdd, 0x1FF, 0x101, false, CF, 0x00, CF | AF | ZF | PF},  // operands masked first
-        AluCase{Cpu::kAdc, 0x80, 0x80, false, CF, 0x01, CF | OF},
-        AluCase{Cpu::kAdc, 0xFFFF, 0x0000, true, CF, 0x0000, CF | AF | ZF | PF},
-        AluCase{Cpu::kSub, 0x00, 0x01, false, 0, 0xFF, CF | AF | SF | PF},
-        AluCase{Cpu::kSub, 0x80, 0x01, false, 0, 0x7F, OF | AF},
-        AluCase{Cpu::kSbb, 0x05, 0x05, false, CF, 0xFF, CF | AF | SF | PF},
-        // The borrow added to 0xFF carries out of the byte.
-        AluCase{Cpu::kSbb, 0x00, 0xFF, false, CF, 0x00, CF | AF | ZF | PF},
-        AluCase{Cpu::kCmp, 0x03, 0x03, false, CF, 0x00, ZF | PF},
-        AluCase{Cpu::kCmp, 0x0000, 0x8000, true, 0, 0x8000, CF | OF | SF | PF},
-        AluCase{Cpu::kAnd, 0xF0, 0x0F, false, CF | OF | AF, 0x00, AF | ZF | PF},
-        AluCase{Cpu::kOr, 0x80, 0x01, false, CF | OF, 0x81, SF | PF},
-        AluCase{Cpu::kXor, 0xFFFF, 0x00FF, true, ZF, 0xFF00, SF | PF}));
+INSTANTIATE_TEST_SUITE_P(Table, AluFlags,
+                         ::testing::Values(AluCase{Cpu::kAdd, 0x01, 0x0F, false, 0, 0x10, AF},
+                                           AluCase{Cpu::kAdd, 0xFF, 0x01, false, 0, 0x00, CF | AF | ZF | PF},
+                                           AluCase{Cpu::kAdd, 0x7F, 0x01, false, 0, 0x80, AF | SF | OF},
+                                           AluCase{Cpu::kAdd, 0x8000, 0x8000, true, 0, 0x0000, CF | OF | ZF | PF},
+                                           // Parity looks at the low byte only, zero at the whole word.
+                                           AluCase{Cpu::kAdd, 0x00FF, 0x0001, true, 0, 0x0100, AF | PF},
+                                           AluCase{Cpu::kAdd, 0x1FF, 0x101, false, CF, 0x00,
+                                                   CF | AF | ZF | PF},  // operands masked first
+                                           AluCase{Cpu::kAdc, 0x80, 0x80, false, CF, 0x01, CF | OF},
+                                           AluCase{Cpu::kAdc, 0xFFFF, 0x0000, true, CF, 0x0000, CF | AF | ZF | PF},
+                                           AluCase{Cpu::kSub, 0x00, 0x01, false, 0, 0xFF, CF | AF | SF | PF},
+                                           AluCase{Cpu::kSub, 0x80, 0x01, false, 0, 0x7F, OF | AF},
+                                           AluCase{Cpu::kSbb, 0x05, 0x05, false, CF, 0xFF, CF | AF | SF | PF},
+                                           // The borrow added to 0xFF carries out of the byte.
+                                           AluCase{Cpu::kSbb, 0x00, 0xFF, false, CF, 0x00, CF | AF | ZF | PF},
+                                           AluCase{Cpu::kCmp, 0x03, 0x03, false, CF, 0x00, ZF | PF},
+                                           AluCase{Cpu::kCmp, 0x0000, 0x8000, true, 0, 0x8000, CF | OF | SF | PF},
+                                           AluCase{Cpu::kAnd, 0xF0, 0x0F, false, CF | OF | AF, 0x00, AF | ZF | PF},
+                                           AluCase{Cpu::kOr, 0x80, 0x01, false, CF | OF, 0x81, SF | PF},
+                                           AluCase{Cpu::kXor, 0xFFFF, 0x00FF, true, ZF, 0xFF00, SF | PF}));
 
 TEST_F(CpuTest, IncAndDecKeepCarry) {
   struct Case {
@@ -171,8 +170,8 @@ TEST_F(CpuTest, AluInstructionForms) {
   // CMP WORD [BX],0 leaves memory; OR AX, imm16
   cpu.regs[Cpu::kAX] = 0x0101;
   cpu.regs[Cpu::kCX] = 0x0010;
-  runOk({0xBB, 0x00, 0x02, 0xC7, 0x07, 0x34, 0x12, 0x01, 0x07, 0x2A, 0x07, 0x83, 0xC1, 0xFF, 0x83, 0x3F, 0x00,
-         0x0D, 0x00, 0xF0});
+  runOk({0xBB, 0x00, 0x02, 0xC7, 0x07, 0x34, 0x12, 0x01, 0x07, 0x2A,
+         0x07, 0x83, 0xC1, 0xFF, 0x83, 0x3F, 0x00, 0x0D, 0x00, 0xF0});
   EXPECT_EQ(cpu.read16(0, 0x0200), 0x1335);
   EXPECT_EQ(cpu.regs[Cpu::kAX], 0xF1CC);  // AL = 01 - 35 = CC, then OR F000
   EXPECT_EQ(cpu.regs[Cpu::kCX], 0x000F);

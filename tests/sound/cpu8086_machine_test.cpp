@@ -133,7 +133,8 @@ TEST_F(CpuTest, StackInstructions) {
     EXPECT_EQ(cpu.regs[r], r + 1) << "register " << r;
 
   // PUSH imm8 sign-extends; POP r/m16 forms its address first; push/pop segment registers.
-  runOk({0x6A, 0x80, 0x8F, 0x06, 0x00, 0x06, 0x0E, 0x1F, 0x1E, 0x07});  // PUSH -128; POP [0600]; PUSH CS; POP DS; PUSH DS; POP ES
+  runOk({0x6A, 0x80, 0x8F, 0x06, 0x00, 0x06, 0x0E, 0x1F, 0x1E,
+         0x07});  // PUSH -128; POP [0600]; PUSH CS; POP DS; PUSH DS; POP ES
   EXPECT_EQ(cpu.read16(0, 0x0600), 0xFF80);
   EXPECT_EQ(cpu.sregs[Cpu::kDS], kCodeSegment);
   EXPECT_EQ(cpu.sregs[Cpu::kES], kCodeSegment);
@@ -187,15 +188,17 @@ TEST_F(CpuTest, IndirectJumpsAndCalls) {
   cpu.write16(0, 0x0712, kCodeSegment);
   cpu.regs[Cpu::kBX] = 0;
   cpu.regs[Cpu::kSI] = 0x0100;
-  poke(kCodeSegment, 0x0000, {0xFF, 0x16, 0x00, 0x07,    // CALL [0700]
-                              0xFF, 0xD6,                // CALL SI
-                              0xFF, 0x2E, 0x10, 0x07});  // JMP FAR [0710]
-  poke(kCodeSegment, 0x0020, {0xFF, 0x36, 0x00, 0x07,    // PUSH [0700]
-                              0x5A,                      // POP DX
-                              0xB8, 0x30, 0x00,          // MOV AX,0030
-                              0xFF, 0xE0});              // JMP AX
-  poke(kCodeSegment, 0x0030, {0xCB});                    // RETF
-  poke(kCodeSegment, 0x0100, {0x43, 0xC3});              // INC BX; RET
+  poke(kCodeSegment, 0x0000,
+       {0xFF, 0x16, 0x00, 0x07,    // CALL [0700]
+        0xFF, 0xD6,                // CALL SI
+        0xFF, 0x2E, 0x10, 0x07});  // JMP FAR [0710]
+  poke(kCodeSegment, 0x0020,
+       {0xFF, 0x36, 0x00, 0x07,              // PUSH [0700]
+        0x5A,                                // POP DX
+        0xB8, 0x30, 0x00,                    // MOV AX,0030
+        0xFF, 0xE0});                        // JMP AX
+  poke(kCodeSegment, 0x0030, {0xCB});        // RETF
+  poke(kCodeSegment, 0x0100, {0x43, 0xC3});  // INC BX; RET
   ASSERT_TRUE(cpu.callInterrupt(kCodeSegment, 0, 100)) << cpu.error;
   EXPECT_EQ(cpu.regs[Cpu::kBX], 2);
   EXPECT_EQ(cpu.regs[Cpu::kDX], 0x0100);
@@ -268,7 +271,7 @@ TEST_F(CpuTest, Failures) {
       {{0xFF, 0xF8}, "bad FF opcode"},
       {{0x90, 0x8D, 0xC0}, "unsupported opcode 8D at 1000:0001"},  // LEA needs an address
       {{0xC4, 0xC0}, "unsupported opcode C4 at 1000:0000"},
-      {{0xFF, 0xD8}, "unsupported opcode FF at 1000:0000"},  // far call through a register
+      {{0xFF, 0xD8}, "unsupported opcode FF at 1000:0000"},                    // far call through a register
       {{0x90, 0x2E, 0xF3, 0xF0, 0x0F}, "unsupported opcode 0F at 1000:0001"},  // names the first prefix
   };
   for (const Case& c : cases) {

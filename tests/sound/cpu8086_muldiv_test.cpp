@@ -23,14 +23,13 @@ struct MulDivCase {
   std::vector<uint8_t> instruction;
   uint16_t ax, dx, bx;
   uint16_t axOut, dxOut;  // byte forms leave DX as it was
-  bool carryOverflow;   // CF and OF, for the multiplies
-  const char* failure;  // null when it succeeds
+  bool carryOverflow;     // CF and OF, for the multiplies
+  const char* failure;    // null when it succeeds
 };
 
 TEST_F(CpuTest, MultiplyAndDivide) {
-  const std::vector<uint8_t> mulBL = {0xF6, 0xE3}, mulBX = {0xF7, 0xE3}, imulBL = {0xF6, 0xEB},
-                             imulBX = {0xF7, 0xEB}, divBL = {0xF6, 0xF3}, divBX = {0xF7, 0xF3},
-                             idivBL = {0xF6, 0xFB}, idivBX = {0xF7, 0xFB};
+  const std::vector<uint8_t> mulBL = {0xF6, 0xE3}, mulBX = {0xF7, 0xE3}, imulBL = {0xF6, 0xEB}, imulBX = {0xF7, 0xEB},
+                             divBL = {0xF6, 0xF3}, divBX = {0xF7, 0xF3}, idivBL = {0xF6, 0xFB}, idivBX = {0xF7, 0xFB};
   const MulDivCase cases[] = {
       {"mul byte, wide", mulBL, 0x0080, 0x1111, 0x0002, 0x0100, 0x1111, true, nullptr},
       {"mul byte, narrow", mulBL, 0x0010, 0, 0x000F, 0x00F0, 0, false, nullptr},
@@ -104,12 +103,12 @@ TEST_F(CpuTest, NegNotAndTest) {
     uint16_t flagsOut;
   };
   const Case cases[] = {
-      {{0xB0, 0x01, 0xF6, 0xD8}, 0x00FF, Cpu::kCF | Cpu::kAF | Cpu::kSF | Cpu::kPF},     // NEG AL of 1
-      {{0xB0, 0x00, 0xF9, 0xF6, 0xD8}, 0x0000, Cpu::kZF | Cpu::kPF},                     // NEG 0 clears CF
+      {{0xB0, 0x01, 0xF6, 0xD8}, 0x00FF, Cpu::kCF | Cpu::kAF | Cpu::kSF | Cpu::kPF},        // NEG AL of 1
+      {{0xB0, 0x00, 0xF9, 0xF6, 0xD8}, 0x0000, Cpu::kZF | Cpu::kPF},                        // NEG 0 clears CF
       {{0xB8, 0x00, 0x80, 0xF7, 0xD8}, 0x8000, Cpu::kCF | Cpu::kOF | Cpu::kSF | Cpu::kPF},  // NEG -32768
-      {{0xB8, 0x0F, 0x00, 0xF9, 0xF7, 0xD0}, 0xFFF0, Cpu::kCF},                          // NOT AX: no flags
-      {{0xB0, 0x81, 0xF6, 0xC0, 0x80}, 0x0081, Cpu::kSF},                                // TEST AL,80
-      {{0xB8, 0x00, 0x01, 0xF7, 0xC0, 0xFF, 0x00}, 0x0100, Cpu::kZF | Cpu::kPF},           // TEST AX,00FF
+      {{0xB8, 0x0F, 0x00, 0xF9, 0xF7, 0xD0}, 0xFFF0, Cpu::kCF},                             // NOT AX: no flags
+      {{0xB0, 0x81, 0xF6, 0xC0, 0x80}, 0x0081, Cpu::kSF},                                   // TEST AL,80
+      {{0xB8, 0x00, 0x01, 0xF7, 0xC0, 0xFF, 0x00}, 0x0100, Cpu::kZF | Cpu::kPF},            // TEST AX,00FF
   };
   for (const Case& c : cases) {
     cpu.regs[Cpu::kAX] = 0;

@@ -36,43 +36,38 @@ TEST_P(ShiftFlags, ResultAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shifts, ShiftFlags,
-    ::testing::Values(
-        ShiftCase{Cpu::kShl, 0x81, 1, false, AF, 0x02, CF | OF | AF},  // AF is never touched
-        ShiftCase{Cpu::kShl, 0x81, 0, false, CF | ZF, 0x81, CF | ZF},
-        ShiftCase{Cpu::kShl, 0x01, 8, false, 0, 0x00, CF | OF | ZF | PF},
-        ShiftCase{Cpu::kShl, 0x01, 9, false, CF, 0x00, ZF | PF},
-        ShiftCase{Cpu::kShl, 0x0001, 16, true, 0, 0x0000, CF | OF | ZF | PF},
-        ShiftCase{Cpu::kShl, 0x0001, 31, true, CF, 0x0000, ZF | PF},
-        ShiftCase{Cpu::kShl, 0x01, 32, false, CF | SF, 0x01, CF | SF},  // masks to 0: nothing changes
-        ShiftCase{Cpu::kShl, 0x01, 33, false, CF | ZF | AF, 0x02, AF},  // masks to 1
-        ShiftCase{Cpu::kSal, 0x40, 1, false, 0, 0x80, OF | SF},
-        ShiftCase{Cpu::kShr, 0x81, 1, false, OF, 0x40, CF},  // OF cleared, not the old top bit
-        ShiftCase{Cpu::kShr, 0x80, 8, false, 0, 0x00, CF | ZF | PF},
-        ShiftCase{Cpu::kShr, 0xFF, 9, false, CF, 0x00, ZF | PF},
-        ShiftCase{Cpu::kShr, 0x8000, 16, true, 0, 0x0000, CF | ZF | PF},
-        ShiftCase{Cpu::kShr, 0xFFFF, 33, true, 0, 0x7FFF, CF | PF},
-        ShiftCase{Cpu::kSar, 0x80, 1, false, OF, 0xC0, SF | PF},
-        ShiftCase{Cpu::kSar, 0x80, 8, false, 0, 0xFF, CF | SF | PF},
-        ShiftCase{Cpu::kSar, 0x40, 31, false, CF, 0x00, ZF | PF},
-        ShiftCase{Cpu::kSar, 0x8001, 1, true, 0, 0xC000, CF | SF | PF},
-        ShiftCase{Cpu::kSar, 0x8000, 16, true, 0, 0xFFFF, CF | SF | PF}));
+    ::testing::Values(ShiftCase{Cpu::kShl, 0x81, 1, false, AF, 0x02, CF | OF | AF},  // AF is never touched
+                      ShiftCase{Cpu::kShl, 0x81, 0, false, CF | ZF, 0x81, CF | ZF},
+                      ShiftCase{Cpu::kShl, 0x01, 8, false, 0, 0x00, CF | OF | ZF | PF},
+                      ShiftCase{Cpu::kShl, 0x01, 9, false, CF, 0x00, ZF | PF},
+                      ShiftCase{Cpu::kShl, 0x0001, 16, true, 0, 0x0000, CF | OF | ZF | PF},
+                      ShiftCase{Cpu::kShl, 0x0001, 31, true, CF, 0x0000, ZF | PF},
+                      ShiftCase{Cpu::kShl, 0x01, 32, false, CF | SF, 0x01, CF | SF},  // masks to 0: nothing changes
+                      ShiftCase{Cpu::kShl, 0x01, 33, false, CF | ZF | AF, 0x02, AF},  // masks to 1
+                      ShiftCase{Cpu::kSal, 0x40, 1, false, 0, 0x80, OF | SF},
+                      ShiftCase{Cpu::kShr, 0x81, 1, false, OF, 0x40, CF},  // OF cleared, not the old top bit
+                      ShiftCase{Cpu::kShr, 0x80, 8, false, 0, 0x00, CF | ZF | PF},
+                      ShiftCase{Cpu::kShr, 0xFF, 9, false, CF, 0x00, ZF | PF},
+                      ShiftCase{Cpu::kShr, 0x8000, 16, true, 0, 0x0000, CF | ZF | PF},
+                      ShiftCase{Cpu::kShr, 0xFFFF, 33, true, 0, 0x7FFF, CF | PF},
+                      ShiftCase{Cpu::kSar, 0x80, 1, false, OF, 0xC0, SF | PF},
+                      ShiftCase{Cpu::kSar, 0x80, 8, false, 0, 0xFF, CF | SF | PF},
+                      ShiftCase{Cpu::kSar, 0x40, 31, false, CF, 0x00, ZF | PF},
+                      ShiftCase{Cpu::kSar, 0x8001, 1, true, 0, 0xC000, CF | SF | PF},
+                      ShiftCase{Cpu::kSar, 0x8000, 16, true, 0, 0xFFFF, CF | SF | PF}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rotates, ShiftFlags,
     ::testing::Values(
         ShiftCase{Cpu::kRol, 0x81, 1, false, 0, 0x03, CF | OF},
         ShiftCase{Cpu::kRol, 0x81, 8, false, ZF | AF | PF, 0x81, CF | ZF | AF | PF},  // S, Z, P kept
-        ShiftCase{Cpu::kRol, 0x01, 16, false, 0, 0x01, CF | OF},
-        ShiftCase{Cpu::kRol, 0x01, 32, false, OF, 0x01, OF},
-        ShiftCase{Cpu::kRor, 0x01, 1, false, 0, 0x80, CF | OF},
-        ShiftCase{Cpu::kRor, 0x0001, 16, true, CF, 0x0001, 0},
+        ShiftCase{Cpu::kRol, 0x01, 16, false, 0, 0x01, CF | OF}, ShiftCase{Cpu::kRol, 0x01, 32, false, OF, 0x01, OF},
+        ShiftCase{Cpu::kRor, 0x01, 1, false, 0, 0x80, CF | OF}, ShiftCase{Cpu::kRor, 0x0001, 16, true, CF, 0x0001, 0},
         ShiftCase{Cpu::kRor, 0x0001, 33, true, 0, 0x8000, CF | OF},
-        ShiftCase{Cpu::kRcl, 0x80, 1, false, 0, 0x00, CF | OF},  // zero result, ZF untouched
+        ShiftCase{Cpu::kRcl, 0x80, 1, false, 0, 0x00, CF | OF},   // zero result, ZF untouched
         ShiftCase{Cpu::kRcl, 0x00, 9, false, CF, 0x00, CF | OF},  // nine-bit rotation comes round
-        ShiftCase{Cpu::kRcl, 0x4000, 1, true, CF, 0x8001, OF},
-        ShiftCase{Cpu::kRcr, 0x01, 1, false, CF, 0x80, CF | OF},
-        ShiftCase{Cpu::kRcr, 0x0000, 17, true, CF, 0x0000, CF},
-        ShiftCase{Cpu::kRcr, 0x02, 31, false, 0, 0x40, OF}));
+        ShiftCase{Cpu::kRcl, 0x4000, 1, true, CF, 0x8001, OF}, ShiftCase{Cpu::kRcr, 0x01, 1, false, CF, 0x80, CF | OF},
+        ShiftCase{Cpu::kRcr, 0x0000, 17, true, CF, 0x0000, CF}, ShiftCase{Cpu::kRcr, 0x02, 31, false, 0, 0x40, OF}));
 
 TEST_F(CpuTest, ShiftInstructionForms) {
   // MOV CL,33; MOV AL,81; SHL AL,CL (D2 E0) shifts by one
