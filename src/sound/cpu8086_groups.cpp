@@ -127,6 +127,16 @@ bool Cpu8086::group3(bool word) {
     else
       setRM8(m, static_cast<uint8_t>(value));
   };
+  // Quotient to AL or AX, remainder to AH or DX.
+  const auto storeDivision = [&](uint32_t quotient, uint32_t remainder) {
+    if (word) {
+      regs[kAX] = static_cast<uint16_t>(quotient);
+      regs[kDX] = static_cast<uint16_t>(remainder);
+    } else {
+      setReg8(0, static_cast<uint8_t>(quotient));
+      setReg8(4, static_cast<uint8_t>(remainder));
+    }
+  };
   switch (m.reg) {
     case 0:
     case 1:
@@ -169,13 +179,7 @@ bool Cpu8086::group3(bool word) {
       const uint32_t quotient = dividend / operand;
       const uint32_t remainder = dividend % operand;
       if (quotient > (word ? 0xFFFFu : 0xFFu)) return fail("division overflow");
-      if (word) {
-        regs[kAX] = static_cast<uint16_t>(quotient);
-        regs[kDX] = static_cast<uint16_t>(remainder);
-      } else {
-        setReg8(0, static_cast<uint8_t>(quotient));
-        setReg8(4, static_cast<uint8_t>(remainder));
-      }
+      storeDivision(quotient, remainder);
       return true;
     }
     default: {
@@ -188,13 +192,7 @@ bool Cpu8086::group3(bool word) {
       const int64_t remainder = dividend % divisor;
       const int64_t limit = word ? 0x8000 : 0x80;
       if (quotient < -limit || quotient >= limit) return fail("division overflow");
-      if (word) {
-        regs[kAX] = static_cast<uint16_t>(quotient);
-        regs[kDX] = static_cast<uint16_t>(remainder);
-      } else {
-        setReg8(0, static_cast<uint8_t>(quotient));
-        setReg8(4, static_cast<uint8_t>(remainder));
-      }
+      storeDivision(static_cast<uint32_t>(quotient), static_cast<uint32_t>(remainder));
       return true;
     }
   }

@@ -5,19 +5,13 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "support/expect_error.h"
 #include "support/fixtures.h"
 
 namespace quib {
 namespace {
 
-void expectError(const std::function<void()>& load, const char* message) {
-  try {
-    load();
-    FAIL() << "no error, expected " << message;
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), message);
-  }
-}
+using test::expectError;
 
 void putLe(Bytes& b, size_t at, int value) {
   b[at] = static_cast<uint8_t>(value);

@@ -196,6 +196,13 @@ TEST(LevelWriter, ExtremeCoordinatesAndSlotsRoundTrip) {
   expectSameLevel(parsed, level);
 }
 
+TEST(LevelWriter, EntriesWhoseFieldsAreAllZeroStay) {
+  Level level;
+  level.objects = {{-16, 0, 0, 0, true, false, false, false}};
+  level.steelAreas = {{-16, 0, 4, 4}};
+  expectSameLevel(parseLevel(writeLevelRecord(level)), level);
+}
+
 TEST(LevelWriter, DropsWhatTheRecordCannotHold) {
   Level level;
   level.objects.resize(40, LevelObject{10, 10, 1, 0, false, false, false, false});

@@ -6,19 +6,13 @@
 #include <set>
 #include <stdexcept>
 
+#include "support/expect_error.h"
 #include "support/fixtures.h"
 
 namespace quib {
 namespace {
 
-void expectError(const std::function<void()>& run, const char* message) {
-  try {
-    run();
-    FAIL() << "no error, expected " << message;
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), message);
-  }
-}
+using test::expectError;
 
 std::string levelFile(int k) {
   char name[32];

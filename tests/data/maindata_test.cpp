@@ -6,19 +6,13 @@
 
 #include "data/dat.h"
 #include "data/maindata_layout.h"
+#include "support/expect_error.h"
 #include "support/fixtures.h"
 
 namespace quib {
 namespace {
 
-void expectError(const std::function<void()>& run, const char* message) {
-  try {
-    run();
-    FAIL() << "no error, expected " << message;
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), message);
-  }
-}
+using test::expectError;
 
 std::vector<Bytes> sectionsOf(const Bytes& container) {
   std::vector<Bytes> out;

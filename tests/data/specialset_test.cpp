@@ -6,19 +6,13 @@
 
 #include "data/bitmap.h"
 #include "data/graphicset.h"
+#include "support/expect_error.h"
 #include "support/fixtures.h"
 
 namespace quib {
 namespace {
 
-void expectError(const std::function<void()>& run, const char* message) {
-  try {
-    run();
-    FAIL() << "no error, expected " << message;
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), message);
-  }
-}
+using test::expectError;
 
 TEST(SpecialRle, DecodesParts) {
   struct Case {

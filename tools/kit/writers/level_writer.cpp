@@ -38,6 +38,8 @@ void putObject(uint8_t* out, const LevelObject& object) {
   out[5] = low(object.id & 15);
   out[6] = static_cast<uint8_t>((object.doNotOverwrite ? 0x80 : 0) | (object.onlyOnTerrain ? 0x40 : 0));
   out[7] = object.upsideDown ? 0x80 : 0;
+  // An all-zero entry reads as empty; byte 4 is read only by that test.
+  if (std::all_of(out, out + 8, [](uint8_t b) { return b == 0; })) out[4] = 1;
 }
 
 void putPiece(uint8_t* out, const LevelTerrain& piece) {
@@ -60,6 +62,8 @@ void putSteel(uint8_t* out, const LevelSteel& steel) {
   out[0] = low(x >> 1);
   out[1] = static_cast<uint8_t>((x & 1) << 7 | y);
   out[2] = static_cast<uint8_t>(w << 4 | h);
+  // As for objects: byte 3 keeps an area at the origin from reading as empty.
+  if (out[0] == 0 && out[1] == 0 && out[2] == 0) out[3] = 1;
 }
 
 }  // namespace
