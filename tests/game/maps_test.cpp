@@ -8,15 +8,7 @@ namespace quib {
 namespace {
 
 using test::GameWorld;
-
-LevelObject objectAt(int id, int x, int y, int slot = 0) {
-  LevelObject object;
-  object.id = id;
-  object.x = x;
-  object.y = y;
-  object.recordSlot = slot;
-  return object;
-}
+using test::objectAt;
 
 TEST(ObjectMap, SteelCellsAndBounds) {
   GameWorld world;

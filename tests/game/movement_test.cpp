@@ -8,28 +8,11 @@ namespace quib {
 namespace {
 
 using test::fillTerrain;
+using test::Floor;
 using test::GameWorld;
+using test::objectAt;
 using test::placeTrudgel;
 using test::runTicks;
-
-// A level with a floor whose top row is 100.
-struct Floor {
-  GameWorld world;
-  std::unique_ptr<Game> game;
-  explicit Floor(std::vector<LevelObject> objects = {}) {
-    world.level.objects = std::move(objects);
-    game = world.make();
-    fillTerrain(*game, 0, 100, 1600, 60);
-  }
-};
-
-LevelObject objectAt(int id, int x, int y) {
-  LevelObject object;
-  object.id = id;
-  object.x = x;
-  object.y = y;
-  return object;
-}
 
 TEST(Walking, StepHeights) {
   struct Case {

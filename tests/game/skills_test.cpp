@@ -7,18 +7,11 @@
 namespace quib {
 namespace {
 
-using test::fillTerrain;
-using test::GameWorld;
+using test::Floor;
 using test::placeTrudgel;
 
-struct Field {
-  GameWorld world;
-  std::unique_ptr<Game> game = world.make();
-  Field() { fillTerrain(*game, 0, 100, 1600, 60); }
-};
-
 TEST(Selection, PrefersBusyUnlessAskedForWalkers) {
-  Field f;
+  Floor f;
   placeTrudgel(*f.game, 200, 100);
   placeTrudgel(*f.game, 201, 100, Action::Basher);
   placeTrudgel(*f.game, 202, 100);
@@ -35,7 +28,7 @@ TEST(Selection, PrefersBusyUnlessAskedForWalkers) {
 }
 
 TEST(Selection, BoxIsThirteenPixelsFromSpriteCorner) {
-  Field f;
+  Floor f;
   placeTrudgel(*f.game, 200, 100);  // box 192..204, 90..102
   struct Case {
     int x, y;
@@ -49,7 +42,7 @@ TEST(Selection, BoxIsThirteenPixelsFromSpriteCorner) {
 }
 
 TEST(Selection, PreferWalkersFallsBackToLastSelected) {
-  Field f;
+  Floor f;
   placeTrudgel(*f.game, 500, 100);
   placeTrudgel(*f.game, 200, 100, Action::Blocker);
   f.game->setCursor(498, 95, false);
@@ -64,7 +57,7 @@ TEST(Selection, PreferWalkersFallsBackToLastSelected) {
 }
 
 TEST(Skills, BuilderGoesToTheWalkerBesideABlocker) {
-  Field f;
+  Floor f;
   placeTrudgel(*f.game, 200, 100, Action::Blocker);
   placeTrudgel(*f.game, 201, 100);
   f.game->setCursor(198, 95, false);
@@ -97,7 +90,7 @@ TEST(Skills, RefusalsCostNothing) {
       {"digger while digging", Skill::Digger, [](Trudgel& t) { t.action = Action::Digger; }, 0},
   };
   for (const Case& c : cases) {
-    Field f;
+    Floor f;
     Trudgel& t = placeTrudgel(*f.game, 200, 100);
     c.prepare(t);
     t.anim = &f.game->animSet->get(t.action, t.dir);
@@ -114,7 +107,7 @@ TEST(Skills, RefusalsCostNothing) {
 }
 
 TEST(Skills, EmptyCounterRefuses) {
-  Field f;
+  Floor f;
   f.game->skills[static_cast<int>(Skill::Climber)] = 0;
   placeTrudgel(*f.game, 200, 100);
   f.game->setCursor(198, 95, false);
@@ -123,7 +116,7 @@ TEST(Skills, EmptyCounterRefuses) {
 }
 
 TEST(Skills, BlockerRefusedNextToAnotherField) {
-  Field f;
+  Floor f;
   placeTrudgel(*f.game, 200, 100);
   placeTrudgel(*f.game, 208, 100);
   placeTrudgel(*f.game, 220, 100);
@@ -137,7 +130,7 @@ TEST(Skills, BlockerRefusedNextToAnotherField) {
 }
 
 TEST(Skills, ClimberOnShruggerChangesOnlyTheAction) {
-  Field f;
+  Floor f;
   Trudgel& t = placeTrudgel(*f.game, 200, 100, Action::Shrugging);
   t.frame = 3;
   f.game->setCursor(198, 95, false);
@@ -148,7 +141,7 @@ TEST(Skills, ClimberOnShruggerChangesOnlyTheAction) {
 }
 
 TEST(Cursor, SameValuesRecordNothingButReselect) {
-  Field f;
+  Floor f;
   f.game->setCursor(198, 95, false);
   placeTrudgel(*f.game, 200, 100);
   f.game->setCursor(198, 95, false);

@@ -9,27 +9,18 @@ namespace quib {
 namespace {
 
 using test::fillTerrain;
+using test::Floor;
 using test::GameWorld;
 using test::placeTrudgel;
 using test::runTicks;
 
-struct Floor {
-  GameWorld world;
-  std::unique_ptr<Game> game;
-  Floor(std::vector<LevelSteel> steel = {}, std::vector<LevelObject> objects = {}) {
-    world.level.steelAreas = std::move(steel);
-    world.level.objects = std::move(objects);
-    game = world.make();
-    fillTerrain(*game, 0, 100, 1600, 60);
-  }
-  // Places a walker at (x, 100) and gives it the skill through the cursor.
-  Trudgel& give(Skill skill, int x = 200) {
-    placeTrudgel(*game, x, 100);
-    game->setCursor(x - 2, 95, false);
-    EXPECT_TRUE(game->assignSkill(skill));
-    return game->trudgels.back();
-  }
-};
+// Places a walker at (x, 100) and gives it the skill through the cursor.
+Trudgel& give(Floor& f, Skill skill, int x = 200) {
+  placeTrudgel(*f.game, x, 100);
+  f.game->setCursor(x - 2, 95, false);
+  EXPECT_TRUE(f.game->assignSkill(skill));
+  return f.game->trudgels.back();
+}
 
 int countOf(const std::vector<int>& sounds, int cue) {
   return static_cast<int>(std::count(sounds.begin(), sounds.end(), cue));
@@ -38,7 +29,7 @@ int countOf(const std::vector<int>& sounds, int cue) {
 TEST(Digger, ClearsAboveThenDigsOneRowEveryEightTicks) {
   Floor f;
   fillTerrain(*f.game, 190, 98, 20, 2);
-  f.give(Skill::Digger);
+  give(f, Skill::Digger);
   f.game->tick();
   const Trudgel& t = f.game->trudgels[0];
   EXPECT_EQ(t.y, 101);
@@ -74,7 +65,7 @@ TEST(Digger, FallsThroughThinFloorAndStopsAtSteel) {
 
 TEST(Builder, LaysTwelveBricksWithWarningsThenShrugs) {
   Floor f;
-  f.give(Skill::Builder);
+  give(f, Skill::Builder);
   f.game->takeSounds();
   runTicks(*f.game, 16);
   const Trudgel& t = f.game->trudgels[0];
@@ -95,7 +86,7 @@ TEST(Builder, LaysTwelveBricksWithWarningsThenShrugs) {
 TEST(Builder, BlockedAheadTurnsBackLosingBricks) {
   Floor f;
   fillTerrain(*f.game, 203, 0, 10, 100);
-  f.give(Skill::Builder);
+  give(f, Skill::Builder);
   runTicks(*f.game, 16);
   const Trudgel& t = f.game->trudgels[0];
   EXPECT_EQ(t.action, Action::Walker);
@@ -122,9 +113,9 @@ TEST(Basher, OneWayAndSteelAhead) {
       wall.y = 88;
       objects.push_back(wall);
     }
-    Floor f(steel, objects);
+    Floor f(objects, steel);
     fillTerrain(*f.game, 205, 80, 40, 20);
-    f.give(Skill::Basher);
+    give(f, Skill::Basher);
     f.game->takeSounds();
     runTicks(*f.game, 29);
     const Trudgel& t = f.game->trudgels[0];
@@ -138,7 +129,7 @@ TEST(Basher, OneWayAndSteelAhead) {
 TEST(Basher, StopsWhenNothingLeftAhead) {
   Floor f;
   fillTerrain(*f.game, 205, 80, 5, 20);
-  const Trudgel& t = f.give(Skill::Basher);
+  const Trudgel& t = give(f, Skill::Basher);
   runTicks(*f.game, 5);
   EXPECT_EQ(t.action, Action::Basher);  // 208 and 209 still stand
   EXPECT_FALSE(f.game->hasPixel(207, 95));
@@ -150,8 +141,8 @@ TEST(Basher, StopsWhenNothingLeftAhead) {
 }
 
 TEST(Miner, MovesDiagonallyAndStopsAtSteel) {
-  Floor f({{200, 104, 16, 8}});
-  const Trudgel& t = f.give(Skill::Miner);
+  Floor f({}, {{200, 104, 16, 8}});
+  const Trudgel& t = give(f, Skill::Miner);
   EXPECT_EQ(t.y, 101);
   runTicks(*f.game, 3);
   EXPECT_EQ(t.x, 202);
@@ -166,7 +157,7 @@ TEST(Miner, MovesDiagonallyAndStopsAtSteel) {
 
 TEST(Blocker, FieldTurnsOthersAndGoesWithTheGround) {
   Floor f;
-  const Trudgel& blocker = f.give(Skill::Blocker);
+  const Trudgel& blocker = give(f, Skill::Blocker);
   EXPECT_TRUE(blocker.blocking);
   EXPECT_EQ(f.game->readMap(196, 94), CellTurnLeft);
   EXPECT_EQ(f.game->readMap(200, 98), CellBlocker);
@@ -184,7 +175,7 @@ TEST(Blocker, FieldTurnsOthersAndGoesWithTheGround) {
 
 TEST(Bomber, BlockerKeepsFieldUntilItExplodes) {
   Floor f;
-  f.give(Skill::Blocker);
+  give(f, Skill::Blocker);
   f.game->setCursor(198, 95, false);
   ASSERT_TRUE(f.game->assignSkill(Skill::Bomber));
   f.game->takeSounds();
@@ -215,7 +206,7 @@ TEST(Bomber, NoCraterOverSteelOrWater) {
   water.id = test::kWaterObject;
   water.x = 400;
   water.y = 96;
-  Floor f({{200, 96, 8, 8}}, {water});
+  Floor f({water}, {{200, 96, 8, 8}});
   for (int x : {202, 402}) placeTrudgel(*f.game, x, 100, Action::Exploding);
   f.game->tick();
   EXPECT_TRUE(f.game->trudgels[0].exploded);

@@ -1,5 +1,7 @@
 #include "support/game_fixture.h"
 
+#include <utility>
+
 namespace quib::test {
 
 MainData gameMainData() {
@@ -53,6 +55,22 @@ Level gameLevel() {
 
 std::unique_ptr<Game> GameWorld::make() const {
   return std::make_unique<Game>(level, graphicSet, nullptr, animSet, mainData);
+}
+
+Floor::Floor(std::vector<LevelObject> objects, std::vector<LevelSteel> steel) {
+  world.level.objects = std::move(objects);
+  world.level.steelAreas = std::move(steel);
+  game = world.make();
+  fillTerrain(*game, 0, 100, 1600, 60);
+}
+
+LevelObject objectAt(int id, int x, int y, int recordSlot) {
+  LevelObject object;
+  object.id = id;
+  object.x = x;
+  object.y = y;
+  object.recordSlot = recordSlot;
+  return object;
 }
 
 void fillTerrain(Game& game, int x, int y, int width, int height, uint8_t colour) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "data/graphicset.h"
 #include "data/level.h"
@@ -46,6 +47,16 @@ struct GameWorld {
 
   std::unique_ptr<Game> make() const;
 };
+
+// A game of the fixture level whose terrain is a floor with its top row at 100.
+struct Floor {
+  explicit Floor(std::vector<LevelObject> objects = {}, std::vector<LevelSteel> steel = {});
+
+  GameWorld world;
+  std::unique_ptr<Game> game;
+};
+
+LevelObject objectAt(int id, int x, int y, int recordSlot = 0);
 
 void fillTerrain(Game& game, int x, int y, int width, int height, uint8_t colour = 1);
 
