@@ -16,7 +16,6 @@ namespace quib {
 namespace {
 
 constexpr int64_t kMenuTickMicros = 14285;
-constexpr int kMaxScroll = 1280;
 constexpr int kCodeAcceptedSteps = 120;
 constexpr int kCodeRejectedSteps = 60;
 

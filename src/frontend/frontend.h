@@ -25,6 +25,8 @@ enum class Screen : int { Menu = 0, Code = 1, Help = 2, Preview = 3, Playing = 4
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 400;
 constexpr int64_t kStepMicros = 68657;
+// The largest scrollX: the view's left edge when it shows the level's last 320 columns.
+constexpr int kMaxScroll = 1280;
 
 // The game's screen controller: owns every game object, runs the six screens
 // and the flow between them, and draws the whole frame.
@@ -157,5 +159,8 @@ class Frontend {
 
 // Which message pair of the result screen a saved and a needed percentage give.
 int resultMessage(int savedPercent, int neededPercent);
+
+// The 16 palette entries as 0x00RRGGBB pixels.
+std::array<uint32_t, 16> packPalette(const Palette& palette);
 
 }  // namespace quib

@@ -12,7 +12,6 @@ namespace quib {
 
 namespace {
 
-constexpr int kMaxScroll = 1280;
 constexpr int kNukeWindow = 5;
 constexpr int kTimeTapWindow = 7;
 constexpr int kLongTouchSteps = 6;

@@ -19,12 +19,6 @@ constexpr uint8_t kMinimapTerrain = 7;
 constexpr int kMinimapX = 208;
 constexpr int kMinimapY = 178;
 
-std::array<uint32_t, 16> packPalette(const Palette& palette) {
-  std::array<uint32_t, 16> packed{};
-  for (size_t i = 0; i < packed.size(); ++i) packed[i] = packRgb(palette[i]);
-  return packed;
-}
-
 // A glyph pixel, 255 outside the glyph.
 uint8_t glyphAt(const Bitmap& glyph, int x, int y) {
   if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.height) return kTransparent;
@@ -56,6 +50,12 @@ void frameRect(Bitmap& screen, int left, int top, int right, int bottom) {
 }
 
 }  // namespace
+
+std::array<uint32_t, 16> packPalette(const Palette& palette) {
+  std::array<uint32_t, 16> packed{};
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = packRgb(palette[i]);
+  return packed;
+}
 
 void Frontend::draw(uint32_t* pixels, int stride) {
   if (screen == Screen::Playing && game) {

@@ -158,9 +158,8 @@ void Frontend::drawPreview() {
 void Frontend::drawPreviewStrip(uint32_t* image) {
   if (!graphicSet) return;
   const Bitmap picture = renderLevelPreview(currentLevel, *graphicSet, specialSet.get());
-  const Palette palette = levelPalette(specialSet ? specialSet->colours : graphicSet->vgaPreview);
-  std::array<uint32_t, 16> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = packRgb(palette[i]);
+  const std::array<uint32_t, 16> colours =
+      packPalette(levelPalette(specialSet ? specialSet->colours : graphicSet->vgaPreview));
   for (int i = 0; i < 64; ++i) {
     const int py = i * 160 / 64;
     if (py >= picture.height) break;

@@ -179,6 +179,37 @@ TEST_F(PlayDrawTest, HoveredTrudgelGetsTheBox) {
   }
 }
 
+TEST_F(PlayDrawTest, HoveredTrudgelIsNamedByItsAbilitiesOnlyWhenWalkingOrFalling) {
+  playWithTrudgels(0, 0, 1);
+  Trudgel& t = f->game->trudgels[0];
+  // Status column 0 holds exactly the panel font's glyph of `c` over the panel.
+  const auto shows = [&](char c) {
+    const Bitmap& glyph = f->mainData.panelFont[static_cast<size_t>(12 + (c - 'A'))];
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const uint8_t want = glyph.at(x, y) != 255 ? glyph.at(x, y) : f->mainData.panel.at(x, y);
+        if (low(x, 160 + y) != want) return false;
+      }
+    }
+    return true;
+  };
+  struct Case {
+    Action action;
+    bool climber, floater;
+    char first;
+  };
+  for (const Case& c : {Case{Action::Walker, true, true, 'A'}, Case{Action::Walker, true, false, 'C'},
+                        Case{Action::Faller, false, true, 'F'}, Case{Action::Walker, false, false, 'W'},
+                        Case{Action::Digger, true, true, 'D'}}) {
+    t.action = c.action;
+    t.isClimber = c.climber;
+    t.isFloater = c.floater;
+    f->game->hovered = 0;
+    drawFrame();
+    EXPECT_TRUE(shows(c.first)) << actionName(c.action) << " " << c.climber << c.floater;
+  }
+}
+
 TEST(ResultMessage, FollowsThePercentagesTable) {
   struct Case {
     int saved, needed, message;

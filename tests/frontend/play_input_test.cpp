@@ -136,6 +136,27 @@ TEST_F(PlayTest, NukeNeedsTwoPressesWithinFiveSteps) {
   EXPECT_EQ(f->lastNukePress, f->stepCount) << "a third press starts a new pair";
 }
 
+TEST_F(PlayTest, TimeTapWindowAndLongTouch) {
+  f->startPlaying();
+  for (auto [gap, toggles] : {std::pair{7, true}, std::pair{8, false}}) {
+    f->fastForward = false;
+    f->lastTimeTap = -100;
+    click(2 * 260, 2 * 165);
+    steps(gap);
+    click(2 * 260, 2 * 165);
+    EXPECT_EQ(f->fastForward, toggles) << "second tap " << gap << " steps later";
+  }
+  f->fastForward = false;
+  // A touch held for 6 steps assigns with preferWalkers; 5 steps do not.
+  for (auto [held, prefer] : {std::pair{5, false}, std::pair{6, true}}) {
+    send(buttonDown(300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    steps(held);
+    send(buttonUp(300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    EXPECT_EQ(f->game->preferWalkers, prefer) << "held " << held << " steps";
+    EXPECT_FALSE(f->preferWalkers);
+  }
+}
+
 TEST_F(PlayTest, KeyScrollingRepeatsAndEdges) {
   f->startPlaying();
   f->scrollX = 100;
