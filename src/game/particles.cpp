@@ -17,7 +17,8 @@ constexpr int kMaxSideways = 119;
 using ParticleTable = std::array<int8_t, kFrames * kCount * 2>;
 
 // One particle's flight in 1/16 pixel: a steady sideways speed, an upward
-// start and a constant pull down of 4/16 pixel per frame squared.
+// start and a constant pull down of 4/16 pixel per frame squared. Positions
+// become whole pixels by dropping the fraction (towards zero).
 struct Flight {
   int x0, y0, vx, vy;
 };
@@ -38,7 +39,7 @@ ParticleTable makeTable() {
   ParticleTable table{};
   Lcg random;
   for (int i = 0; i < kCount; ++i) {
-    Flight flight{-32, -172, -38, -46};  // the first particle's fixed path
+    Flight flight{-36, -176, -38, -46};  // the first particle's fixed path
     if (i > 0) {
       flight.x0 = (random.next() % 5 - 2) * 16;
       flight.y0 = -(8 + random.next() % 5) * 16;
@@ -47,8 +48,8 @@ ParticleTable makeTable() {
     }
     bool gone = false;
     for (int f = 0; f < kFrames; ++f) {
-      const int dx = (flight.x0 + flight.vx * f + 8) >> 4;
-      const int dy = (flight.y0 + flight.vy * f + 2 * f * f + 8) >> 4;
+      const int dx = (flight.x0 + flight.vx * f) / 16;
+      const int dy = (flight.y0 + flight.vy * f + 2 * f * f) / 16;
       gone = gone || dy > kMaxDrop || std::abs(dx) > kMaxSideways;
       const size_t at = (static_cast<size_t>(f) * kCount + i) * 2;
       table[at] = static_cast<int8_t>(gone ? kGone : dx);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "support/game_fixture.h"
 
@@ -16,13 +17,12 @@ std::pair<int, int> particle(int frame, int i) {
 }
 
 TEST(Particles, TableShape) {
-  EXPECT_EQ(particle(0, 0), std::make_pair(-2, -11));
-  EXPECT_EQ(particle(4, 0), std::make_pair(-11, -20));
-  EXPECT_EQ(particle(10, 0), std::make_pair(-26, -27));
-  EXPECT_EQ(particle(25, 0), std::make_pair(-61, -4));
-  EXPECT_EQ(particle(40, 0), std::make_pair(-97, 74));
-  EXPECT_EQ(particle(45, 0).first, -109);
-  EXPECT_EQ(particle(46, 0), std::make_pair(-128, -128));
+  // The first particle's documented path, to its last shown frame.
+  const std::pair<int, std::pair<int, int>> path[] = {
+      {0, {-2, -11}},   {1, {-4, -13}},  {2, {-7, -16}},  {3, {-9, -18}},    {4, {-11, -20}},
+      {10, {-26, -27}}, {25, {-61, -4}}, {40, {-97, 74}}, {45, {-109, 112}}, {46, {-128, -128}},
+  };
+  for (const auto& [frame, offset] : path) EXPECT_EQ(particle(frame, 0), offset) << "frame " << frame;
   int firstGone = 52;
   int goneAtEnd = 0;
   for (int i = 0; i < 80; ++i) {
