@@ -198,6 +198,18 @@ TEST(Objects, ExitsNotWhileFalling) {
   EXPECT_EQ(f.game->trudgels[1].y, 100);
 }
 
+TEST(Objects, FloatersAndJumpersExitAtOnce) {
+  Floor f({objectAt(test::kExitObject, 300, 80), objectAt(test::kExitObject, 500, 92)});
+  placeTrudgel(*f.game, 305, 78, Action::Floater).isFloater = true;
+  fillTerrain(*f.game, 501, 95, 20, 5);  // a 5-pixel step inside the exit's cells
+  placeTrudgel(*f.game, 500, 100);
+  f.game->tick();
+  EXPECT_EQ(f.game->trudgels[0].y, 81);
+  EXPECT_EQ(f.game->trudgels[0].action, Action::Exiting);
+  EXPECT_EQ(f.game->trudgels[1].y, 98);
+  EXPECT_EQ(f.game->trudgels[1].action, Action::Exiting);
+}
+
 TEST(Objects, TrapKillsOncePerCycle) {
   Floor f({objectAt(test::kTrapObject, 300, 96)});
   placeTrudgel(*f.game, 299, 100);

@@ -155,6 +155,22 @@ TEST(Miner, MovesDiagonallyAndStopsAtSteel) {
   EXPECT_EQ(countOf(f.game->takeSounds(), 10), 1);
 }
 
+TEST(Miner, OneWayCellAtItsOwnPosition) {
+  struct Case {
+    int object;
+    bool stopped;
+  };
+  for (const Case c : {Case{test::kOneWayLeftObject, true}, Case{test::kOneWayRightObject, false}}) {
+    Floor f({test::objectAt(c.object, 204, 100)});
+    const Trudgel& t = give(f, Skill::Miner);
+    runTicks(*f.game, 15);  // the second move of the cycle lands it in the cell
+    SCOPED_TRACE(c.object);
+    EXPECT_EQ(t.x, 204);
+    EXPECT_EQ(t.action, c.stopped ? Action::Walker : Action::Miner);
+    EXPECT_EQ(t.dir, c.stopped ? -1 : 1);
+  }
+}
+
 TEST(Blocker, FieldTurnsOthersAndGoesWithTheGround) {
   Floor f;
   const Trudgel& blocker = give(f, Skill::Blocker);
