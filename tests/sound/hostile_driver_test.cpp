@@ -108,6 +108,21 @@ TEST(HostileDriver, EveryUnsupportedInstructionFails) {
   }
 }
 
+TEST(HostileDriver, EachRepeatedIterationIsOneStepOfTheBudget) {
+  // REP STOSB with CX = 1000, RETF, then the trap's HLT: 1002 steps.
+  for (const auto& [budget, returns] : {std::pair{1001L, false}, std::pair{1002L, true}}) {
+    Cpu8086 cpu;
+    cpu.mem[0x10000] = 0xf3;
+    cpu.mem[0x10001] = 0xaa;
+    cpu.mem[0x10002] = 0xcb;
+    cpu.sregs[Cpu8086::kES] = 0x2000;
+    cpu.regs[Cpu8086::kCX] = 1000;
+    EXPECT_EQ(cpu.callInterrupt(0x1000, 0, budget), returns) << budget;
+    EXPECT_EQ(cpu.error, returns ? "" : "step limit reached");
+    EXPECT_EQ(cpu.regs[Cpu8086::kCX], 0) << "the instruction itself still runs whole";
+  }
+}
+
 TEST(HostileDriver, RepeatedStringInstructionsCountAgainstTheStepLimit) {
   // mov ax,0x2000 / mov es,ax / again: mov cx,0xffff / rep stosb / inc word [cs:0x200] / jmp again
   // Each round is 65538 instructions' worth of work; a limit that counted
