@@ -8,7 +8,7 @@ namespace quib {
 namespace {
 
 using rules::kBottomLimit;
-constexpr int kMapRight = 1648;  // walkers turn round at this column
+using rules::kLastColumn;
 constexpr int kSplatDistance = 61;
 constexpr int kFloatOpenDistance = 17;
 
@@ -124,7 +124,7 @@ void Game::interactWithObjects(Trudgel& t) {
 
 bool Game::handleWalking(Trudgel& t) {
   t.x += t.dir;
-  if (t.x < 0 || t.x >= kMapRight) {
+  if (t.x < 0 || t.x > kLastColumn) {
     turnAround(t);
     return true;
   }
