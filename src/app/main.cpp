@@ -39,7 +39,13 @@ struct App {
 
 uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
 
-void reportError(App& app, const std::string& message) { quib::showError(app.window, message); }
+// Runs one frontend operation; its exception goes to the error box and play
+// goes on from the menu. False when that happened.
+template <class Operation>
+bool guarded(App& app, Operation&& operation) {
+  return quib::runGuarded(*app.frontend, operation,
+                          [&app](const std::string& message) { quib::showError(app.window, message); });
+}
 
 void onFolderChosen(void* userData, const char* const* fileList, int filter);
 
@@ -87,15 +93,14 @@ bool canStart(const App& app) { return quib::isDataDir(app.config.data) && app.c
 // Batch mode runs one step per frame; otherwise the steps the clock says are due.
 void runSteps(App& app, uint64_t now) {
   Frontend& f = *app.frontend;
-  const auto report = [&app](const std::string& message) { reportError(app, message); };
   if (!app.start.shotPath.empty()) {
-    quib::runGuarded(f, [&f] { f.update(); }, report);
+    guarded(app, [&f] { f.update(); });
     ++app.framesRun;
     return;
   }
   const int steps = quib::dueSteps(now, app.lastStep);
   for (int i = 0; i < steps; ++i) {
-    if (!quib::runGuarded(f, [&f] { f.update(); }, report)) break;
+    if (!guarded(app, [&f] { f.update(); })) break;
   }
 }
 
@@ -172,7 +177,7 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
     if (app.frontend) {
       Frontend& f = *app.frontend;
       auto* frame = static_cast<uint32_t*>(pixels);
-      quib::runGuarded(f, [&] { f.draw(frame, pitch / 4); }, [&app](const std::string& m) { reportError(app, m); });
+      guarded(app, [&] { f.draw(frame, pitch / 4); });
       if (!app.start.shotPath.empty() && app.framesRun >= app.start.shotFrames) {
         saveShot(app, pixels, pitch);
         SDL_UnlockTexture(app.texture);
@@ -221,7 +226,7 @@ SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
     return SDL_APP_CONTINUE;
   }
   bool keepGoing = true;
-  quib::runGuarded(f, [&] { keepGoing = f.handleEvent(*event); }, [&app](const std::string& m) { reportError(app, m); });
+  guarded(app, [&] { keepGoing = f.handleEvent(*event); });
   return keepGoing ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 
