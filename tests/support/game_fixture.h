@@ -29,7 +29,7 @@ constexpr int kTrapSound = 11;
 
 // Main data with right-sized frames: anim slot s frame k is filled with
 // colour 1 + k, masks erase their whole rectangle, countdown digit d has
-// only pixel (d, 0) set.
+// only pixel (d mod 8, 0) set.
 MainData gameMainData();
 
 GraphicSet gameGraphicSet();
