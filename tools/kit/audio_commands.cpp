@@ -1,11 +1,11 @@
 // render-audio: a tune or an effect of a data folder's sound driver as a WAV file.
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/number_argument.h"
 #include "sound/adlib_driver.h"
 
 namespace quib::kit {
@@ -42,13 +42,6 @@ Bytes encodeWav(const std::vector<int16_t>& samples, int32_t sampleRate) {
   return out;
 }
 
-int parseNumber(const std::string& text) {
-  int value = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (failure != std::errc() || end != text.data() + text.size()) throw UsageError{};
-  return value;
-}
-
 }  // namespace
 
 int renderAudio(const Args& args) {
@@ -60,7 +53,7 @@ int renderAudio(const Args& args) {
   for (size_t i = 2; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) throw UsageError{};
     const std::string& option = args[i];
-    const int value = parseNumber(args[i + 1]);
+    const int value = numberArgument(args[i + 1]);
     if (option == "--tune") {
       isTune = true;
       number = value;

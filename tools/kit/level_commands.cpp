@@ -1,6 +1,5 @@
 // level and preview: one level of a data folder as JSON or as a picture.
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,21 +10,15 @@
 #include "data/terrain.h"
 #include "kit/bmp.h"
 #include "kit/kit.h"
+#include "kit/number_argument.h"
 
 namespace quib::kit {
 namespace {
 
-int number(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) throw UsageError{};
-  return value;
-}
-
 // Arguments are checked before any file is read.
 Level levelOf(const Args& args) {
-  const int rating = number(args[1]);
-  const int level = number(args[2]);
+  const int rating = numberArgument(args[1]);
+  const int level = numberArgument(args[2]);
   return LevelPack(args[0]).level(rating, level);
 }
 
