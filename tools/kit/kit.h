@@ -26,5 +26,6 @@ int previewCommand(const Args& args);
 int makeData(const Args& args);
 int verifyReplay(const Args& args);
 int traceReplay(const Args& args);
+int solveCommand(const Args& args);
 
 }  // namespace quib::kit

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"make-data", "OUTDIR", quib::kit::makeData},
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
+    {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
 };
 
 int usage() {

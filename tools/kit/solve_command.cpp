@@ -1,0 +1,31 @@
+// solve: plays a solution script on its level and writes the replay it found.
+
+#include <cstdio>
+#include <string>
+
+#include "data/files.h"
+#include "kit/kit.h"
+#include "kit/solver.h"
+
+namespace quib::kit {
+
+int solveCommand(const Args& args) {
+  if (args.size() != 3) throw UsageError{};
+  const Bytes text = readFile(args[1]);
+  const SolveScript script = parseSolveScript(std::string(text.begin(), text.end()));
+  const LevelWorld world(args[0], script.rating, script.number);
+  const SolveOutcome outcome = solve(world, script);
+  const GameResult& result = outcome.result;
+  std::printf("level %d %d saved %d of %d needed %d%% passed %d ticks %d tries %d uses", script.rating,
+              script.number, result.saved, result.total, result.neededPercent, result.passed ? 1 : 0,
+              outcome.replay.frames, outcome.tries);
+  for (int s = 0; s < kSkillCount; ++s)
+    if (outcome.used[s] > 0) std::printf(" %s %d", skillWord(static_cast<Skill>(s)), outcome.used[s]);
+  std::printf("\n");
+  if (!result.passed) return 1;
+  const std::string saved = outcome.replay.save();
+  writeFile(args[2], Bytes(saved.begin(), saved.end()));
+  return 0;
+}
+
+}  // namespace quib::kit
