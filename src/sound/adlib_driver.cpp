@@ -45,7 +45,7 @@ AdlibDriver::AdlibDriver(const Bytes& image) : impl(std::make_unique<Impl>()) {
       impl->opl.writeAddress(value);
     } else if (port == kDataPort) {
       impl->opl.writeData(value);
-      impl->pending.push_back(impl->opl.generate());
+      impl->pending.push(impl->opl.generate());
     }
   };
   cpu.portIn = [this](uint16_t port) -> uint8_t {

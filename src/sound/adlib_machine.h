@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
 #include "sound/adlib_driver.h"
 #include "sound/cpu8086.h"
 #include "sound/opl.h"
+#include "sound/sample_queue.h"
 
 namespace quib {
 
@@ -14,13 +14,10 @@ namespace quib {
 struct AdlibDriver::Impl {
   Cpu8086 cpu;
   OplInterface opl;
-  std::deque<int16_t> pending;
+  SampleQueue pending;
 
   int16_t takeSample() {
-    if (pending.empty()) return opl.generate();
-    const int16_t sample = pending.front();
-    pending.pop_front();
-    return sample;
+    return pending.empty() ? opl.generate() : pending.pop();
   }
 };
 

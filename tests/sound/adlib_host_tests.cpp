@@ -9,6 +9,7 @@
 #include "kit/writers/writers.h"
 #include "sound/adlib_driver.h"
 #include "sound/adlib_machine.h"
+#include "sound/sample_queue.h"
 #include "support/temp_dir.h"
 
 namespace quib {
@@ -41,6 +42,20 @@ Bytes faultingDriver(const Bytes& body) {
   for (uint8_t byte : body) image.push_back(byte);
   image.push_back(0xcf);
   return image;
+}
+
+TEST(SampleQueue, KeepsOrderAcrossWrapAndGrowth) {
+  SampleQueue queue;
+  int16_t next = 0;
+  int16_t expected = 0;
+  // Bursts of uneven sizes, partly drained, so the ring wraps before and after it grows.
+  for (int burst : {700, 500, 1500, 3000, 10, 5000}) {
+    for (int i = 0; i < burst; ++i) queue.push(next++);
+    for (int i = 0; i < burst * 2 / 3; ++i) ASSERT_EQ(queue.pop(), expected++);
+  }
+  EXPECT_EQ(queue.size(), static_cast<size_t>(next - expected));
+  while (!queue.empty()) ASSERT_EQ(queue.pop(), expected++);
+  EXPECT_EQ(expected, next);
 }
 
 TEST(AdlibHost, ConstructionMakesTheFiveStartingCalls) {
