@@ -82,6 +82,8 @@ TEST_F(PlayCommands, RenderAudioWritesAWav) {
   EXPECT_TRUE(audible);
   EXPECT_EQ(kit("render-audio " + folder->path() + " " + wav + " --sfx 4").status, 0);
   EXPECT_EQ(kit("render-audio " + folder->path() + " " + wav).status, 2);
+  // Beyond an hour the sample count would overflow: refused before any work.
+  EXPECT_EQ(kit("render-audio " + folder->path() + " " + wav + " --tune 1 --seconds 100000").status, 2);
   EXPECT_EQ(kit("render-audio " + scratch.file("nothing") + " " + wav + " --tune 1").status, 1);
 }
 

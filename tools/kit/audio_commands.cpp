@@ -66,7 +66,9 @@ int renderAudio(const Args& args) {
       throw UsageError{};
     }
   }
-  if (isTune == isEffect || seconds < 0) throw UsageError{};
+  // An hour of samples still fits the driver's int count and a WAV file's 32-bit sizes.
+  constexpr int kMaxSeconds = 3600;
+  if (isTune == isEffect || seconds < 0 || seconds > kMaxSeconds) throw UsageError{};
 
   const std::unique_ptr<AdlibDriver> driver = AdlibDriver::load(args[0]);
   if (!driver) throw std::runtime_error("no working sound driver in " + args[0]);
