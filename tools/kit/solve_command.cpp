@@ -1,4 +1,5 @@
-// solve: plays a solution script on its level and writes the replay it found.
+// solve: plays a solution script on its level and writes the best replay it
+// found; the status is 1 when that replay does not pass.
 
 #include <cstdio>
 #include <string>
@@ -22,10 +23,10 @@ int solveCommand(const Args& args) {
   for (int s = 0; s < kSkillCount; ++s)
     if (outcome.used[s] > 0) std::printf(" %s %d", skillWord(static_cast<Skill>(s)), outcome.used[s]);
   std::printf("\n");
-  if (!result.passed) return 1;
+  // The best play is written even when it fails, to be watched.
   const std::string saved = outcome.replay.save();
   writeFile(args[2], Bytes(saved.begin(), saved.end()));
-  return 0;
+  return result.passed ? 0 : 1;
 }
 
 }  // namespace quib::kit

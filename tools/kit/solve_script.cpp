@@ -68,8 +68,8 @@ std::vector<Action> toActions(std::string_view list, int line) {
 }
 
 void readField(SolveRule& rule, std::string_view field, int line) {
-  if (field == "again") {
-    rule.again = true;
+  if (field == "again" || field == "wall") {
+    (field == "again" ? rule.again : rule.wall) = true;
     return;
   }
   const size_t equals = field.find('=');

@@ -67,11 +67,21 @@ bool atColumn(const Trudgel& t, int x, int dir) {
   return t.dir < 0 ? t.x <= x && t.x > x - 4 : t.x >= x && t.x < x + 4;
 }
 
-bool matches(const FixedRule& f, const std::vector<RuleState>& states, const Trudgel& t, int index) {
+// Terrain at body height a few pixels ahead: the trudgel is about to turn or to bash.
+bool wallAhead(const Game& game, const Trudgel& t) {
+  const int dir = t.dir < 0 ? -1 : 1;
+  for (int d = 3; d <= 8; ++d)
+    if (game.hasPixel(t.x + dir * d, t.y - 8)) return true;
+  return false;
+}
+
+bool matches(const Game& game, const FixedRule& f, const std::vector<RuleState>& states, const Trudgel& t,
+             int index) {
   const SolveRule& rule = *f.rule;
   if (t.removed || !actionAllowed(rule, t.action)) return false;
   if (rule.same != 0 && states[rule.same - 1].firstTarget != index) return false;
   if (t.y < rule.y.low || t.y > rule.y.high) return false;
+  if (rule.wall && !wallAhead(game, t)) return false;
   return !f.x || atColumn(t, *f.x, rule.dir);
 }
 
@@ -99,7 +109,7 @@ void applyRules(Game& game, const std::vector<FixedRule>& rules, std::vector<Rul
     for (size_t i = 0; i < game.trudgels.size(); ++i) {
       if (rule.count != 0 && state.given >= rule.count) break;
       const int index = static_cast<int>(i);
-      if ((state.targets[i] && !rule.again) || !matches(f, states, game.trudgels[i], index)) continue;
+      if ((state.targets[i] && !rule.again) || !matches(game, f, states, game.trudgels[i], index)) continue;
       const int chosen = click(game, index, rule.skill);
       if (chosen < 0) continue;
       state.targets.resize(game.trudgels.size(), false);

@@ -30,11 +30,11 @@ struct Span {
 
 // One line of a script:
 //   SKILL [x=A[..B]] [dir=left|right] [y=A..B] [tick=A[..B]] [on=ACTION,...]
-//         [count=N|all] [again] [after=K] [same=K]
+//         [count=N|all] [again] [wall] [after=K] [same=K]
 // gives SKILL to the first `count` trudgels that stand at column x (walking
 // in `dir`) with their feet in rows y, doing one of the `on` actions, from
 // tick `tick` on. `again` lets the rule give its skill to the same trudgel
-// more than once; `after=K` waits until rule K (1-based) has given its first
+// more than once; `wall` waits until a wall stands just ahead; `after=K` waits until rule K (1-based) has given its first
 // skill; `same=K` takes only the trudgel that rule K gave its first skill to.
 struct SolveRule {
   int line = 0;
@@ -46,6 +46,7 @@ struct SolveRule {
   std::vector<Action> on;  // empty: any action the skill takes
   int count = 1;           // 0: no limit
   bool again = false;
+  bool wall = false;
   int after = 0;  // 0: none
   int same = 0;   // 0: any trudgel
 };

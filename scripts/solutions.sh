@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Regenerates the solution replays (tools/kit/solutions/R-NN.lrp) from their
+# scripts by playing each level on a fresh free data set. Names the scripts
+# whose play does not pass and exits 1 if there are any.
+#   scripts/solutions.sh [BUILD_DIR] [SCRIPT...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+shift || true
+kit="$build/bin/quibrant-kit"
+[ -x "$kit" ] || { echo "no $kit: build quibrant-kit first" >&2; exit 2; }
+solutions="$root/tools/kit/solutions"
+if [ $# -eq 0 ]; then set -- "$solutions"/scripts/*.txt; fi
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+"$kit" make-data "$data/free"
+export kit data solutions
+printf '%s\n' "$@" | xargs -P "$(nproc 2>/dev/null || echo 2)" -I{} sh -c \
+  'name=$(basename "{}" .txt); "$kit" solve "$data/free" "{}" "$solutions/$name.lrp" > "$data/$name.out" 2>&1 || touch "$data/$name.failed"'
+cat "$data"/*.out
+failed=$(cd "$data" && ls ./*.failed 2>/dev/null | sed 's/^..//; s/\.failed$//' || true)
+if [ -n "$failed" ]; then
+  echo "not passed: $failed" >&2
+  exit 1
+fi
