@@ -6,9 +6,12 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/config.h"
+#include "data/files.h"
+#include "game/replay.h"
 #include "app/shell.h"
 #include "frontend/error_box.h"
 #include "frontend/frontend.h"
@@ -70,6 +73,18 @@ void onFolderChosen(void* userData, const char* const* fileList, int /*filter*/)
   }
 }
 
+// A replay that cannot be read or played gets its message and the menu.
+void watchReplay(App& app) {
+  const std::string& path = app.start.replayPath;
+  guarded(app, [&] {
+    const quib::Bytes text = quib::readFile(path);
+    quib::Replay replay;
+    if (!quib::Replay::parse(std::string(text.begin(), text.end()), replay))
+      throw std::runtime_error(path + " is not a replay");
+    app.frontend->watchReplay(replay);
+  });
+}
+
 void startGame(App& app) {
   const quib::StartOptions& s = app.start;
   const int rating = s.startRating >= 0 ? s.startRating : app.config.rating;
@@ -79,6 +94,7 @@ void startGame(App& app) {
     app.frontend->audio.musicEnabled = app.config.music;
     app.frontend->audio.sfxEnabled = app.config.sfx;
     if (s.playAtStart) app.frontend->startPlaying();
+    if (!s.replayPath.empty()) watchReplay(app);
     SDL_SetWindowTitle(app.window, "Quibrant");
     app.failedFolder.clear();
   } catch (const std::exception& error) {

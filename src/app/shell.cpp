@@ -43,6 +43,8 @@ void applyArguments(int argc, const char* const* argv, Config& config, StartOpti
       if (options.startLevel > INT_MIN) --options.startLevel;
     } else if (std::strcmp(arg, "--shot") == 0) {
       options.shotPath = value;
+    } else if (std::strcmp(arg, "--replay") == 0) {
+      options.replayPath = value;
     } else if (std::strcmp(arg, "--frames") == 0) {
       options.shotFrames = std::atoi(value);
     } else {

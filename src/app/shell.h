@@ -17,6 +17,7 @@ struct StartOptions {
   bool playAtStart = false;
   std::string shotPath;      // batch mode when not empty
   int32_t shotFrames = 0;
+  std::string replayPath;  // a replay to watch at start
 };
 
 // Applies arguments 1..argc-1 to the settings and the options; `dataGiven`

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "data/files.h"
@@ -78,6 +79,7 @@ void Frontend::loadLevel(int r, int n) {
 }
 
 void Frontend::startPlaying() {
+  feed.reset();
   game.reset();
   game = std::make_unique<Game>(currentLevel, *graphicSet, specialSet.get(), animSet, mainData);
   scrollX = std::clamp(currentLevel.startX, 0, kMaxScroll);
@@ -94,10 +96,21 @@ void Frontend::startPlaying() {
   }
 }
 
+void Frontend::watchReplay(const Replay& replay) {
+  if (replay.rating < 0 || replay.rating >= kRatings || replay.number < 0 || replay.number >= kLevelsPerRating)
+    throw std::runtime_error("the replay is of a level this data folder does not have");
+  loadLevel(replay.rating, replay.number);
+  startPlaying();
+  feed = std::make_unique<ReplayFeed>(replay);
+}
+
 void Frontend::finishLevel() {
   if (!game) return;
   result = game->result();
-  if (char* pref = SDL_GetPrefPath("quibrant", "quibrant")) {
+  // A watched replay leaves the player's own last game in place.
+  if (feed) {
+    feed.reset();
+  } else if (char* pref = SDL_GetPrefPath("quibrant", "quibrant")) {
     const std::string path = std::string(pref) + "last.lrp";
     SDL_free(pref);
     const std::string text = game->recording(rating, levelNumber).save();
@@ -108,6 +121,7 @@ void Frontend::finishLevel() {
 }
 
 void Frontend::goToMenu() {
+  feed.reset();
   if (game) {
     audio.stop();
     game.reset();
@@ -185,6 +199,10 @@ void Frontend::update() {
         if (mouseX >= 638) scrollX += 8;
       }
       scrollX = std::clamp(scrollX + 8 * scrollDir, 0, kMaxScroll);
+      if (feed) {
+        stepReplay();
+        break;
+      }
       if (paused) {
         game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
         game->tickPaused();
@@ -204,6 +222,13 @@ void Frontend::update() {
     default:
       break;
   }
+}
+
+void Frontend::stepReplay() {
+  const int frames = paused ? 0 : fastForward ? 4 : 1;
+  for (int i = 0; i < frames && !feed->done(*game); ++i) feed->step(*game);
+  playSounds();
+  if (feed->done(*game)) finishLevel();
 }
 
 void Frontend::aimCursor() { game->setCursor(scrollX + mouseX / 2 - 3, mouseY / 2 + 2, preferWalkers); }

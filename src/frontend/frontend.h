@@ -51,6 +51,9 @@ class Frontend {
   // Level flow.
   void loadLevel(int r, int n);
   void startPlaying();
+  // Starts the replay's level on the play screen, fed from the replay instead
+  // of the player; throws "the replay is of a level this data folder does not have".
+  void watchReplay(const Replay& replay);
   void finishLevel();
   void goToMenu();
   void menuSelect(int item);
@@ -90,6 +93,7 @@ class Frontend {
   std::unique_ptr<GraphicSet> graphicSet;
   std::unique_ptr<SpecialSet> specialSet;
   std::unique_ptr<Game> game;
+  std::unique_ptr<ReplayFeed> feed;  // while a replay is watched
   Level currentLevel;
   Palette levelColors{};
   Palette menuColors{};
@@ -153,6 +157,7 @@ class Frontend {
   void drawScroller();
   void drawPreviewStrip(uint32_t* image);
   void playSounds();
+  void stepReplay();
 
   std::vector<uint32_t> menuImage;
 };

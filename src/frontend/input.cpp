@@ -345,7 +345,7 @@ void Frontend::fingerDown() {
 
 void Frontend::playClick(int x, int y, bool rightButton) {
   if (y <= 159) {
-    if (!rightButton && !paused && game) {
+    if (!rightButton && !paused && game && !feed) {
       aimCursor();
       game->assignSkill(static_cast<Skill>(skill));
     }
@@ -361,7 +361,7 @@ void Frontend::playClick(int x, int y, bool rightButton) {
   } else if (y >= 176 && x <= 191) {
     const int button = x / 16;
     if (button <= 1) {
-      if (!paused) {
+      if (!paused && !feed) {
         rateChange = button == 0 ? -1 : +1;
         rateFromKeys = false;
       }
@@ -382,7 +382,7 @@ void Frontend::selectSkill(int button) {
 }
 
 void Frontend::pressNuke() {
-  if (paused) return;
+  if (paused || feed) return;
   if (stepCount - lastNukePress <= kNukeWindow) {
     if (game) game->nuke();
     lastNukePress = -100;

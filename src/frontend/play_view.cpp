@@ -117,9 +117,10 @@ void Frontend::drawPlay() {
 }
 
 void Frontend::drawCursor() {
-  const int cx = mouseX / 2;
-  const int cy = mouseY / 2;
-  if (mouseY > 319 || game->hovered < 0) {
+  // A watched replay's cursor is where the replay put it, not the mouse.
+  const int cx = feed ? game->cursorX - scrollX + 3 : mouseX / 2;
+  const int cy = feed ? game->cursorY - 2 : mouseY / 2;
+  if (cy > 159 || game->hovered < 0) {
     for (int k = 2; k <= 6; ++k) {
       putLow(lowScreen, cx - k, cy, kCursorColour);
       putLow(lowScreen, cx + k, cy, kCursorColour);

@@ -147,37 +147,46 @@ Replay Game::recording(int rating, int number) const { return Replay{rating, num
 void Game::play(const Replay& replay) { play(replay, nullptr); }
 
 void Game::play(const Replay& replay, const std::function<void(int, bool)>& afterStep) {
-  size_t next = 0;
-  for (int step = 0; step < replay.frames && !finished; ++step) {
-    bool paused = false;
-    for (; next < replay.events.size() && replay.events[next].tick == step; ++next) {
-      const ReplayEvent& event = replay.events[next];
-      switch (event.type) {
-        case 'A':
-          assignSkill(static_cast<Skill>(event.a));
-          break;
-        case 'C':
-          setCursor(event.a, event.b, event.c != 0);
-          break;
-        case 'N':
-          nuke();
-          break;
-        case 'R':
-          setReleaseRateChange(event.a);
-          break;
-        case 'P':
-          paused = true;
-          break;
-        default:
-          break;
-      }
-    }
-    if (paused)
-      tickPaused();
-    else
-      tick();
+  ReplayFeed feed(replay);
+  while (!feed.done(*this)) {
+    const int step = feed.stepsRun();
+    const bool paused = feed.step(*this);
     if (afterStep) afterStep(step, paused);
   }
+}
+
+bool ReplayFeed::done(const Game& game) const { return step_ >= replay_.frames || game.finished; }
+
+bool ReplayFeed::step(Game& game) {
+  bool paused = false;
+  for (; next_ < replay_.events.size() && replay_.events[next_].tick == step_; ++next_) {
+    const ReplayEvent& event = replay_.events[next_];
+    switch (event.type) {
+      case 'A':
+        game.assignSkill(static_cast<Skill>(event.a));
+        break;
+      case 'C':
+        game.setCursor(event.a, event.b, event.c != 0);
+        break;
+      case 'N':
+        game.nuke();
+        break;
+      case 'R':
+        game.setReleaseRateChange(event.a);
+        break;
+      case 'P':
+        paused = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (paused)
+    game.tickPaused();
+  else
+    game.tick();
+  ++step_;
+  return paused;
 }
 
 }  // namespace quib

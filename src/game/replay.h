@@ -5,6 +5,8 @@
 
 namespace quib {
 
+class Game;
+
 // One input call, stamped with the tick before which it was made.
 struct ReplayEvent {
   int tick = 0;
@@ -26,6 +28,24 @@ struct Replay {
 
   // Fills `out`; true when the text held both the header and the end line.
   static bool parse(const std::string& text, Replay& out);
+};
+
+// Feeds a replay into a game one step at a time: the step's input calls, then
+// its tick (or paused tick). Game::play is this run to the end.
+class ReplayFeed {
+ public:
+  explicit ReplayFeed(const Replay& replay) : replay_(replay) {}
+
+  // True once every step has run or the game has finished.
+  bool done(const Game& game) const;
+  // Runs the next step; true when it was a paused tick.
+  bool step(Game& game);
+  int stepsRun() const { return step_; }
+
+ private:
+  Replay replay_;
+  size_t next_ = 0;
+  int step_ = 0;
 };
 
 }  // namespace quib

@@ -1,0 +1,72 @@
+// Watching a replay: the game is fed from the replay, the player's input does
+// not reach it, and the result screen follows as after play.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/files.h"
+#include "frontend_fixture.h"
+#include "game/replay.h"
+
+namespace quib::test {
+namespace {
+
+Replay solution(const std::string& name) {
+  const Bytes text = readFile(std::string(QUIB_SOURCE_DIR) + "/tools/kit/solutions/" + name);
+  Replay replay;
+  EXPECT_TRUE(Replay::parse(std::string(text.begin(), text.end()), replay));
+  return replay;
+}
+
+TEST_F(FrontendTest, WatchedReplayPlaysToItsResultAndLeavesLastGameAlone) {
+  const std::string last = prefDir() + "last.lrp";
+  writeFile(last, Bytes{'x'});
+  const Replay replay = solution("0-12.lrp");
+  f->watchReplay(replay);
+  EXPECT_EQ(f->screen, Screen::Playing);
+  EXPECT_EQ(f->levelNumber, 12);
+  // Fast forward and a pause on the way change the pace, not the outcome.
+  press(SDLK_F);
+  steps(50);
+  press(SDLK_P);
+  const int tick = f->game->tickCount;
+  steps(20);
+  EXPECT_EQ(f->game->tickCount, tick);
+  press(SDLK_P);
+  click(300, 100);  // a click on the field gives no skill
+  press(SDLK_F12);
+  press(SDLK_F12);
+  EXPECT_FALSE(f->game->nuking);
+  for (int i = 0; i < replay.frames && f->screen == Screen::Playing; ++i) f->update();
+  ASSERT_EQ(f->screen, Screen::Result);
+  EXPECT_TRUE(f->result.passed);
+  EXPECT_EQ(readFile(last), Bytes{'x'});
+}
+
+TEST_F(FrontendTest, WatchedCursorIsTheReplays) {
+  Replay replay;
+  replay.rating = 0;
+  replay.number = 0;
+  replay.frames = 100;
+  replay.events.push_back({2, 'C', 200, 80, 0});
+  f->watchReplay(replay);
+  send(motion(10, 10));
+  steps(5);
+  EXPECT_EQ(f->game->cursorX, 200);
+  EXPECT_EQ(f->game->cursorY, 80);
+}
+
+TEST_F(FrontendTest, ReplayOfALevelTheFolderLacksIsRefused) {
+  Replay replay;
+  replay.rating = 4;
+  replay.frames = 10;
+  EXPECT_THROW(f->watchReplay(replay), std::runtime_error);
+  replay.rating = 0;
+  replay.number = 30;
+  EXPECT_THROW(f->watchReplay(replay), std::runtime_error);
+  EXPECT_EQ(f->screen, Screen::Menu);
+}
+
+}  // namespace
+}  // namespace quib::test
