@@ -4,6 +4,7 @@
 
 #include "data/levelpack.h"
 #include "kit/freedata/level_designs.h"
+#include "kit/freedata/scenery.h"
 #include "kit/writers/writers.h"
 
 namespace quib {
@@ -30,6 +31,7 @@ Designs collect() {
   Designs d;
   for (int k = 0; k < kRecordCount; ++k) {
     d.records.push_back(*records[k]);
+    addScenery(d.records.back(), k);
     d.odd.push_back(odd[k] ? *odd[k] : *records[k]);
   }
   return d;

@@ -1,0 +1,184 @@
+// Scenery dresses the free levels without changing how they play: no pixel of
+// it comes near anywhere a trudgel goes while the level's solution plays.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "data/files.h"
+#include "data/graphicset.h"
+#include "data/levelpack.h"
+#include "data/maindata.h"
+#include "data/specialset.h"
+#include "data/terrain.h"
+#include "game/anims.h"
+#include "game/game.h"
+#include "kit/freedata/level_builder.h"
+#include "kit/freedata/level_designs.h"
+#include "kit/freedata/make_data.h"
+#include "kit/freedata/pieces.h"
+#include "kit/freedata/scenery.h"
+#include "kit/freedata/scenery_space.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+// How close scenery may come to a trudgel's box.
+constexpr int kClearance = 24;
+
+// Solid pixels the dressing adds to the level's own ground.
+PixelMask sceneryPixels(const Level& design, const Level& dressed) {
+  const PixelMask before = solidMask(design);
+  PixelMask added = solidMask(dressed);
+  for (size_t i = 0; i < added.bits.size(); ++i)
+    if (before.bits[i]) added.bits[i] = 0;
+  return added;
+}
+
+// Everything within kClearance of a trudgel's box at any step of the replay,
+// and the highest foot row seen in each column.
+PixelMask touchedRegion(Game& game, const Replay& replay, std::vector<int>& highest) {
+  PixelMask touched;
+  highest.assign(kLevelWidth, kLevelHeight);
+  const auto mark = [&] {
+    for (const Trudgel& t : game.trudgels) {
+      if (t.removed) continue;
+      if (t.x >= 0 && t.x < kLevelWidth) highest[static_cast<size_t>(t.x)] = std::min(highest[static_cast<size_t>(t.x)], t.y);
+      for (int y = t.y - 12 - kClearance; y <= t.y + 2 + kClearance; ++y)
+        for (int x = t.x - 8 - kClearance; x <= t.x + 8 + kClearance; ++x) touched.set(x, y);
+    }
+  };
+  game.play(replay, [&](int, bool) { mark(); });
+  if (!game.finished) game.tick();
+  mark();
+  return touched;
+}
+
+TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
+  constexpr int kFloor = 128;
+  const Level design =
+      LevelBuilder("Test", 0).floor(0, 1600, kFloor).block(600, 640, 60, kFloor).entrance(200, 40).exit(1000, kFloor).build();
+  Level dressed = design;
+  addScenery(dressed, 7);
+
+  ASSERT_GT(dressed.terrainPieces.size(), design.terrainPieces.size());
+  ASSERT_GT(dressed.objects.size(), design.objects.size());
+  EXPECT_LE(dressed.terrainPieces.size(), 400u);
+  EXPECT_LE(dressed.objects.size(), 32u);
+
+  const PixelMask added = sceneryPixels(design, dressed);
+  int lowest = -1;
+  for (int y = 0; y < kLevelHeight; ++y)
+    for (int x = 0; x < kLevelWidth; ++x) {
+      if (!added.at(x, y)) continue;
+      lowest = std::max(lowest, y);
+      // Nothing over the hatch's fall, nor beside the wall where climbers go.
+      EXPECT_FALSE(x > 176 && x < 224) << x << "," << y;
+      EXPECT_FALSE(x > 570 && x < 670 && y > 60 - kClearance - 12) << x << "," << y;
+    }
+  EXPECT_GE(lowest, 0) << "no roof at all";
+  EXPECT_LT(lowest, kFloor - kSceneryMargin - 12);
+
+  for (size_t i = design.objects.size(); i < dressed.objects.size(); ++i) {
+    const LevelObject& o = dressed.objects[i];
+    EXPECT_TRUE(o.id == kObjectDecorationA || o.id == kObjectDecorationB);
+    EXPECT_EQ(o.recordSlot, static_cast<int>(i));
+    EXPECT_EQ(o.y + kObjectGeometry[o.id].height, o.x >= 600 && o.x < 640 ? 60 : kFloor) << o.x;
+  }
+
+  Level again = design;
+  addScenery(again, 7);
+  EXPECT_EQ(again.terrainPieces.size(), dressed.terrainPieces.size());
+  EXPECT_EQ(again.objects.size(), dressed.objects.size());
+
+  Level special = design;
+  special.specialSetNumber = 1;
+  addScenery(special, 7);
+  EXPECT_EQ(special.terrainPieces.size(), design.terrainPieces.size());
+}
+
+class SceneryOnFreeLevels : public testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    folder = std::make_unique<test::TempDir>();
+    makeFreeData(folder->path());
+    pack = std::make_unique<LevelPack>(folder->path());
+    mainData = std::make_unique<MainData>(loadMainData(folder->path()));
+    animSet = std::make_unique<AnimSet>(*mainData);
+  }
+  static void TearDownTestSuite() {
+    animSet.reset();
+    mainData.reset();
+    pack.reset();
+    folder.reset();
+  }
+
+  // The undressed design whose ground record `index` carries.
+  static Level designOfRecord(int index) {
+    for (int r = 0; r < kRatings; ++r) {
+      const std::vector<Level> designs = r == 0 ? funLevels() : r == 1 ? trickyLevels() : r == 2 ? taxingLevels() : mayhemLevels();
+      for (int n = 0; n < kLevelsPerRating; ++n)
+        if (levelSlot(r, n) == std::pair{index, false}) return designs[static_cast<size_t>(n)];
+    }
+    throw std::logic_error("no design for record " + std::to_string(index));
+  }
+
+  static inline std::unique_ptr<test::TempDir> folder;
+  static inline std::unique_ptr<LevelPack> pack;
+  static inline std::unique_ptr<MainData> mainData;
+  static inline std::unique_ptr<AnimSet> animSet;
+};
+
+TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
+  const int rating = GetParam() / kLevelsPerRating;
+  const int number = GetParam() % kLevelsPerRating;
+  const std::string name = std::to_string(rating) + "-" + (number < 10 ? "0" : "") + std::to_string(number);
+  const std::string path = std::string(QUIB_SOURCE_DIR) + "/tools/kit/solutions/" + name + ".lrp";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no solution recorded yet for " << name;
+
+  const int record = levelSlot(rating, number).first;
+  const Level design = designOfRecord(record);
+  Level dressed = design;
+  addScenery(dressed, record);
+  const Level level = pack->level(rating, number);
+  ASSERT_EQ(level.terrainPieces.size(), dressed.terrainPieces.size()) << "the data set carries this dressing";
+
+  const Bytes text = readFile(path);
+  Replay replay;
+  ASSERT_TRUE(Replay::parse(std::string(text.begin(), text.end()), replay)) << path;
+  const GraphicSet graphicSet = loadGraphicSet(folder->path(), level.graphicSetNumber);
+  std::optional<SpecialSet> specialSet;
+  if (level.specialSetNumber != 0) specialSet = loadSpecialSet(folder->path(), level.specialSetNumber - 1);
+  Game game(level, graphicSet, specialSet ? &*specialSet : nullptr, *animSet, *mainData);
+  std::vector<int> highest;
+  const PixelMask touched = touchedRegion(game, replay, highest);
+
+  const PixelMask added = sceneryPixels(design, dressed);
+  int conflicts = 0, left = kLevelWidth, right = -1;
+  for (int y = 0; y < kLevelHeight; ++y)
+    for (int x = 0; x < kLevelWidth; ++x)
+      if (added.at(x, y) && touched.at(x, y)) {
+        ++conflicts;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  int top = kLevelHeight;
+  for (int x = std::max(0, left - 2 * kClearance); x < std::min(kLevelWidth, right + 2 * kClearance); ++x)
+    top = std::min(top, highest[static_cast<size_t>(x)]);
+  EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right
+                          << " (record " << record << "), whose highest foot row there is " << top;
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeLevels, SceneryOnFreeLevels, testing::Range(0, kRatings * kLevelsPerRating),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "rating" + std::to_string(info.param / kLevelsPerRating) + "_level" +
+                                  std::to_string(info.param % kLevelsPerRating);
+                         });
+
+}  // namespace
+}  // namespace quib
