@@ -73,15 +73,21 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
 
   const PixelMask added = sceneryPixels(design, dressed);
   int lowest = -1;
+  bool rockBeyondExit = false;
   for (int y = 0; y < kLevelHeight; ++y)
     for (int x = 0; x < kLevelWidth; ++x) {
       if (!added.at(x, y)) continue;
+      if (x >= 1024) {  // past the exit, away from the hatch: rock may stand on the floor
+        rockBeyondExit = rockBeyondExit || y == kFloor - 1;
+        continue;
+      }
       lowest = std::max(lowest, y);
       // Nothing over the hatch's fall, nor beside the wall where climbers go.
       EXPECT_FALSE(x > 176 && x < 224) << x << "," << y;
       EXPECT_FALSE(x > 570 && x < 670 && y > 60 - kClearance - 12) << x << "," << y;
     }
   EXPECT_GE(lowest, 0) << "no roof at all";
+  EXPECT_TRUE(rockBeyondExit);
   EXPECT_LT(lowest, kFloor - kSceneryMargin - 12);
 
   for (size_t i = design.objects.size(); i < dressed.objects.size(); ++i) {

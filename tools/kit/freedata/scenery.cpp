@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "data/terrain.h"
@@ -21,8 +22,9 @@ constexpr int kMaxPieces = 400;
 constexpr int kMaxObjects = 32;
 constexpr int kDecorationSpacing = 72;
 
-// Where a record's solutions take trudgels higher than its ground shows:
-// builders' stairs climbing into open air. `top` is the highest foot row.
+// Where a record's solutions take trudgels that its ground does not show:
+// builders' stairs climbing into open air, walks past the exit. `top` is the
+// highest foot row there; no rock stands on the floor over [x0, x1).
 struct Climb {
   int record;
   int x0, x1;
@@ -30,11 +32,17 @@ struct Climb {
 };
 
 constexpr Climb kClimbs[] = {
+    {6, 470, 577, 80},
+    {11, 69, 197, 96},
     {25, 673, 847, 72},
     {26, 430, 694, 16},
     {35, 394, 656, 24},
+    {38, 828, 939, 96},
     {39, 721, 908, 56},
+    {43, 602, 730, 48},
     {45, 363, 496, 104},
+    {47, 659, 1602, 144},
+    {53, 802, 1601, 144},
     {57, 505, 753, 40},
     {63, 377, 581, 32},
     {64, 710, 962, 40},
@@ -129,16 +137,64 @@ struct Roof {
         if (hang(x, 0, slabs[static_cast<size_t>(i)], false)) depth = kPieces[slabs[static_cast<size_t>(i)]].height;
       if (depth > 0) {
         for (int k = 0; k < 1 + width / 64; ++k) ornament(x, width, depth, n * 4 + k);
+      } else {
+        // Too low for a whole slab: a thin ragged edge where it fits.
+        for (int c = x; c < x + width; c += 16) hangFirst(c, 0, std::array{3, 1, 0}, false);
       }
       x += width - 8 * roll(x, n, seed + 3, 2);
     }
   }
 };
 
-struct DecorationSpot {
-  int id;
-  int x, y;
-};
+// Beyond the exit, on the side away from every hatch, the crowd never walks:
+// the columns [x0, x1) there, or an empty span.
+std::pair<int, int> quietSide(const Level& level) {
+  constexpr int kGap = 64;
+  int hatchLeft = kLevelWidth, hatchRight = -1, exitLeft = kLevelWidth, exitRight = -1;
+  for (const LevelObject& o : level.objects) {
+    const int cx = o.x + 24;
+    if (o.id == kObjectEntrance) hatchLeft = std::min(hatchLeft, cx), hatchRight = std::max(hatchRight, cx);
+    if (o.id == kObjectExit) exitLeft = std::min(exitLeft, cx), exitRight = std::max(exitRight, cx);
+  }
+  if (exitRight < 0 || hatchRight < 0) return {0, 0};
+  if (hatchRight < exitLeft) return {exitRight + kGap, kLevelWidth};
+  if (hatchLeft > exitRight) return {0, exitLeft - kGap};
+  return {0, 0};
+}
+
+// The first solid row of column x, or kLevelHeight.
+int groundRow(const PixelMask& solid, int x) {
+  int y = 0;
+  while (y < kLevelHeight && !solid.at(x, y)) ++y;
+  return y;
+}
+
+// Rock standing on the floor where nobody walks: mounds, boulders, columns and arches.
+void addRockGarden(Level& level, const PixelMask& solid, int record) {
+  constexpr std::array kRocks{31, 18, 17, 20, 21, 11, 19, 12, 18, 6};
+  const auto seed = static_cast<uint32_t>(record);
+  const auto [x0, x1] = quietSide(level);
+  const auto climbed = [&](int from, int to) {
+    for (const Climb& c : kClimbs)
+      if (c.record == record && from < c.x1 + kSceneryMargin && c.x0 - kSceneryMargin < to) return true;
+    return false;
+  };
+  for (int x = x0 + roll(2, 0, seed, 24), n = 0; x < x1; ++n) {
+    const int index = kRocks[static_cast<size_t>(roll(x, n, seed + 30, static_cast<int>(kRocks.size())))];
+    const PieceSpec& spec = kPieces[index];
+    if (x + spec.width > x1 || static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) break;
+    const int ground = groundRow(solid, x);
+    bool flat = ground < kLevelHeight && ground >= spec.height && !climbed(x, x + spec.width);
+    for (int c = x; c < x + spec.width && flat; ++c) flat = groundRow(solid, c) == ground;
+    if (flat) {
+      const int sink = spec.shape == PieceShape::Boulder ? spec.height / 4 : 2;
+      level.terrainPieces.push_back({x, ground - spec.height + sink, index, true, false, false});
+      x += spec.width - 8 + 8 * roll(x, n, seed + 31, 4);
+    } else {
+      x += 8;
+    }
+  }
+}
 
 bool clearOfObjects(const Level& level, int x, int y, int w, int h) {
   constexpr int kGap = 12;
@@ -188,6 +244,7 @@ void addScenery(Level& level, int record) {
   const auto seed = static_cast<uint32_t>(record);
   const PixelMask solid = solidMask(level);
   const std::vector<int> limit = roofLimit(solid, reachMask(level, solid, kSceneryMargin), record);
+  addRockGarden(level, solid, record);
   Roof{level, limit, seed}.build();
   addDecorations(level, solidMask(level), seed);
 }
