@@ -1,0 +1,74 @@
+// solve, run as a program: scripts become replays that verify as passed, and
+// a script it cannot read names its line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/files.h"
+#include "kit/freedata/make_data.h"
+#include "support/kit_run.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+using test::kit;
+
+class SolveCommand : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new test::TempDir;
+    makeFreeData(folder->path());
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  test::KitRun solve(const std::string& script) {
+    writeFile(scratch.file("s.txt"), Bytes(script.begin(), script.end()));
+    return kit("solve " + folder->path() + " " + scratch.file("s.txt") + " " + scratch.file("out.lrp"));
+  }
+  static test::TempDir* folder;
+  test::TempDir scratch;
+};
+
+test::TempDir* SolveCommand::folder = nullptr;
+
+TEST_F(SolveCommand, SearchedScriptGivesAReplayThatPasses) {
+  // Only a basher at the foot of the wall opens the way; the search finds the column.
+  const test::KitRun run = solve("level 0 5\nbasher x=300..420 dir=right\n");
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("passed 1"), std::string::npos) << run.out;
+  const test::KitRun check = kit("verify " + folder->path() + " " + scratch.file("out.lrp"));
+  EXPECT_NE(check.out.find("passed 1"), std::string::npos) << check.out;
+}
+
+TEST_F(SolveCommand, FailingPlayIsWrittenAndReported) {
+  const test::KitRun run = solve("level 0 5\ntries 3\nbasher x=10..20 dir=left\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("passed 0"), std::string::npos) << run.out;
+  EXPECT_TRUE(fileExists(scratch.file("out.lrp")));
+}
+
+TEST_F(SolveCommand, ScriptErrorsNameTheLine) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"climber count=all\n", "solution script: no level line"},
+      {"level 0 0\njumper\n", "solution script line 2: unknown skill \"jumper\""},
+      {"level 0 0\nbuilder x=9..3\n", "solution script line 2: empty range \"9..3\""},
+      {"level 0 0\nbuilder on=sleeping\n", "solution script line 2: unknown action \"sleeping\""},
+      {"level 0 0\n# a note\nbuilder same=1\n", "solution script line 3: after and same name an earlier rule"},
+      {"level 0\n", "solution script line 1: wrong count of numbers"},
+  };
+  for (const auto& c : cases) {
+    const test::KitRun run = solve(c.script);
+    EXPECT_EQ(run.status, 1) << c.script;
+    EXPECT_EQ(run.out, std::string("quibrant-kit: ") + c.message + "\n") << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace quib
