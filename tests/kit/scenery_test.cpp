@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 #include <string>
 
@@ -31,13 +32,12 @@ namespace {
 // How close scenery may come to a trudgel's box.
 constexpr int kClearance = 24;
 
-// Solid pixels the dressing adds to the level's own ground.
+// Pixels whose solidity the dressing changes: rock it adds, ponds it cuts.
 PixelMask sceneryPixels(const Level& design, const Level& dressed) {
   const PixelMask before = solidMask(design);
-  PixelMask added = solidMask(dressed);
-  for (size_t i = 0; i < added.bits.size(); ++i)
-    if (before.bits[i]) added.bits[i] = 0;
-  return added;
+  PixelMask changed = solidMask(dressed);
+  for (size_t i = 0; i < changed.bits.size(); ++i) changed.bits[i] = changed.bits[i] != before.bits[i];
+  return changed;
 }
 
 // Everything within kClearance of a trudgel's box at any step of the replay,
@@ -90,11 +90,20 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
   EXPECT_TRUE(rockBeyondExit);
   EXPECT_LT(lowest, kFloor - kSceneryMargin - 12);
 
+  std::set<int> slots;
+  for (const LevelObject& o : design.objects) slots.insert(o.recordSlot);
   for (size_t i = design.objects.size(); i < dressed.objects.size(); ++i) {
     const LevelObject& o = dressed.objects[i];
-    EXPECT_TRUE(o.id == kObjectDecorationA || o.id == kObjectDecorationB);
-    EXPECT_EQ(o.recordSlot, static_cast<int>(i));
-    EXPECT_EQ(o.y + kObjectGeometry[o.id].height, o.x >= 600 && o.x < 640 ? 60 : kFloor) << o.x;
+    EXPECT_TRUE(slots.insert(o.recordSlot).second) << "slot " << o.recordSlot << " twice";
+    EXPECT_LT(o.recordSlot, 32);
+    if (o.id == kObjectDecorationA || o.id == kObjectDecorationB) {
+      EXPECT_EQ(o.y + kObjectGeometry[o.id].height, o.x >= 600 && o.x < 640 ? 60 : kFloor) << o.x;
+    } else {
+      // Water and fire as scenery: past the exit, in slots that act on nobody.
+      EXPECT_TRUE(o.id == kObjectWater || o.id == kObjectFire) << o.id;
+      EXPECT_GE(o.recordSlot, 16);
+      EXPECT_GE(o.x, 1024);
+    }
   }
 
   Level again = design;
@@ -177,7 +186,9 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
   for (int x = std::max(0, left - 2 * kClearance); x < std::min(kLevelWidth, right + 2 * kClearance); ++x)
     top = std::min(top, highest[static_cast<size_t>(x)]);
   EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right
-                          << " (record " << record << "), whose highest foot row there is " << top;
+                          << " (record " << record << "), whose highest foot row there is " << top
+                          << "; a climb for it: {" << record << ", " << left - 2 * kClearance << ", "
+                          << right + 2 * kClearance << ", " << top << "}";
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeLevels, SceneryOnFreeLevels, testing::Range(0, kRatings * kLevelsPerRating),

@@ -33,19 +33,23 @@ struct Climb {
 
 constexpr Climb kClimbs[] = {
     {6, 470, 577, 80},
-    {11, 69, 197, 96},
+    {11, -34, 197, 96},
     {25, 673, 847, 72},
     {26, 430, 694, 16},
     {35, 394, 656, 24},
+    {36, 446, 680, 34},
     {38, 828, 939, 96},
     {39, 721, 908, 56},
     {43, 602, 730, 48},
     {45, 363, 496, 104},
     {47, 659, 1602, 144},
+    {50, 450, 680, 40},
     {53, 802, 1601, 144},
     {57, 505, 753, 40},
     {63, 377, 581, 32},
     {64, 710, 962, 40},
+    {66, 971, 1080, 96},
+    {69, 470, 612, 104},
     {75, 448, 750, 24},
 };
 
@@ -169,9 +173,43 @@ int groundRow(const PixelMask& solid, int x) {
   return y;
 }
 
-// Rock standing on the floor where nobody walks: mounds, boulders, columns and arches.
+// Object slots from 16 on are drawn but act on no creature: water and fire
+// placed there are only scenery.
+constexpr int kFirstInertSlot = 16;
+
+int nextSlot(const Level& level, int from) {
+  int slot = from;
+  for (const LevelObject& o : level.objects) slot = std::max(slot, o.recordSlot + 1);
+  return slot;
+}
+
+void addInertObject(Level& level, int id, int x, int y, bool doNotOverwrite) {
+  LevelObject o;
+  o.x = x;
+  o.y = y;
+  o.id = id;
+  o.recordSlot = nextSlot(level, kFirstInertSlot);
+  o.doNotOverwrite = doNotOverwrite;
+  level.objects.push_back(o);
+}
+
+constexpr int kPond = -1;
+constexpr int kBrazier = -2;
+constexpr int kPondWidth = 64;
+constexpr int kPondDepth = 16;
+
+int featureWidth(int feature) {
+  switch (feature) {
+    case kPond: return kPondWidth;
+    case kBrazier: return kObjectGeometry[kObjectFire].width;
+    default: return kPieces[feature].width;
+  }
+}
+
+// Rock standing on the floor where nobody walks: mounds, boulders, columns
+// and arches, now and then a pond or a fire.
 void addRockGarden(Level& level, const PixelMask& solid, int record) {
-  constexpr std::array kRocks{31, 18, 17, 20, 21, 11, 19, 12, 18, 6};
+  constexpr std::array kFeatures{31, 18, 17, 20, 21, 11, 19, 12, 18, 6, kPond, kBrazier};
   const auto seed = static_cast<uint32_t>(record);
   const auto [x0, x1] = quietSide(level);
   const auto climbed = [&](int from, int to) {
@@ -180,19 +218,31 @@ void addRockGarden(Level& level, const PixelMask& solid, int record) {
     return false;
   };
   for (int x = x0 + roll(2, 0, seed, 24), n = 0; x < x1; ++n) {
-    const int index = kRocks[static_cast<size_t>(roll(x, n, seed + 30, static_cast<int>(kRocks.size())))];
-    const PieceSpec& spec = kPieces[index];
-    if (x + spec.width > x1 || static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) break;
+    const int feature = kFeatures[static_cast<size_t>(roll(x, n, seed + 30, static_cast<int>(kFeatures.size())))];
+    const int width = featureWidth(feature);
+    if (x + width > x1 || static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) break;
     const int ground = groundRow(solid, x);
-    bool flat = ground < kLevelHeight && ground >= spec.height && !climbed(x, x + spec.width);
-    for (int c = x; c < x + spec.width && flat; ++c) flat = groundRow(solid, c) == ground;
-    if (flat) {
-      const int sink = spec.shape == PieceShape::Boulder ? spec.height / 4 : 2;
-      level.terrainPieces.push_back({x, ground - spec.height + sink, index, true, false, false});
-      x += spec.width - 8 + 8 * roll(x, n, seed + 31, 4);
-    } else {
-      x += 8;
+    const int height = feature >= 0 ? kPieces[feature].height : kObjectGeometry[kObjectFire].height;
+    bool flat = ground < kLevelHeight && ground >= height && !climbed(x, x + width);
+    for (int c = x; c < x + width && flat; ++c) {
+      flat = groundRow(solid, c) == ground;
+      if (feature == kPond) flat = flat && solid.at(c, ground + kPondDepth + 8);
     }
+    const bool objectRoom = nextSlot(level, kFirstInertSlot) < kMaxObjects;
+    if (!flat || (feature < 0 && !objectRoom)) {
+      x += 8;
+      continue;
+    }
+    if (feature == kPond) {
+      level.terrainPieces.push_back({x, ground, 4, false, false, true});
+      addInertObject(level, kObjectWater, x, ground - 4, true);
+    } else if (feature == kBrazier) {
+      addInertObject(level, kObjectFire, x, ground - 28, false);
+    } else {
+      const int sink = kPieces[feature].shape == PieceShape::Boulder ? height / 4 : 2;
+      level.terrainPieces.push_back({x, ground - height + sink, feature, true, false, false});
+    }
+    x += width - 8 + 8 * roll(x, n, seed + 31, 4);
   }
 }
 
@@ -220,8 +270,7 @@ int flatGround(const PixelMask& solid, int x, int w, int h) {
 }
 
 void addDecorations(Level& level, const PixelMask& solid, uint32_t seed) {
-  int slot = 0;
-  for (const LevelObject& o : level.objects) slot = std::max(slot, o.recordSlot + 1);
+  int slot = nextSlot(level, 0);
   for (int x = 16 + roll(1, 0, seed, 32); x < kLevelWidth - 32 && slot < kMaxObjects; ++x) {
     const int id = roll(x, 1, seed + 20, 3) == 0 ? kObjectDecorationB : kObjectDecorationA;
     const ObjectGeometry& g = kObjectGeometry[id];
