@@ -112,11 +112,12 @@ Level fireAndStone() {
 }
 
 // Solution: dig before the traps (x < 380) into the room; a basher clears the wall at x 560 down there.
+// The shelf stands 56 above the room: a fall through the hole must not splat.
 Level trapAlley() {
   LevelBuilder b("Trap alley", 2);
   b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 800, 88, 152);
-  b.block(560, 608, 104, 152).entrance(160, 48).trap(400, 88).trap(460, 88, true).trap(520, 88).exit(700, 152);
+  b.shelf(0, 800, 96, 152);
+  b.block(560, 608, 112, 152).entrance(160, 56).trap(400, 96).trap(460, 96, true).trap(520, 96).exit(700, 152);
   return b.build();
 }
 
