@@ -187,7 +187,7 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
     top = std::min(top, highest[static_cast<size_t>(x)]);
   EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right
                           << " (record " << record << "), whose highest foot row there is " << top
-                          << "; a climb for it: {" << record << ", " << left - 2 * kClearance << ", "
+                          << "; its route row: {" << record << ", " << left - 2 * kClearance << ", "
                           << right + 2 * kClearance << ", " << top << "}";
 }
 

@@ -25,13 +25,13 @@ constexpr int kDecorationSpacing = 72;
 // Where a record's solutions take trudgels that its ground does not show:
 // builders' stairs climbing into open air, walks past the exit. `top` is the
 // highest foot row there; no rock stands on the floor over [x0, x1).
-struct Climb {
+struct SolutionRoute {
   int record;
   int x0, x1;
   int top;
 };
 
-constexpr Climb kClimbs[] = {
+constexpr SolutionRoute kSolutionRoutes[] = {
     {6, 470, 577, 80},
     {11, -34, 197, 96},
     {25, 673, 847, 72},
@@ -62,7 +62,7 @@ std::vector<int> roofLimit(const PixelMask& solid, const PixelMask& reach, int r
     open[static_cast<size_t>(x)] = y;
   }
   constexpr int kBody = 12;
-  for (const Climb& c : kClimbs) {
+  for (const SolutionRoute& c : kSolutionRoutes) {
     if (c.record != record) continue;
     for (int x = std::max(0, c.x0); x < std::min(kLevelWidth, c.x1); ++x) {
       int& y = open[static_cast<size_t>(x)];
@@ -212,8 +212,8 @@ void addRockGarden(Level& level, const PixelMask& solid, int record) {
   constexpr std::array kFeatures{31, 18, 17, 20, 21, 11, 19, 12, 18, 6, kPond, kBrazier};
   const auto seed = static_cast<uint32_t>(record);
   const auto [x0, x1] = quietSide(level);
-  const auto climbed = [&](int from, int to) {
-    for (const Climb& c : kClimbs)
+  const auto onRoute = [&](int from, int to) {
+    for (const SolutionRoute& c : kSolutionRoutes)
       if (c.record == record && from < c.x1 + kSceneryMargin && c.x0 - kSceneryMargin < to) return true;
     return false;
   };
@@ -223,7 +223,7 @@ void addRockGarden(Level& level, const PixelMask& solid, int record) {
     if (x + width > x1 || static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) break;
     const int ground = groundRow(solid, x);
     const int height = feature >= 0 ? kPieces[feature].height : kObjectGeometry[kObjectFire].height;
-    bool flat = ground < kLevelHeight && ground >= height && !climbed(x, x + width);
+    bool flat = ground < kLevelHeight && ground >= height && !onRoute(x, x + width);
     for (int c = x; c < x + width && flat; ++c) {
       flat = groundRow(solid, c) == ground;
       if (feature == kPond) flat = flat && solid.at(c, ground + kPondDepth + 8);
