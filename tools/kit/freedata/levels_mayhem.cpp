@@ -286,8 +286,9 @@ std::vector<Level> mayhemLevels() {
       variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
               {.blocker = 1, .builder = 2, .basher = 1}),
       trapsGalore(), oneWayTraffic(), precision(), fourDoors(), longMarch(), specialThree(), underPressure(), stairway(),
-      // On "Hold the line": one blocker and everyone else must get home.
-      variant("Last stand", {.releaseRate = 99, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
+      // On "Hold the line": one blocker and everyone else must get home. At a faster release the
+      // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
+      variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
       mineField(), bombSquad(), skyfall(), everythingAtOnce(), digDeep(), tightrope(), hotAndCold(), lastOrders(),
       specialFour(), theVeryEnd(),
   };
