@@ -21,6 +21,7 @@ constexpr int kRoofSpread = 48;
 constexpr int kMaxPieces = 400;
 constexpr int kMaxObjects = 32;
 constexpr int kDecorationSpacing = 72;
+constexpr int kDecorationGap = 12;
 
 // Where a record's solutions take trudgels that its ground does not show:
 // builders' stairs climbing into open air, walks past the exit. `top` is the
@@ -150,6 +151,24 @@ struct Roof {
   }
 };
 
+bool overlaps(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh, int gap) {
+  return ax < bx + bw + gap && bx < ax + aw + gap && ay < by + bh + gap && by < ay + ah + gap;
+}
+
+// Whether [x, x + w) by [y, y + h) keeps `gap` from every object (decorations
+// too, when `decorations`) and every steel area of the level.
+bool clearOfLevelParts(const Level& level, int x, int y, int w, int h, int gap, bool decorations) {
+  for (const LevelObject& o : level.objects) {
+    if (o.id < 0 || o.id > kObjectDecorationB) continue;
+    if (!decorations && (o.id == kObjectDecorationA || o.id == kObjectDecorationB)) continue;
+    const ObjectGeometry& g = kObjectGeometry[o.id];
+    if (overlaps(x, y, w, h, o.x, o.y, g.width, g.height, gap)) return false;
+  }
+  for (const LevelSteel& st : level.steelAreas)
+    if (overlaps(x, y, w, h, st.x, st.y, st.width, st.height, gap)) return false;
+  return true;
+}
+
 // Beyond the exit, on the side away from every hatch, the crowd never walks:
 // the columns [x0, x1) there, or an empty span.
 std::pair<int, int> quietSide(const Level& level) {
@@ -223,7 +242,8 @@ void addRockGarden(Level& level, const PixelMask& solid, int record) {
     if (x + width > x1 || static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) break;
     const int ground = groundRow(solid, x);
     const int height = feature >= 0 ? kPieces[feature].height : kObjectGeometry[kObjectFire].height;
-    bool flat = ground < kLevelHeight && ground >= height && !onRoute(x, x + width);
+    bool flat = ground < kLevelHeight && ground >= height && !onRoute(x, x + width) &&
+                clearOfLevelParts(level, x, ground - height, width, height + kPondDepth, kSceneryMargin, false);
     for (int c = x; c < x + width && flat; ++c) {
       flat = groundRow(solid, c) == ground;
       if (feature == kPond) flat = flat && solid.at(c, ground + kPondDepth + 8);
@@ -246,16 +266,6 @@ void addRockGarden(Level& level, const PixelMask& solid, int record) {
   }
 }
 
-bool clearOfObjects(const Level& level, int x, int y, int w, int h) {
-  constexpr int kGap = 12;
-  for (const LevelObject& o : level.objects) {
-    if (o.id < 0 || o.id > kObjectDecorationB) continue;
-    const ObjectGeometry& g = kObjectGeometry[o.id];
-    if (x < o.x + g.width + kGap && o.x < x + w + kGap && y < o.y + g.height + kGap && o.y < y + h + kGap) return false;
-  }
-  return true;
-}
-
 // The row of a flat, open surface under [x, x + w) with room for h above it, or -1.
 int flatGround(const PixelMask& solid, int x, int w, int h) {
   int top = 0;
@@ -275,7 +285,7 @@ void addDecorations(Level& level, const PixelMask& solid, uint32_t seed) {
     const int id = roll(x, 1, seed + 20, 3) == 0 ? kObjectDecorationB : kObjectDecorationA;
     const ObjectGeometry& g = kObjectGeometry[id];
     const int ground = flatGround(solid, x, g.width, g.height);
-    if (ground < 0 || !clearOfObjects(level, x, ground - g.height, g.width, g.height)) continue;
+    if (ground < 0 || !clearOfLevelParts(level, x, ground - g.height, g.width, g.height, kDecorationGap, true)) continue;
     LevelObject o;
     o.x = x;
     o.y = ground - g.height;
