@@ -230,12 +230,15 @@ Level steelStairs() {
                                     .exit().run(1024); });
 }
 
-// Special ground: a bigger crowd and fewer skills.
+// Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
+// bow and the fore mast; the exit stands in the breach below deck. Solution: a blocker near x 500
+// keeps walkers off the bow, a basher cuts the mast at x 634, and a digger near x 775 opens the deck
+// over the breach.
 Level specialTwo() {
   LevelBuilder b("Pictures in the rock", 1);
-  b.counters({.releaseRate = 60, .trudgels = 50, .save = 35, .minutes = 6}).specialSet(2);
-  b.skills({.climber = 10, .floater = 10, .blocker = 3, .builder = 6, .basher = 4, .miner = 3, .digger = 3});
-  b.entrance(700, 40).exit(836, 72);
+  b.counters({.releaseRate = 60, .trudgels = 50, .save = 40, .minutes = 6}).specialSet(2);
+  b.skills({.climber = 5, .floater = 5, .blocker = 2, .builder = 3, .basher = 2, .miner = 2, .digger = 2});
+  b.entrance(540, 40).exit(774, 128);
   return b.build();
 }
 
