@@ -231,9 +231,9 @@ Level steelStairs() {
 }
 
 // Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
-// bow and the fore mast; the exit stands in the breach below deck. Solution: a blocker near x 500
-// keeps walkers off the bow, a basher cuts the mast at x 634, and a digger near x 775 opens the deck
-// over the breach.
+// bow and the fore mast; the exit stands in the breach below deck. Solution: the first trudgel bashes
+// the mast at x 634 before the crowd turns back to the bow (a blocker near x 500 makes it safe), and
+// a digger near x 775 opens the deck over the breach.
 Level specialTwo() {
   LevelBuilder b("Pictures in the rock", 1);
   b.counters({.releaseRate = 60, .trudgels = 50, .save = 40, .minutes = 6}).specialSet(2);
