@@ -21,7 +21,7 @@ Level rushHour() {
 // Solution: three hatches; bash right at x 320 for the first crowd; block near x 1320 at the cliff,
 // and bash left through the wall at x 640 for the other two.
 Level threeHatches() {
-  return courseLevel("Three ways in", 1, {.releaseRate = 90, .trudgels = 75, .save = 70, .minutes = 4},
+  return courseLevel("Three ways in", 1, {.releaseRate = 90, .trudgels = 75, .save = 72, .minutes = 4},
                      {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(224).wall(48, 64).run(64).exit().run(96).wall(48, 64).run(64).entrance()
                            .run(320).entrance().run(320);
@@ -48,7 +48,7 @@ Level downAndOut() {
 // Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds over each of the
 // three narrow pools; a basher opens the pen.
 Level poolParty() {
-  return courseLevel("Pool party", 4, {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+  return courseLevel("Pool party", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(64).pool(16).run(64).pool(16)
                            .run(96).exit().run(880);
@@ -58,7 +58,7 @@ Level poolParty() {
 // Solution: three diggers, one through each shelf in turn.
 Level deepTrouble() {
   LevelBuilder b("Deep trouble", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 3}).skills({.digger = 3});
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 3}).skills({.digger = 3});
   b.block(0, 600, 40, 56).block(0, 600, 72, 88).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 0, 152);
   b.entrance(200, 16).exit(420, 152);
   return b.build();
@@ -67,7 +67,7 @@ Level deepTrouble() {
 // Solution: two hatches face a wall each; bash right at x 352 and at x 960, and build out of the pit
 // at x 560 between them.
 Level crossroads() {
-  return courseLevel("Crossroads", 1, {.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4},
+  return courseLevel("Crossroads", 1, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.builder = 1, .basher = 2}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(256).wall(48, 64).run(160).pit(64).run(96).entrance().run(240).wall(48, 64)
                            .run(96).exit().run(496);
@@ -77,7 +77,7 @@ Level crossroads() {
 // Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds twice over each
 // fire pit (x 400, x 560); a basher opens the pen.
 Level firewall() {
-  return courseLevel("Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+  return courseLevel("Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.climber = 1, .builder = 4, .basher = 1}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).firePit(32).run(96).exit()
                            .run(832);
@@ -86,7 +86,7 @@ Level firewall() {
 
 // Solution: three bashers, one per wall (a basher stops once through), then a builder out of the pit.
 Level tunnelRun() {
-  return courseLevel("Tunnel run", 3, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4},
+  return courseLevel("Tunnel run", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.builder = 1, .basher = 3}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(208).wall(32, 64).run(64).wall(32, 64).run(64).wall(32, 64).run(64).pit(64)
                            .run(96).exit().run(784);
@@ -102,11 +102,13 @@ Level theDrop() {
 }
 
 // Solution: one digger before the first trap (x < 370); the four traps would take one per cycle each.
+// The first few walk over the shallow hole before it takes them, so some are lost to the traps; the
+// room below is shallow enough that the crowd survives the drop through the hole.
 Level trapsGalore() {
   LevelBuilder b("Snap happy", 0);
-  b.counters({.releaseRate = 99, .trudgels = 80, .save = 79, .minutes = 3}).skills({.digger = 1});
-  b.shelf(0, 900, 88, 152).entrance(160, 48);
-  b.trap(400, 88).trap(460, 88, true).trap(520, 88).trap(580, 88, true).exit(800, 152);
+  b.counters({.releaseRate = 99, .trudgels = 80, .save = 68, .minutes = 3}).skills({.digger = 1});
+  b.shelf(0, 900, 88, 140).entrance(160, 48);
+  b.trap(400, 88).trap(460, 88, true).trap(520, 88).trap(580, 88, true).exit(800, 140);
   return b.build();
 }
 
@@ -131,7 +133,7 @@ Level precision() {
 // Solution: four hatches; the two left crowds bash right through the wall at x 640; block the right
 // crowds near x 1510 and bash left through the wall at x 1056.
 Level fourDoors() {
-  return courseLevel("Four doors", 3, {.releaseRate = 90, .trudgels = 80, .save = 74, .minutes = 4},
+  return courseLevel("Four doors", 3, {.releaseRate = 90, .trudgels = 80, .save = 77, .minutes = 4},
                      {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
                        c.run(160).entrance().run(288).entrance().run(192).wall(48, 64).run(96).exit().run(160).wall(48, 64)
                            .run(96).entrance().run(288).entrance().run(96);
@@ -142,7 +144,7 @@ Level fourDoors() {
 // (from x 760..850); a basher opens the pen.
 Level longMarch() {
   LevelBuilder b("The long march", 4);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4})
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
       .skills({.climber = 1, .builder = 1, .basher = 2, .miner = 1});
   Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 56).run(112).pit(64).run(240).run(16);
   b.block(864, 880, 64, 72);
@@ -262,7 +264,7 @@ Level specialFour() {
   LevelBuilder b("The stone garden", 1);
   b.counters({.releaseRate = 90, .trudgels = 60, .save = 45, .minutes = 4}).specialSet(4);
   b.skills({.climber = 6, .floater = 6, .blocker = 2, .builder = 4, .basher = 3, .miner = 2, .digger = 2});
-  b.entrance(600, 102).exit(1076, 142);
+  b.entrance(420, 84).exit(1076, 142);
   return b.build();
 }
 
@@ -282,9 +284,10 @@ std::vector<Level> mayhemLevels() {
   return {
       rushHour(), threeHatches(), steelMaze(), downAndOut(), poolParty(), deepTrouble(), crossroads(), firewall(),
       tunnelRun(), theDrop(),
-      // On "Taxing to the end": no bomber, everyone but a few saved, at full speed.
+      // On "Taxing to the end": no bomber, everyone but a few saved, at full speed. The blocker holds
+      // the crowd while the way is made and stays for good: the crowd leaves over a bridge built above it.
       variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
-              {.blocker = 1, .builder = 2, .basher = 1}),
+              {.blocker = 1, .builder = 3, .basher = 1}),
       trapsGalore(), oneWayTraffic(), precision(), fourDoors(), longMarch(), specialThree(), underPressure(), stairway(),
       // On "Hold the line": one blocker and everyone else must get home. At a faster release the
       // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
