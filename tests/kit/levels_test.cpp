@@ -181,7 +181,7 @@ constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
     {"s", "cus", "cs", "cus", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd", "", "kus",
      "m", "cus", "cs", "cus", "d", "ku", "sd", "u", "u", "ks", "", "fd", "cus", "cusm", "bkus"},
     {"cus", "ks", "us", "kmd", "cus", "d", "us", "cus", "us", "fd", "kus", "d", "us", "u", "ks",
-     "cusm", "", "cus", "u", "k", "kum", "b", "fs", "usd", "d", "u", "cus", "kus", "", "cus"},
+     "cusm", "s", "cus", "u", "k", "kum", "b", "fs", "usd", "d", "u", "cus", "us", "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

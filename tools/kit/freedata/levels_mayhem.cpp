@@ -152,11 +152,12 @@ Level longMarch() {
   return b.build();
 }
 
-// Special ground: more trudgels, fewer skills, faster release.
+// Special ground. Solution: the leader bashes through each of the three crystals between the hatch
+// and the exit.
 Level specialThree() {
   LevelBuilder b("Ancient walls", 0);
-  b.counters({.releaseRate = 80, .trudgels = 60, .save = 48, .minutes = 5}).specialSet(3);
-  b.skills({.climber = 8, .floater = 8, .blocker = 3, .builder = 5, .basher = 3, .miner = 2, .digger = 2});
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 2}).specialSet(3);
+  b.skills({.builder = 1, .basher = 3});
   b.entrance(448, 105).exit(896, 139);
   return b.build();
 }
@@ -173,7 +174,7 @@ Level underPressure() {
 // Solution: a builder below each steel step (x 360, x 400, x 432): each bridge ends a jump below
 // the next step.
 Level stairway() {
-  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4},
+  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.builder = 3}, kFloor, [](Course& c) {
                        c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16)
                            .steelWall(32, 16).step(-16).run(96).exit().run(960);
@@ -224,15 +225,16 @@ Level everythingAtOnce() {
 // shelf, whose steel ends at x 500.
 Level digDeep() {
   LevelBuilder b("Dig deep", 2);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}).skills({.digger = 2});
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4}).skills({.digger = 2});
   b.block(0, 700, 56, 72).block(0, 700, 104, 120).floor(0, 1600, 152).block(700, 716, 16, 152);
   b.steel(0, 400, 56, 72).steel(496, 700, 56, 72).steel(0, 496, 104, 120).entrance(200, 30).exit(620, 152);
   return b.build();
 }
 
-// Solution: five shallow pits in a row, a builder out of each, starting in its left half.
+// Solution: five shallow pits in a row, a builder out of each, starting 36..44 past its left edge
+// (earlier and the bridge stops short of the rim, later and it runs into the rim).
 Level tightrope() {
-  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 5},
+  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5},
                      {.builder = 5}, kFloor, [](Course& c) {
                        c.run(160).entrance().run(160).pit(64).run(48).pit(64).run(48).pit(64).run(48).pit(64).run(48)
                            .pit(64).run(96).exit().run(688);
@@ -242,36 +244,36 @@ Level tightrope() {
 // Solution: the pen wall at x 240 holds the crowd; a climber builds over the pool, then twice over
 // the fire pit; a basher opens the pen.
 Level hotAndCold() {
-  return courseLevel("Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+  return courseLevel("Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(32).run(96).exit()
                            .run(912);
                      });
 }
 
-// Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480;
-// a blocker at the fire at x 704 turns the crowd back to the exit between them.
+// Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480
+// from x 520..528; the exit stands before the fire pit.
 Level lastOrders() {
-  return courseLevel("Last orders", 0, {.releaseRate = 99, .trudgels = 70, .save = 66, .minutes = 3},
-                     {.blocker = 1, .builder = 1, .basher = 1}, kFloor, [](Course& c) {
+  return courseLevel("Last orders", 0, {.releaseRate = 99, .trudgels = 70, .save = 68, .minutes = 3},
+                     {.builder = 1, .basher = 1}, kFloor, [](Course& c) {
                        c.run(96).steelFloor(224).entrance(-160).oneWay(48, 64, true).run(112).pit(64).run(64).exit().run(96)
                            .firePit(64).run(832);
                      });
 }
 
-// Special ground: the hardest of them.
+// Special ground. Solution: at full speed, bash through the wheel that stands before the exit.
 Level specialFour() {
   LevelBuilder b("The stone garden", 1);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 45, .minutes = 4}).specialSet(4);
-  b.skills({.climber = 6, .floater = 6, .blocker = 2, .builder = 4, .basher = 3, .miner = 2, .digger = 2});
-  b.entrance(420, 84).exit(1076, 142);
+  b.counters({.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 2}).specialSet(4);
+  b.skills({.climber = 1, .basher = 1});
+  b.entrance(600, 102).exit(1076, 142);
   return b.build();
 }
 
 // Solution: the pen wall at x 240; a climber goes over, bashes through the wall at x 400, builds
 // twice over the pool at x 560 and out of the pit at x 704; a basher opens the pen; a bomber is spare.
 Level theVeryEnd() {
-  return courseLevel("The very end", 2, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 4},
+  return courseLevel("The very end", 2, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
                      {.climber = 1, .bomber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
                        c.run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 64).run(112).pool(32).run(112).pit(64)
                            .run(96).exit().run(688);
