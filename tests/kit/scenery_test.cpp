@@ -162,6 +162,13 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
   addScenery(dressed, record);
   const Level level = pack->level(rating, number);
   ASSERT_EQ(level.terrainPieces.size(), dressed.terrainPieces.size()) << "the data set carries this dressing";
+  for (size_t i = 0; i < level.terrainPieces.size(); ++i) {
+    const LevelTerrain& a = level.terrainPieces[i];
+    const LevelTerrain& b = dressed.terrainPieces[i];
+    ASSERT_TRUE(a.x == b.x && a.y == b.y && a.piece == b.piece && a.upsideDown == b.upsideDown &&
+                a.doNotOverwrite == b.doNotOverwrite && a.erase == b.erase)
+        << "piece " << i << " at " << b.x << "," << b.y << " reads back at " << a.x << "," << a.y;
+  }
 
   const Bytes text = readFile(path);
   Replay replay;

@@ -20,6 +20,7 @@ using paint::roll;
 constexpr int kRoofSpread = 48;
 constexpr int kMaxPieces = 400;
 constexpr int kMaxObjects = 32;
+constexpr int kLeftmostPiece = 16;  // a record holds pieces from column -16 on
 constexpr int kDecorationSpacing = 72;
 constexpr int kDecorationGap = 12;
 
@@ -34,7 +35,9 @@ struct SolutionRoute {
 
 constexpr SolutionRoute kSolutionRoutes[] = {
     {6, 470, 577, 80},
+    {7, -46, 95, 80},
     {11, -34, 197, 96},
+    {23, 355, 482, 104},
     {25, 673, 847, 72},
     {26, 430, 694, 16},
     {35, 394, 656, 24},
@@ -48,6 +51,7 @@ constexpr SolutionRoute kSolutionRoutes[] = {
     {52, 401, 525, 104},
     {53, 802, 1601, 144},
     {57, 505, 753, 40},
+    {62, 346, 468, 104},
     {63, 377, 581, 32},
     {64, 710, 962, 40},
     {66, 971, 1080, 96},
@@ -131,7 +135,7 @@ struct Roof {
   }
 
   void build() {
-    int x = -roll(0, 0, seed, 48);
+    int x = -roll(0, 0, seed, kLeftmostPiece + 1);
     for (int n = 0; x < kLevelWidth; ++n) {
       const int width = 64 + 32 * roll(x, n, seed + 1, 3);
       const std::array<int, 3> slabs = width == 128   ? std::array{30, 29, 2}
