@@ -261,12 +261,13 @@ Level lastOrders() {
                      });
 }
 
-// Special ground. Solution: at full speed, bash through the wheel that stands before the exit.
+// Special ground. Solution: at full speed, bash through the wheel, then through the wall of the house
+// the exit stands in.
 Level specialFour() {
   LevelBuilder b("The stone garden", 1);
-  b.counters({.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 2}).specialSet(4);
-  b.skills({.climber = 1, .basher = 1});
-  b.entrance(600, 102).exit(1076, 142);
+  b.counters({.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3}).specialSet(4);
+  b.skills({.climber = 1, .basher = 2});
+  b.entrance(600, 102).exit(1204, 142);
   return b.build();
 }
 
