@@ -9,7 +9,7 @@ namespace quib {
 namespace {
 
 // Air this far above a surface is where walkers' bodies and builders' first steps are.
-constexpr int kBodyHeight = 24;
+constexpr int kBodyHeight = 40;
 constexpr int kFallHalfWidth = 8;
 
 size_t indexOf(int x, int y) { return static_cast<size_t>(y) * kLevelWidth + static_cast<size_t>(x); }
