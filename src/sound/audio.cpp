@@ -33,11 +33,11 @@ bool Audio::open(const std::string& dataFolder) {
   driver = AdlibDriver::load(dataFolder);
   if (!driver) return false;
   if (!mutex) mutex = SDL_CreateMutex();
-  SDL_AudioSpec spec{};
-  spec.format = SDL_AUDIO_S16LE;
-  spec.channels = 1;
-  spec.freq = driver->sampleRate;
-  stream = SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec, feed, this);
+  SDL_AudioSpec format{};
+  format.format = SDL_AUDIO_S16LE;
+  format.channels = 1;
+  format.freq = driver->sampleRate;
+  stream = SDL_OpenAudioDeviceStream(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, &format, feed, this);
   if (stream) {
     SDL_ResumeAudioStreamDevice(stream);
     return true;

@@ -42,9 +42,9 @@ void expectAll(const std::array<Bitmap, N>& bitmaps, int width, int height) {
 TEST(MainData, EveryListHasItsLengthAndSize) {
   const MainData data = loadMainData(writeMainData(test::patternMainData()));
   for (int a = 0; a < kAnimCount; ++a) {
-    const AnimSpec& spec = animSpec(static_cast<Anim>(a));
-    SCOPED_TRACE(spec.name);
-    expectFrames(data.anims[static_cast<size_t>(a)], static_cast<size_t>(spec.frameCount), spec.width, spec.height);
+    const AnimSpec& row = animSpec(static_cast<Anim>(a));
+    SCOPED_TRACE(row.name);
+    expectFrames(data.anims[static_cast<size_t>(a)], static_cast<size_t>(row.frameCount), row.width, row.height);
   }
   expectFrames(data.anims[static_cast<size_t>(Anim::Dig)], 16, 16, 14);
   expectFrames(data.anims[static_cast<size_t>(Anim::Explosion)], 1, 32, 32);
@@ -71,9 +71,9 @@ TEST(MainData, EveryListHasItsLengthAndSize) {
 TEST(MainData, AnimationSlotsLieBackToBack) {
   int offset = 0;
   for (int a = 0; a < kAnimCount; ++a) {
-    const AnimSpec& spec = animSpec(static_cast<Anim>(a));
-    EXPECT_EQ(spec.offset, offset) << spec.name;
-    offset += spec.frameCount * spec.planes * spec.width * spec.height / 8;
+    const AnimSpec& row = animSpec(static_cast<Anim>(a));
+    EXPECT_EQ(row.offset, offset) << row.name;
+    offset += row.frameCount * row.planes * row.width * row.height / 8;
   }
   EXPECT_STREQ(animSpec(Anim::OhNo).name, "ohno");
   EXPECT_EQ(maskSpec(MaskId::MineLeft).offset, 212);

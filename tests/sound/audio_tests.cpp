@@ -55,8 +55,8 @@ TEST_F(AudioTest, OpensOnTheFreeDriverAndFeedsExactlyWhatIsAsked) {
   audio.music(3);
   audio.pauseOutput(true);
 
-  SDL_AudioSpec spec{SDL_AUDIO_S16LE, 1, 49715};
-  SDL_AudioStream* sink = SDL_CreateAudioStream(&spec, &spec);
+  SDL_AudioSpec format{SDL_AUDIO_S16LE, 1, 49715};
+  SDL_AudioStream* sink = SDL_CreateAudioStream(&format, &format);
   ASSERT_NE(sink, nullptr);
   for (auto [asked, supplied] : std::vector<std::pair<int, int>>{{1, 0}, {0, 0}, {7, 6}, {2, 2}, {9000, 9000}}) {
     SDL_ClearAudioStream(sink);

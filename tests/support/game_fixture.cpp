@@ -7,13 +7,13 @@ namespace quib::test {
 MainData gameMainData() {
   MainData data;
   for (int slot = 0; slot < kAnimCount; ++slot) {
-    const AnimSpec& spec = animSpec(static_cast<Anim>(slot));
-    for (int k = 0; k < spec.frameCount; ++k)
-      data.anims[slot].emplace_back(spec.width, spec.height, static_cast<uint8_t>(1 + k));
+    const AnimSpec& row = animSpec(static_cast<Anim>(slot));
+    for (int k = 0; k < row.frameCount; ++k)
+      data.anims[slot].emplace_back(row.width, row.height, static_cast<uint8_t>(1 + k));
   }
   for (int id = 0; id < kMaskCount; ++id) {
-    const MaskSpec& spec = maskSpec(static_cast<MaskId>(id));
-    for (int k = 0; k < spec.frameCount; ++k) data.masks[id].emplace_back(spec.width, spec.height, 0);
+    const MaskSpec& row = maskSpec(static_cast<MaskId>(id));
+    for (int k = 0; k < row.frameCount; ++k) data.masks[id].emplace_back(row.width, row.height, 0);
   }
   for (int d = 0; d < 10; ++d) {
     data.countdownDigits[d] = Bitmap(8, 8, kTransparent);

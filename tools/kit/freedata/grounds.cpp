@@ -32,12 +32,12 @@ uint8_t egaCode(const uint8_t* vga) {
   return code;
 }
 
-Bitmap drawPiece(const PieceSpec& spec, int style, uint32_t seed) {
-  if (spec.shape == PieceShape::Steel) return steelPlate(spec.width, spec.height);
-  Bitmap piece(spec.width, spec.height, kTransparent);
-  for (int y = 0; y < spec.height; ++y)
-    for (int x = 0; x < spec.width; ++x)
-      if (pieceSolid(spec, x, y)) piece.at(x, y) = 0;
+Bitmap drawPiece(const PieceSpec& shape, int style, uint32_t seed) {
+  if (shape.shape == PieceShape::Steel) return steelPlate(shape.width, shape.height);
+  Bitmap piece(shape.width, shape.height, kTransparent);
+  for (int y = 0; y < shape.height; ++y)
+    for (int x = 0; x < shape.width; ++x)
+      if (pieceSolid(shape, x, y)) piece.at(x, y) = 0;
   texture(piece, style, seed);
   return piece;
 }

@@ -76,8 +76,8 @@ Frames makeFrames(int count, int width, int height, const std::function<void(Bit
 }
 
 Frames makeFrames(Anim anim, const std::function<void(Bitmap&, int)>& draw) {
-  const AnimSpec& spec = animSpec(anim);
-  return makeFrames(spec.frameCount, spec.width, spec.height, draw);
+  const AnimSpec& row = animSpec(anim);
+  return makeFrames(row.frameCount, row.width, row.height, draw);
 }
 
 Bitmap mirrored(const Bitmap& picture) {

@@ -10,11 +10,11 @@
 
 namespace quib {
 
-constexpr bool pieceSolid(const PieceSpec& spec, int x, int y) {
-  const int w = spec.width;
-  const int h = spec.height;
+constexpr bool pieceSolid(const PieceSpec& piece, int x, int y) {
+  const int w = piece.width;
+  const int h = piece.height;
   if (x < 0 || y < 0 || x >= w || y >= h) return false;
-  switch (spec.shape) {
+  switch (piece.shape) {
     case PieceShape::RampUp:  // column x is (x + 1) * h / w pixels high, rounded up
       return y >= h - ((x + 1) * h + w - 1) / w;
     case PieceShape::RampDown:
@@ -49,6 +49,20 @@ constexpr bool pieceSolid(const PieceSpec& spec, int x, int y) {
     default:
       return true;
   }
+}
+
+// Calls visit(x, y) for every level pixel that catalogue piece `index` placed at
+// (x0, y0) covers (rows reversed when upside down), stopping when visit returns false.
+template <class Visit>
+bool forEachPiecePixel(int index, int x0, int y0, bool upsideDown, Visit visit) {
+  const PieceSpec& piece = kPieces[index];
+  for (int py = 0; py < piece.height; ++py) {
+    const int y = y0 + (upsideDown ? piece.height - 1 - py : py);
+    for (int px = 0; px < piece.width; ++px) {
+      if (pieceSolid(piece, px, py) && !visit(x0 + px, y)) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace quib

@@ -88,15 +88,10 @@ struct Roof {
   // Places the piece if every pixel of it lies above the limit.
   bool hang(int x, int y, int index, bool upsideDown) {
     if (static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) return false;
-    const PieceSpec& spec = kPieces[index];
-    for (int py = 0; py < spec.height; ++py) {
-      const int ly = y + (upsideDown ? spec.height - 1 - py : py);
-      for (int px = 0; px < spec.width; ++px) {
-        const int lx = x + px;
-        if (lx < 0 || lx >= kLevelWidth || ly < 0 || !pieceSolid(spec, px, py)) continue;
-        if (ly >= limit[static_cast<size_t>(lx)]) return false;
-      }
-    }
+    const bool clear = forEachPiecePixel(index, x, y, upsideDown, [&](int lx, int ly) {
+      return lx < 0 || lx >= kLevelWidth || ly < 0 || ly < limit[static_cast<size_t>(lx)];
+    });
+    if (!clear) return false;
     level.terrainPieces.push_back({x, y, index, true, upsideDown, false});
     return true;
   }

@@ -57,15 +57,10 @@ PixelMask solidMask(const Level& level) {
   PixelMask mask;
   for (const LevelTerrain& t : level.terrainPieces) {
     if (t.piece < 0 || t.piece >= kPieceCount) continue;
-    const PieceSpec& spec = kPieces[t.piece];
-    for (int py = 0; py < spec.height; ++py) {
-      const int y = t.y + (t.upsideDown ? spec.height - 1 - py : py);
-      for (int px = 0; px < spec.width; ++px) {
-        const int x = t.x + px;
-        if (!pieceSolid(spec, px, py) || x < 0 || y < 0 || x >= kLevelWidth || y >= kLevelHeight) continue;
-        mask.bits[indexOf(x, y)] = t.erase ? 0 : 1;
-      }
-    }
+    forEachPiecePixel(t.piece, t.x, t.y, t.upsideDown, [&](int x, int y) {
+      if (x >= 0 && y >= 0 && x < kLevelWidth && y < kLevelHeight) mask.bits[indexOf(x, y)] = t.erase ? 0 : 1;
+      return true;
+    });
   }
   return mask;
 }
