@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "kit/freedata/make_data.h"
+#include "support/free_data.h"
 #include "support/kit_run.h"
 #include "support/temp_dir.h"
 
@@ -17,23 +17,12 @@ using test::kit;
 
 class PlayCommands : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder = new test::TempDir;
-    makeFreeData(folder->path());
-  }
-  static void TearDownTestSuite() {
-    delete folder;
-    folder = nullptr;
-  }
   std::string replay(const std::string& text) {
     writeFile(scratch.file("r.lrp"), Bytes(text.begin(), text.end()));
-    return folder->path() + " " + scratch.file("r.lrp");
+    return test::freeDataFolder() + " " + scratch.file("r.lrp");
   }
-  static test::TempDir* folder;
   test::TempDir scratch;
 };
-
-test::TempDir* PlayCommands::folder = nullptr;
 
 TEST_F(PlayCommands, VerifyRunsTheReplayAndOneMoreTick) {
   const test::KitRun run = kit("verify " + replay("quibrant replay 1\nlevel 0 0\nend 120\n"));
@@ -67,12 +56,12 @@ TEST_F(PlayCommands, Errors) {
   const test::KitRun range = kit("trace " + replay("quibrant replay 1\nlevel 4 0\nend 5\n"));
   EXPECT_EQ(range.status, 1);
   EXPECT_EQ(range.out, "quibrant-kit: level out of range\n");
-  EXPECT_EQ(kit("verify " + folder->path()).status, 2);
+  EXPECT_EQ(kit("verify " + test::freeDataFolder()).status, 2);
 }
 
 TEST_F(PlayCommands, RenderAudioWritesAWav) {
   const std::string wav = scratch.file("tune.wav");
-  ASSERT_EQ(kit("render-audio " + folder->path() + " " + wav + " --tune 1 --seconds 1").status, 0);
+  ASSERT_EQ(kit("render-audio " + test::freeDataFolder() + " " + wav + " --tune 1 --seconds 1").status, 0);
   const Bytes bytes = readFile(wav);
   ASSERT_EQ(bytes.size(), 44u + 49715u * 2);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
@@ -80,10 +69,10 @@ TEST_F(PlayCommands, RenderAudioWritesAWav) {
   bool audible = false;
   for (size_t i = 44; i + 1 < bytes.size(); i += 2) audible |= bytes[i] != 0 || bytes[i + 1] != 0;
   EXPECT_TRUE(audible);
-  EXPECT_EQ(kit("render-audio " + folder->path() + " " + wav + " --sfx 4").status, 0);
-  EXPECT_EQ(kit("render-audio " + folder->path() + " " + wav).status, 2);
+  EXPECT_EQ(kit("render-audio " + test::freeDataFolder() + " " + wav + " --sfx 4").status, 0);
+  EXPECT_EQ(kit("render-audio " + test::freeDataFolder() + " " + wav).status, 2);
   // Beyond an hour the sample count would overflow: refused before any work.
-  EXPECT_EQ(kit("render-audio " + folder->path() + " " + wav + " --tune 1 --seconds 100000").status, 2);
+  EXPECT_EQ(kit("render-audio " + test::freeDataFolder() + " " + wav + " --tune 1 --seconds 100000").status, 2);
   EXPECT_EQ(kit("render-audio " + scratch.file("nothing") + " " + wav + " --tune 1").status, 1);
 }
 

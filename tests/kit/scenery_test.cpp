@@ -3,28 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 #include <string>
 
-#include "data/files.h"
-#include "data/graphicset.h"
 #include "data/levelpack.h"
-#include "data/maindata.h"
-#include "data/specialset.h"
 #include "data/terrain.h"
-#include "game/anims.h"
 #include "game/game.h"
+#include "game/level_world.h"
 #include "kit/freedata/level_builder.h"
 #include "kit/freedata/level_designs.h"
-#include "kit/freedata/make_data.h"
 #include "kit/freedata/pieces.h"
 #include "kit/freedata/scenery.h"
 #include "kit/freedata/scenery_space.h"
-#include "support/temp_dir.h"
+#include "support/free_data.h"
 
 namespace quib {
 namespace {
@@ -119,20 +111,6 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
 
 class SceneryOnFreeLevels : public testing::TestWithParam<int> {
  protected:
-  static void SetUpTestSuite() {
-    folder = std::make_unique<test::TempDir>();
-    makeFreeData(folder->path());
-    pack = std::make_unique<LevelPack>(folder->path());
-    mainData = std::make_unique<MainData>(loadMainData(folder->path()));
-    animSet = std::make_unique<AnimSet>(*mainData);
-  }
-  static void TearDownTestSuite() {
-    animSet.reset();
-    mainData.reset();
-    pack.reset();
-    folder.reset();
-  }
-
   // The undressed design whose ground record `index` carries.
   static Level designOfRecord(int index) {
     for (int r = 0; r < kRatings; ++r) {
@@ -142,25 +120,17 @@ class SceneryOnFreeLevels : public testing::TestWithParam<int> {
     }
     throw std::logic_error("no design for record " + std::to_string(index));
   }
-
-  static inline std::unique_ptr<test::TempDir> folder;
-  static inline std::unique_ptr<LevelPack> pack;
-  static inline std::unique_ptr<MainData> mainData;
-  static inline std::unique_ptr<AnimSet> animSet;
 };
 
 TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
   const int rating = GetParam() / kLevelsPerRating;
   const int number = GetParam() % kLevelsPerRating;
-  const std::string name = std::to_string(rating) + "-" + (number < 10 ? "0" : "") + std::to_string(number);
-  const std::string path = std::string(QUIB_SOURCE_DIR) + "/tools/kit/solutions/" + name + ".lrp";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no solution recorded yet for " << name;
-
   const int record = levelSlot(rating, number).first;
   const Level design = designOfRecord(record);
   Level dressed = design;
   addScenery(dressed, record);
-  const Level level = pack->level(rating, number);
+  const LevelWorld world(test::freeDataFolder(), rating, number);
+  const Level& level = world.level();
   ASSERT_EQ(level.terrainPieces.size(), dressed.terrainPieces.size()) << "the data set carries this dressing";
   for (size_t i = 0; i < level.terrainPieces.size(); ++i) {
     const LevelTerrain& a = level.terrainPieces[i];
@@ -170,15 +140,10 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
         << "piece " << i << " at " << b.x << "," << b.y << " reads back at " << a.x << "," << a.y;
   }
 
-  const Bytes text = readFile(path);
-  Replay replay;
-  ASSERT_TRUE(Replay::parse(std::string(text.begin(), text.end()), replay)) << path;
-  const GraphicSet graphicSet = loadGraphicSet(folder->path(), level.graphicSetNumber);
-  std::optional<SpecialSet> specialSet;
-  if (level.specialSetNumber != 0) specialSet = loadSpecialSet(folder->path(), level.specialSetNumber - 1);
-  Game game(level, graphicSet, specialSet ? &*specialSet : nullptr, *animSet, *mainData);
+  const Replay replay = test::readSolution(rating, number);
+  const auto game = world.makeGame();
   std::vector<int> highest;
-  const PixelMask touched = touchedRegion(game, replay, highest);
+  const PixelMask touched = touchedRegion(*game, replay, highest);
 
   const PixelMask added = sceneryPixels(design, dressed);
   int conflicts = 0, left = kLevelWidth, right = -1;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/files.h"
-#include "kit/freedata/make_data.h"
+#include "support/free_data.h"
 #include "support/kit_run.h"
 #include "support/temp_dir.h"
 
@@ -17,30 +17,19 @@ using test::kit;
 
 class SolveCommand : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder = new test::TempDir;
-    makeFreeData(folder->path());
-  }
-  static void TearDownTestSuite() {
-    delete folder;
-    folder = nullptr;
-  }
   test::KitRun solve(const std::string& script) {
     writeFile(scratch.file("s.txt"), Bytes(script.begin(), script.end()));
-    return kit("solve " + folder->path() + " " + scratch.file("s.txt") + " " + scratch.file("out.lrp"));
+    return kit("solve " + test::freeDataFolder() + " " + scratch.file("s.txt") + " " + scratch.file("out.lrp"));
   }
-  static test::TempDir* folder;
   test::TempDir scratch;
 };
-
-test::TempDir* SolveCommand::folder = nullptr;
 
 TEST_F(SolveCommand, SearchedScriptGivesAReplayThatPasses) {
   // Only a basher at the foot of the wall opens the way; the search finds the column.
   const test::KitRun run = solve("level 0 5\nbasher x=300..420 dir=right\n");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("passed 1"), std::string::npos) << run.out;
-  const test::KitRun check = kit("verify " + folder->path() + " " + scratch.file("out.lrp"));
+  const test::KitRun check = kit("verify " + test::freeDataFolder() + " " + scratch.file("out.lrp"));
   EXPECT_NE(check.out.find("passed 1"), std::string::npos) << check.out;
 }
 

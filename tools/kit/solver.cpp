@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-#include "data/levelpack.h"
 
 namespace quib::kit {
 
@@ -123,18 +122,6 @@ void applyRules(Game& game, const std::vector<FixedRule>& rules, std::vector<Rul
 int score(const SolveOutcome& outcome) { return outcome.result.saved * 100000 - outcome.replay.frames; }
 
 }  // namespace
-
-LevelWorld::LevelWorld(const std::string& dataDir, int rating, int number)
-    : level_(LevelPack(dataDir).level(rating, number)),
-      graphicSet_(loadGraphicSet(dataDir, level_.graphicSetNumber)),
-      mainData_(loadMainData(dataDir)),
-      animSet_(std::make_unique<AnimSet>(mainData_)) {
-  if (level_.specialSetNumber != 0) specialSet_ = loadSpecialSet(dataDir, level_.specialSetNumber - 1);
-}
-
-std::unique_ptr<Game> LevelWorld::makeGame() const {
-  return std::make_unique<Game>(level_, graphicSet_, specialSet_ ? &*specialSet_ : nullptr, *animSet_, mainData_);
-}
 
 SolveOutcome playScript(const LevelWorld& world, const SolveScript& script, const std::vector<int>& values) {
   const std::vector<FixedRule> rules = fixRules(script, values);

@@ -7,17 +7,14 @@
 // that passes.
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/graphicset.h"
 #include "data/level.h"
-#include "data/maindata.h"
-#include "data/specialset.h"
 #include "game/anims.h"
 #include "game/game.h"
+#include "game/level_world.h"
 #include "game/replay.h"
 
 namespace quib::kit {
@@ -62,24 +59,6 @@ struct SolveScript {
 // Throws "solution script line N: ..." for a line it cannot read, and
 // "solution script: no level line" when the level is not named.
 SolveScript parseSolveScript(const std::string& text);
-
-// The level of a replay or script with everything its Game points at.
-class LevelWorld {
- public:
-  LevelWorld(const std::string& dataDir, int rating, int number);
-  LevelWorld(const LevelWorld&) = delete;
-  LevelWorld& operator=(const LevelWorld&) = delete;
-
-  std::unique_ptr<Game> makeGame() const;
-  const Level& level() const { return level_; }
-
- private:
-  Level level_;
-  GraphicSet graphicSet_;
-  std::optional<SpecialSet> specialSet_;
-  MainData mainData_;
-  std::unique_ptr<AnimSet> animSet_;
-};
 
 struct SolveOutcome {
   Replay replay;

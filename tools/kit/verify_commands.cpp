@@ -2,15 +2,12 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "data/graphicset.h"
-#include "data/levelpack.h"
-#include "data/maindata.h"
-#include "data/specialset.h"
+#include "data/files.h"
 #include "game/game.h"
+#include "game/level_world.h"
 #include "game/trace.h"
 #include "kit/kit.h"
 
@@ -18,14 +15,10 @@ namespace quib::kit {
 
 namespace {
 
-// Everything a Game points at, kept alive beside it.
+// A replay with the level it plays on and the game that plays it.
 struct ReplaySetup {
   Replay replay;
-  Level level;
-  GraphicSet graphicSet;
-  std::optional<SpecialSet> specialSet;
-  MainData mainData;
-  std::unique_ptr<AnimSet> animSet;
+  std::unique_ptr<LevelWorld> world;
   std::unique_ptr<Game> game;
 };
 
@@ -34,16 +27,8 @@ std::unique_ptr<ReplaySetup> load(const Args& args) {
   auto setup = std::make_unique<ReplaySetup>();
   const Bytes text = readFile(args[1]);
   if (!Replay::parse(std::string(text.begin(), text.end()), setup->replay)) throw std::runtime_error("bad replay");
-  const std::string& dataDir = args[0];
-  setup->level = LevelPack(dataDir).level(setup->replay.rating, setup->replay.number);
-  setup->graphicSet = loadGraphicSet(dataDir, setup->level.graphicSetNumber);
-  if (setup->level.specialSetNumber != 0)
-    setup->specialSet = loadSpecialSet(dataDir, setup->level.specialSetNumber - 1);
-  setup->mainData = loadMainData(dataDir);
-  setup->animSet = std::make_unique<AnimSet>(setup->mainData);
-  setup->game =
-      std::make_unique<Game>(setup->level, setup->graphicSet, setup->specialSet ? &*setup->specialSet : nullptr,
-                             *setup->animSet, setup->mainData);
+  setup->world = std::make_unique<LevelWorld>(args[0], setup->replay.rating, setup->replay.number);
+  setup->game = setup->world->makeGame();
   return setup;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/graphicset.h"
+#include "data/level.h"
+#include "data/maindata.h"
+#include "data/specialset.h"
+#include "game/anims.h"
+#include "game/game.h"
+
+namespace quib {
+
+// One level of a data folder with everything its Game points at, loaded as the
+// frontend loads it: the level pack's level, its graphic set, its special set
+// if it names one, main.dat and the animation set.
+class LevelWorld {
+ public:
+  // Throws the loaders' errors, and "level out of range".
+  LevelWorld(const std::string& dataDir, int rating, int number);
+  LevelWorld(const LevelWorld&) = delete;
+  LevelWorld& operator=(const LevelWorld&) = delete;
+
+  // A new game of the level, pointing into this world.
+  std::unique_ptr<Game> makeGame() const;
+  const Level& level() const { return level_; }
+
+ private:
+  Level level_;
+  GraphicSet graphicSet_;
+  std::optional<SpecialSet> specialSet_;
+  MainData mainData_;
+  std::unique_ptr<AnimSet> animSet_;
+};
+
+}  // namespace quib
