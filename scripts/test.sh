@@ -22,6 +22,8 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp":print_suppressions=0
 
+echo "== formatting"
+bash scripts/format.sh --check
 echo "== tests"
 run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
 echo "== tests with sanitizers"

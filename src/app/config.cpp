@@ -61,8 +61,8 @@ Config parseConfig(const std::string& text) {
 }
 
 std::string formatConfig(const Config& config) {
-  return "data=" + config.data + "\nscale=" + std::to_string(config.scale) + "\nrating=" +
-         std::to_string(config.rating) + "\nlevel=" + std::to_string(config.level) +
+  return "data=" + config.data + "\nscale=" + std::to_string(config.scale) +
+         "\nrating=" + std::to_string(config.rating) + "\nlevel=" + std::to_string(config.level) +
          "\nmusic=" + (config.music ? "1" : "0") + "\nsfx=" + (config.sfx ? "1" : "0") + "\n";
 }
 

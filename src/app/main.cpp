@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/config.h"
-#include "data/files.h"
-#include "game/replay.h"
 #include "app/shell.h"
+#include "data/files.h"
 #include "frontend/error_box.h"
 #include "frontend/frontend.h"
+#include "game/replay.h"
 
 namespace {
 

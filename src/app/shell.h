@@ -15,7 +15,7 @@ struct StartOptions {
   int32_t startRating = -1;  // -1: none given
   int32_t startLevel = 0;    // zero-based
   bool playAtStart = false;
-  std::string shotPath;      // batch mode when not empty
+  std::string shotPath;  // batch mode when not empty
   int32_t shotFrames = 0;
   std::string replayPath;  // a replay to watch at start
 };

@@ -73,7 +73,7 @@ Bitmap flipVertical(const Bitmap& bitmap) {
 }
 
 Palette levelPalette(const ColourSet& colours) {
-  Palette palette{vgaToRgb(0, 0, 0),   vgaToRgb(16, 16, 56), vgaToRgb(0, 44, 0),  vgaToRgb(60, 52, 52),
+  Palette palette{vgaToRgb(0, 0, 0),   vgaToRgb(16, 16, 56), vgaToRgb(0, 44, 0),   vgaToRgb(60, 52, 52),
                   vgaToRgb(44, 44, 0), vgaToRgb(60, 8, 8),   vgaToRgb(32, 32, 32), colours[0]};
   for (int i = 0; i < 8; ++i) palette[8 + i] = colours[i];
   return palette;

@@ -66,8 +66,8 @@ Level parseLevel(const Bytes& b) {
 
   for (size_t at = 1888; at < 2016; at += 4) {
     if (allEqual(b, at, 4, 0)) continue;
-    level.steelAreas.push_back({b[at] * 8 + (b[at + 1] >> 7) * 4 - 16, (b[at + 1] & 127) * 4,
-                                (b[at + 2] >> 4) * 4 + 4, (b[at + 2] & 15) * 4 + 4});
+    level.steelAreas.push_back({b[at] * 8 + (b[at + 1] >> 7) * 4 - 16, (b[at + 1] & 127) * 4, (b[at + 2] >> 4) * 4 + 4,
+                                (b[at + 2] & 15) * 4 + 4});
   }
 
   level.title = trimTitle(b);

@@ -10,6 +10,7 @@ namespace quib {
 namespace {
 
 // Odd code c: record (c - 1) / 2 as stored; even c: record c / 2 - 1 with its odd-table entry.
+// clang-format off
 constexpr uint8_t kOrder[kRatings][kLevelsPerRating] = {
     {147, 155, 157, 149, 151, 153, 159, 14, 22, 54, 70, 16, 29, 32, 38,
      42, 48, 72, 84, 104, 138, 23, 68, 96, 98, 116, 78, 100, 108, 134},
@@ -20,6 +21,7 @@ constexpr uint8_t kOrder[kRatings][kLevelsPerRating] = {
     {91, 93, 95, 97, 99, 101, 103, 105, 107, 109, 112, 113, 115, 117, 119,
      121, 123, 125, 127, 150, 129, 9, 131, 133, 135, 137, 139, 141, 143, 145},
 };
+// clang-format on
 
 constexpr size_t kRecordCount = 80;
 constexpr size_t kCounterBytes = 24;

@@ -9,6 +9,7 @@
 namespace quib {
 
 // The creature animation slots of main.dat section 0, in file order.
+// clang-format off
 enum class Anim : int {
   WalkRight, JumpRight, WalkLeft, JumpLeft, Dig, ClimbRight, ClimbLeft, Drown,
   PostClimbRight, PostClimbLeft, BuildRight, BuildLeft, BashRight, BashLeft,
@@ -16,6 +17,7 @@ enum class Anim : int {
   PreFloatLeft, FloatLeft, Splat, Exit, Burn, Block, ShrugRight, ShrugLeft,
   OhNo, Explosion,
 };
+// clang-format on
 constexpr int kAnimCount = 30;
 
 // The terrain masks of main.dat section 1.

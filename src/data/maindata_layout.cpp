@@ -5,6 +5,7 @@
 namespace quib {
 namespace {
 
+// clang-format off
 constexpr AnimSpec kAnims[kAnimCount] = {
     {"walk-r", 0, 8, 16, 10, 2},          {"jump-r", 320, 1, 16, 10, 2},
     {"walk-l", 360, 8, 16, 10, 2},        {"jump-l", 680, 1, 16, 10, 2},
@@ -27,6 +28,7 @@ constexpr MaskSpec kMasks[kMaskCount] = {
     {"bash-r", 0, 4, 16, 10}, {"bash-l", 80, 4, 16, 10}, {"mine-r", 160, 2, 16, 13},
     {"mine-l", 212, 2, 16, 13}, {"explosion", 264, 1, 16, 22},
 };
+// clang-format on
 
 // A run of equally sized pictures `stride` bytes apart.
 struct Run {
@@ -94,6 +96,7 @@ auto locate(Data& data, const MainPicture& p) -> decltype(&data.logo) {
     }
     return index < list.size() ? &list[index] : nullptr;
   };
+  // clang-format off
   switch (p.field) {
     case MainField::Anims: return in(data.anims[static_cast<size_t>(p.list)]);
     case MainField::Masks: return in(data.masks[static_cast<size_t>(p.list)]);
@@ -114,6 +117,7 @@ auto locate(Data& data, const MainPicture& p) -> decltype(&data.logo) {
     case MainField::Panel: return &data.panel;
     case MainField::PanelFont: return in(data.panelFont);
   }
+  // clang-format on
   return nullptr;
 }
 

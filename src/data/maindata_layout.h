@@ -17,10 +17,12 @@ enum class Processing {
 };
 
 // The MainData member a picture goes into.
+// clang-format off
 enum class MainField {
   Anims, Masks, CountdownDigits, UnitsDigits, TensDigits, Background, Logo, MenuSigns, MusicSymbol,
   EffectsSymbol, BlinkAnims, ScrollerLeft, ScrollerRight, ScrollerTile, RatingSigns, MenuFont, Panel, PanelFont,
 };
+// clang-format on
 
 struct MainPicture {
   int section;

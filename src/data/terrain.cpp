@@ -36,9 +36,10 @@ void drawPreviewObjects(Bitmap& preview, const Bitmap& terrain, const Level& lev
     if (!drawable(object, set) || object.doNotOverwrite != doNotOverwritePass) continue;
     const ObjectInfo& info = set.objectInfo[static_cast<size_t>(object.id)];
     const Bitmap& frame = info.frames[static_cast<size_t>(info.previewFrameIndex())];
-    forEachPlacedPixel(preview, frame, object.x, object.y, object.upsideDown, [&](uint8_t v, uint8_t& t, int tx, int ty) {
-      if (!object.onlyOnTerrain || solidAt(terrain, tx, ty)) t = v;
-    });
+    forEachPlacedPixel(preview, frame, object.x, object.y, object.upsideDown,
+                       [&](uint8_t v, uint8_t& t, int tx, int ty) {
+                         if (!object.onlyOnTerrain || solidAt(terrain, tx, ty)) t = v;
+                       });
   }
 }
 
@@ -53,7 +54,8 @@ Bitmap buildTerrain(const Level& level, const GraphicSet& graphicSet, const Spec
     const int width = std::min(picture.width, kLevelWidth - kSpecialSetX);
     for (int r = 0; r < std::min(picture.height, kLevelHeight); ++r) {
       const auto from = picture.pixels.begin() + static_cast<std::ptrdiff_t>(r) * picture.width;
-      std::copy(from, from + width, terrain.pixels.begin() + static_cast<std::ptrdiff_t>(r) * kLevelWidth + kSpecialSetX);
+      std::copy(from, from + width,
+                terrain.pixels.begin() + static_cast<std::ptrdiff_t>(r) * kLevelWidth + kSpecialSetX);
     }
     return terrain;
   }

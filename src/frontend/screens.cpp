@@ -44,8 +44,7 @@ const Bitmap* menuGlyph(const Frames& font, char c) {
   return index < font.size() ? &font[index] : nullptr;
 }
 
-void drawText(Bitmap& target, const Frames& font, int x, int y, const std::string& text, int clipLeft,
-              int clipRight) {
+void drawText(Bitmap& target, const Frames& font, int x, int y, const std::string& text, int clipLeft, int clipRight) {
   for (size_t n = 0; n < text.size(); ++n) {
     if (const Bitmap* glyph = menuGlyph(font, text[n])) {
       // A glyph is a 16 by 16 cell; larger pictures are cut to it.
@@ -103,7 +102,8 @@ void Frontend::drawMenuTextCentered(int y, const std::string& text) {
 void Frontend::drawMenu() {
   blitMenu(mainData.logo, 0, 20, true);
   blitMenu(mainData.logo, 8, 10, false);
-  constexpr std::array<std::array<int, 2>, 6> kSigns{{{68, 120}, {196, 120}, {324, 120}, {452, 120}, {196, 197}, {324, 197}}};
+  constexpr std::array<std::array<int, 2>, 6> kSigns{
+      {{68, 120}, {196, 120}, {324, 120}, {452, 120}, {196, 197}, {324, 197}}};
   for (size_t i = 0; i < kSigns.size(); ++i) blitMenu(mainData.menuSigns[i], kSigns[i][0] - 8, kSigns[i][1] + 8, true);
   for (size_t i = 0; i < kSigns.size(); ++i) blitMenu(mainData.menuSigns[i], kSigns[i][0], kSigns[i][1], false);
   if (audio.musicEnabled) {
@@ -207,7 +207,8 @@ void Frontend::drawResult() {
       drawMenuTextCentered(192, "is " + code);
     }
   }
-  drawMenuTextCentered(272, goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
+  drawMenuTextCentered(272,
+                       goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
   drawMenuTextCentered(304, "Press right mouse button for menu");
 }
 

@@ -3,14 +3,9 @@
 namespace quib {
 
 const std::array<const char*, 8> kCredits{
-    "Quibrant - Trudgels at large",
-    "Programming by the Quibrant team",
-    "Animation by the Quibrant team",
-    "Graphics by the Quibrant artists",
-    "Music by the Quibrant composers",
-    "PC Music by the Quibrant players",
-    "Free software - share and enjoy",
-    "Quibrant - free native engine",
+    "Quibrant - Trudgels at large",     "Programming by the Quibrant team", "Animation by the Quibrant team",
+    "Graphics by the Quibrant artists", "Music by the Quibrant composers",  "PC Music by the Quibrant players",
+    "Free software - share and enjoy",  "Quibrant - free native engine",
 };
 
 const std::array<const char*, 13> kLines{

@@ -48,9 +48,7 @@ AdlibDriver::AdlibDriver(const Bytes& image) : impl(std::make_unique<Impl>()) {
       impl->pending.push(impl->opl.generate());
     }
   };
-  cpu.portIn = [this](uint16_t port) -> uint8_t {
-    return port == kAddressPort ? impl->opl.readStatus() : 0xFF;
-  };
+  cpu.portIn = [this](uint16_t port) -> uint8_t { return port == kAddressPort ? impl->opl.readStatus() : 0xFF; };
 
   call(kStartTune, 1);
   call(kTick, 0);

@@ -16,9 +16,7 @@ struct AdlibDriver::Impl {
   OplInterface opl;
   SampleQueue pending;
 
-  int16_t takeSample() {
-    return pending.empty() ? opl.generate() : pending.pop();
-  }
+  int16_t takeSample() { return pending.empty() ? opl.generate() : pending.pop(); }
 };
 
 }  // namespace quib

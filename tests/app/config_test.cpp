@@ -1,6 +1,7 @@
+#include "app/config.h"
+
 #include <gtest/gtest.h>
 
-#include "app/config.h"
 #include "data/files.h"
 #include "support/temp_dir.h"
 
@@ -44,13 +45,23 @@ TEST(Config, ParsesLikeTheFileFormatSays) {
       {"music=01\n", with([](Config& c) { c.music = false; })},
       {"music=1 \n", with([](Config& c) { c.music = false; })},
       {"music=0\nmusic=1", with([](Config& c) { c.music = true; })},
-      {"data=/g\r\nmusic=1\r\nsfx=1\r\n", with([](Config& c) { c.data = "/g\r"; c.music = false; c.sfx = false; })},
+      {"data=/g\r\nmusic=1\r\nsfx=1\r\n", with([](Config& c) {
+         c.data = "/g\r";
+         c.music = false;
+         c.sfx = false;
+       })},
       {"data=/games/a=b\n", with([](Config& c) { c.data = "/games/a=b"; })},
-      {"rating=7\nlevel=-3\n", with([](Config& c) { c.rating = 7; c.level = -3; })},
+      {"rating=7\nlevel=-3\n", with([](Config& c) {
+         c.rating = 7;
+         c.level = -3;
+       })},
       {"Data=/x\n", Config{}},
       {"noequals\n\n=\n data=/y\n", Config{}},
       {"sfx=0", with([](Config& c) { c.sfx = false; })},
-      {std::string("data=a\0b\nlevel=4\n", 17), with([](Config& c) { c.data = std::string("a\0b", 3); c.level = 4; })},
+      {std::string("data=a\0b\nlevel=4\n", 17), with([](Config& c) {
+         c.data = std::string("a\0b", 3);
+         c.level = 4;
+       })},
   };
   for (const Case& k : cases) {
     const Config c = parseConfig(k.text);
@@ -70,7 +81,8 @@ TEST(Config, WritesSixLinesAndRoundTrips) {
   c.rating = -1;
   c.level = 29;
   c.music = false;
-  EXPECT_EQ(formatConfig(c), "data=/some folder/with = signs\tand tabs\nscale=3\nrating=-1\nlevel=29\nmusic=0\nsfx=1\n");
+  EXPECT_EQ(formatConfig(c),
+            "data=/some folder/with = signs\tand tabs\nscale=3\nrating=-1\nlevel=29\nmusic=0\nsfx=1\n");
   test::TempDir dir;
   saveConfig(c, dir.file("config.txt"));
   const Config back = loadConfig(dir.file("config.txt"));

@@ -1,8 +1,8 @@
+#include "data/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "data/bitmap.h"
 
 namespace quib {
 namespace {

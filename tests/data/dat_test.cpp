@@ -1,10 +1,11 @@
+#include "data/dat.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include "data/dat.h"
 #include "support/dat_encoder.h"
 
 namespace quib {
@@ -82,7 +83,7 @@ TEST(Dat, StreamErrors) {
 TEST(Dat, DecodesEveryCommandKind) {
   BitWriter w;
   w.literal({'a'});
-  w.copy(5, 1);  // overlapping copy: one byte repeated
+  w.copy(5, 1);                                                   // overlapping copy: one byte repeated
   w.literal({'x', 'y', 'z', 'w', 'v', 'u', 't', 's', 'r', 'q'});  // long literal form
   w.copy(2, 3);
   w.copy(3, 9);

@@ -1,9 +1,10 @@
+#include "data/files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
 
-#include "data/files.h"
 #include "support/temp_dir.h"
 
 namespace quib {

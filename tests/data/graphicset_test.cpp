@@ -148,8 +148,11 @@ TEST(GraphicSet, ErrorsInOrderOfChecking) {
   const std::vector<DatSection> sections = decompressDat(files.vgagr);
   Bytes truncatedObjects = sections[1].bytes;
   truncatedObjects.resize(truncatedObjects.size() - 1);
-  expectError([&] { loadGraphicSet(files.ground, packDat({sections[0].bytes, truncatedObjects})); },
-              "planar bitmap out of range");
+  expectError(
+      [&] {
+        loadGraphicSet(files.ground, packDat({sections[0].bytes, truncatedObjects}));
+      },
+      "planar bitmap out of range");
   Bytes farPiece = files.ground;
   putLe(farPiece, 448 + 8 * 6 + 4, 0xFFFF);  // mask offset of piece 6 past the section
   expectError([&] { loadGraphicSet(farPiece, files.vgagr); }, "planar bitmap out of range");

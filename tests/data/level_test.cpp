@@ -17,7 +17,9 @@ Bytes emptyRecord() {
   return record;
 }
 
-void put(Bytes& record, size_t at, std::initializer_list<uint8_t> bytes) { std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<ptrdiff_t>(at)); }
+void put(Bytes& record, size_t at, std::initializer_list<uint8_t> bytes) {
+  std::copy(bytes.begin(), bytes.end(), record.begin() + static_cast<ptrdiff_t>(at));
+}
 
 TEST(ParseLevel, RejectsAnyOtherSize) {
   for (size_t size : {size_t{0}, size_t{2047}, size_t{2049}}) {
@@ -185,8 +187,8 @@ TEST(LevelWriter, ExtremeCoordinatesAndSlotsRoundTrip) {
   Level level;
   level.terrainPieces = {{-16, -260, 63, true, true, true}, {4079, 251, 0, false, false, false}};
   level.objects = {{-32768 - 16, -32768, 15, 31, false, true, true, true},  // x field -32768
-                   {32767 - 16, 32767, 0, 31, false, false, false, false},   // slot taken: goes to slot 0
-                   {5, 6, 1, 99, false, false, false, false}};               // no such slot: slot 1
+                   {32767 - 16, 32767, 0, 31, false, false, false, false},  // slot taken: goes to slot 0
+                   {5, 6, 1, 99, false, false, false, false}};              // no such slot: slot 1
   level.steelAreas = {{2028, 508, 64, 64}};
   level.title = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
   Level parsed = parseLevel(writeLevelRecord(level));

@@ -21,9 +21,9 @@ TEST(SpecialRle, DecodesParts) {
   };
   const Case cases[] = {
       {{0x02, 0x41, 0x42, 0x43, 0x80, 0xFD, 0x07}, {{0x41, 0x42, 0x43}, {7, 7, 7, 7}}},
-      {{0x00, 0x05, 0x80}, {{5}}},                   // trailing separator leaves no empty part
-      {{0x00, 0x05, 0x80, 0x80}, {{5}, {}}},         // only the last empty part goes
-      {{0x80, 0x00, 0x09}, {{}, {9}}},               // a leading separator empties part 0
+      {{0x00, 0x05, 0x80}, {{5}}},            // trailing separator leaves no empty part
+      {{0x00, 0x05, 0x80, 0x80}, {{5}, {}}},  // only the last empty part goes
+      {{0x80, 0x00, 0x09}, {{}, {9}}},        // a leading separator empties part 0
       {{0x81, 0x01}, {Bytes(128, 1)}},
       {{}, {}},
   };

@@ -27,8 +27,8 @@ Level levelWith(std::vector<LevelTerrain> placements) {
 }
 
 size_t solidCount(const Bitmap& terrain) {
-  return static_cast<size_t>(std::count_if(terrain.pixels.begin(), terrain.pixels.end(),
-                                           [](uint8_t v) { return v != kTransparent; }));
+  return static_cast<size_t>(
+      std::count_if(terrain.pixels.begin(), terrain.pixels.end(), [](uint8_t v) { return v != kTransparent; }));
 }
 
 TEST(BuildTerrain, PlacesAndClipsAtEveryEdge) {
@@ -37,7 +37,7 @@ TEST(BuildTerrain, PlacesAndClipsAtEveryEdge) {
     int x, y;
     size_t solid;  // visible pixels of piece 1 (12 when whole)
   };
-  const Case cases[] = {{10, 10, 12}, {-2, 10, 6}, {1598, 10, 6}, {10, -2, 4}, {10, 158, 8}, {-3, -2, 1},
+  const Case cases[] = {{10, 10, 12},   {-2, 10, 6}, {1598, 10, 6}, {10, -2, 4}, {10, 158, 8}, {-3, -2, 1},
                         {1599, 159, 1}, {-4, 10, 0}, {1600, 10, 0}, {10, -3, 0}, {10, 160, 0}, {-5000, 4000, 0}};
   for (const Case& c : cases) {
     const Bitmap terrain = buildTerrain(levelWith({{c.x, c.y, 1, false, false, false}}), set, nullptr);
@@ -69,28 +69,30 @@ TEST(BuildTerrain, EraseAndDoNotOverwriteActInListOrder) {
                                       }),
                                       set, nullptr);
   EXPECT_EQ(terrain.at(100, 51), 5);
-  EXPECT_EQ(terrain.at(102, 51), 11);  // erased, then filled by the do-not-overwrite piece
+  EXPECT_EQ(terrain.at(102, 51), 11);            // erased, then filled by the do-not-overwrite piece
   EXPECT_EQ(terrain.at(103, 51), kTransparent);  // erased, beyond the gap filler
-  EXPECT_EQ(terrain.at(102, 52), 7);   // the piece after the eraser stays
+  EXPECT_EQ(terrain.at(102, 52), 7);             // the piece after the eraser stays
   EXPECT_EQ(terrain.at(102, 53), 7);
-  EXPECT_EQ(terrain.at(99, 51), 11);   // gap left of the first piece
-  EXPECT_EQ(terrain.at(101, 52), 5);   // existing terrain is not overwritten
+  EXPECT_EQ(terrain.at(99, 51), 11);            // gap left of the first piece
+  EXPECT_EQ(terrain.at(101, 52), 5);            // existing terrain is not overwritten
   EXPECT_EQ(terrain.at(99, 50), kTransparent);  // the eraser's own transparent pixel clears nothing
 
   // An eraser's transparent pixels leave terrain alone.
   Bitmap holed = solidBitmap(2, 2, 9);
   holed.at(1, 1) = kTransparent;
   const GraphicSet eraser = test::graphicSetOf({solidBitmap(2, 2, 5), holed});
-  const Bitmap cut = buildTerrain(levelWith({{0, 0, 0, false, false, false}, {0, 0, 1, false, false, true}}), eraser,
-                                  nullptr);
+  const Bitmap cut =
+      buildTerrain(levelWith({{0, 0, 0, false, false, false}, {0, 0, 1, false, false, true}}), eraser, nullptr);
   EXPECT_EQ(solidCount(cut), 1u);
   EXPECT_EQ(cut.at(1, 1), 5);
 }
 
 TEST(BuildTerrain, SkipsAbsentAndOutOfRangePieces) {
   const GraphicSet set = pieces();
-  const Bitmap terrain = buildTerrain(levelWith({{0, 0, 3, false, false, false}, {0, 0, 63, false, false, false},
-                                                 {0, 0, 64, false, false, false}, {0, 0, -1, false, false, false}}),
+  const Bitmap terrain = buildTerrain(levelWith({{0, 0, 3, false, false, false},
+                                                 {0, 0, 63, false, false, false},
+                                                 {0, 0, 64, false, false, false},
+                                                 {0, 0, -1, false, false, false}}),
                                       set, nullptr);
   EXPECT_EQ(solidCount(terrain), 0u);
 }
@@ -147,20 +149,20 @@ TEST(BlitObject, FlagsAndClipping) {
 
 // Terrain: piece 1 (solid 5) at (10, 10); object 0: 4x3 of 8; object 1: 2x2 of 9.
 struct PreviewScene {
-  GraphicSet set = test::graphicSetOf({solidBitmap(2, 2, 7), solidBitmap(4, 3, 5)},
-                                      {solidBitmap(4, 3, 8), solidBitmap(2, 2, 9)});
+  GraphicSet set =
+      test::graphicSetOf({solidBitmap(2, 2, 7), solidBitmap(4, 3, 5)}, {solidBitmap(4, 3, 8), solidBitmap(2, 2, 9)});
   Level level = levelWith({{10, 10, 1, false, false, false}});
 };
 
 TEST(RenderLevelPreview, TwoObjectPasses) {
   PreviewScene scene;
   scene.level.objects = {
-      {8, 10, 0, 0, false, true, false, false},   // behind the terrain: shows left of it
+      {8, 10, 0, 0, false, true, false, false},    // behind the terrain: shows left of it
       {12, 11, 1, 1, false, false, false, false},  // in front of the terrain
-      {30, 30, 0, 2, false, true, true, false},   // both flags: invisible
-      {40, 40, 0, 3, false, false, true, false},  // only on terrain, none there: invisible
-      {50, 50, 0, 4, true, false, false, false},  // inert
-      {60, 60, 3, 5, false, false, false, false}, // empty slot
+      {30, 30, 0, 2, false, true, true, false},    // both flags: invisible
+      {40, 40, 0, 3, false, false, true, false},   // only on terrain, none there: invisible
+      {50, 50, 0, 4, true, false, false, false},   // inert
+      {60, 60, 3, 5, false, false, false, false},  // empty slot
       {70, 70, 16, 6, false, false, false, false},
   };
   // Terrain under the both-flags object so that it is drawn and then covered.
@@ -175,7 +177,8 @@ TEST(RenderLevelPreview, TwoObjectPasses) {
   EXPECT_EQ(preview.at(14, 11), 0);
   EXPECT_EQ(preview.at(30, 30), 5);
   EXPECT_EQ(preview.at(33, 31), 5);
-  EXPECT_EQ(std::count(preview.pixels.begin(), preview.pixels.end(), 8), 6);  // the first object's two columns left of the terrain
+  EXPECT_EQ(std::count(preview.pixels.begin(), preview.pixels.end(), 8),
+            6);  // the first object's two columns left of the terrain
   EXPECT_EQ(std::count(preview.pixels.begin(), preview.pixels.end(), kTransparent), 0);
 }
 
@@ -188,14 +191,13 @@ TEST(RenderLevelPreview, UsesPreviewFrameAndFlips) {
   info.imageOffset = 100;
   info.frameSize = 20;
   info.previewOffset = 120;
-  scene.level.objects = {{100, 100, 0, 0, false, false, false, true},
-                         {200, 100, 0, 1, false, false, true, false}};
+  scene.level.objects = {{100, 100, 0, 0, false, false, false, true}, {200, 100, 0, 1, false, false, true, false}};
   scene.level.terrainPieces.push_back({200, 101, 1, false, false, false});
   const Bitmap preview = renderLevelPreview(scene.level, scene.set, nullptr);
   EXPECT_EQ(preview.at(100, 102), 11);  // frame 1's top row, flipped to the bottom
   EXPECT_EQ(preview.at(100, 100), 0);
-  EXPECT_EQ(preview.at(200, 100), 0);   // only on terrain: nothing above the piece
-  EXPECT_EQ(preview.at(200, 101), 0);   // frame 1's value 0 over terrain
+  EXPECT_EQ(preview.at(200, 100), 0);  // only on terrain: nothing above the piece
+  EXPECT_EQ(preview.at(200, 101), 0);  // frame 1's value 0 over terrain
 }
 
 }  // namespace

@@ -70,23 +70,45 @@ std::optional<Bytes> flipInsideSections(Bytes bytes) {
 const std::vector<Damage> kDamages = {
     {"missing", [](Bytes) { return std::nullopt; }},
     {"empty", [](Bytes) { return Bytes{}; }},
-    {"cut to one byte", [](Bytes b) { b.resize(1); return std::optional(b); }},
+    {"cut to one byte",
+     [](Bytes b) {
+       b.resize(1);
+       return std::optional(b);
+     }},
     {"cut at a third", [](Bytes b) { return cutAt(std::move(b), 1, 3); }},
-    {"last byte cut", [](Bytes b) { b.pop_back(); return std::optional(b); }},
+    {"last byte cut",
+     [](Bytes b) {
+       b.pop_back();
+       return std::optional(b);
+     }},
     {"first byte flipped", [](Bytes b) { return flipAt(std::move(b), 0, 1); }},
     {"a middle byte flipped", [](Bytes b) { return flipAt(std::move(b), 1, 2); }},
     {"bytes flipped inside the sections", flipInsideSections},
 };
 
 // The fixed messages of the data loaders; the other one is "cannot open " + path.
-const std::vector<std::string> kLoaderMessages = {
-    "dat: section too large", "dat: unsupported section size", "dat: bitstream underrun", "dat: empty section",
-    "dat: raw run overflows output", "dat: reference overflows output", "dat: bad reference",
-    "dat: trailing bytes", "dat: section size out of range", "dat: checksum mismatch",
-    "main.dat: expected 7 sections", "planar bitmap out of range", "level: bad record size",
-    "expected 80 level records", "oddtable.dat: bad size", "ground: unexpected size", "vgagr: expected 2 sections",
-    "vgaspec: expected 1 section", "vgaspec: expected 4 bitmap parts", "vgaspec: bad part size",
-    "spec: truncated run", "spec: raw run out of range"};
+const std::vector<std::string> kLoaderMessages = {"dat: section too large",
+                                                  "dat: unsupported section size",
+                                                  "dat: bitstream underrun",
+                                                  "dat: empty section",
+                                                  "dat: raw run overflows output",
+                                                  "dat: reference overflows output",
+                                                  "dat: bad reference",
+                                                  "dat: trailing bytes",
+                                                  "dat: section size out of range",
+                                                  "dat: checksum mismatch",
+                                                  "main.dat: expected 7 sections",
+                                                  "planar bitmap out of range",
+                                                  "level: bad record size",
+                                                  "expected 80 level records",
+                                                  "oddtable.dat: bad size",
+                                                  "ground: unexpected size",
+                                                  "vgagr: expected 2 sections",
+                                                  "vgaspec: expected 1 section",
+                                                  "vgaspec: expected 4 bitmap parts",
+                                                  "vgaspec: bad part size",
+                                                  "spec: truncated run",
+                                                  "spec: raw run out of range"};
 
 // The message of the runtime error a load threw; nothing when it loaded.
 // Any other kind of exception escapes and fails the test.
@@ -147,9 +169,14 @@ bool isLoaderMessage(const std::string& message, const std::string& dir) {
 void expectPlays(Frontend& f) {
   std::vector<std::string> reported;
   const auto report = [&](const std::string& message) { reported.push_back(message); };
-  ASSERT_TRUE(runGuarded(f, [&] { f.startPlaying(); }, report)) << reported.front();
+  ASSERT_TRUE(runGuarded(
+      f, [&] { f.startPlaying(); }, report))
+      << reported.front();
   EXPECT_EQ(f.screen, Screen::Playing);
-  for (int i = 0; i < 20; ++i) ASSERT_TRUE(runGuarded(f, [&] { f.update(); }, report)) << reported.front();
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(runGuarded(
+        f, [&] { f.update(); }, report))
+        << reported.front();
   std::vector<uint32_t> frame(kFrameWidth * kFrameHeight);
   f.draw(frame.data(), kFrameWidth);
 }
@@ -161,7 +188,8 @@ void expectLevelsOfFileLoadOrReport(Frontend& f, int file, const std::string& di
     for (int n = 0; n < kLevelsPerRating; ++n) {
       if (levelSlot(r, n).first / 8 != file) continue;
       std::string reported;
-      if (!runGuarded(f, [&] { f.loadLevel(r, n); }, [&](const std::string& message) { reported = message; })) {
+      if (!runGuarded(
+              f, [&] { f.loadLevel(r, n); }, [&](const std::string& message) { reported = message; })) {
         EXPECT_TRUE(isLoaderMessage(reported, dir)) << reported;
         EXPECT_EQ(f.screen, Screen::Menu);
       }
@@ -245,7 +273,8 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
     int number = -1;
     std::function<void()> load;
     std::pair<int, int> level;
-    if (std::sscanf(name.c_str(), "ground%do.dat", &number) == 1 || std::sscanf(name.c_str(), "vgagr%d.dat", &number) == 1) {
+    if (std::sscanf(name.c_str(), "ground%do.dat", &number) == 1 ||
+        std::sscanf(name.c_str(), "vgagr%d.dat", &number) == 1) {
       load = [&dir, number] { loadGraphicSet(dir, number); };
       level = use.graphicSet.at(number);
     } else if (std::sscanf(name.c_str(), "vgaspec%d.dat", &number) == 1) {
@@ -260,8 +289,9 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
       folder.damage(name, damage);
       const std::optional<std::string> expected = failureOf(load);
       std::vector<std::string> reported;
-      const bool loaded = runGuarded(f, [&] { f.loadLevel(level.first, level.second); },
-                                     [&](const std::string& message) { reported.push_back(message); });
+      const bool loaded = runGuarded(
+          f, [&] { f.loadLevel(level.first, level.second); },
+          [&](const std::string& message) { reported.push_back(message); });
       if (expected) {
         EXPECT_FALSE(loaded);
         EXPECT_EQ(reported, std::vector<std::string>{*expected});

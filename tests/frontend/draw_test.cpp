@@ -91,8 +91,8 @@ TEST_F(PlayDrawTest, SelectedSkillAndPauseAreFramed) {
   f->skill = 2;
   f->paused = true;
   drawFrame();
-  for (auto [x, y] : {std::pair{64, 176}, std::pair{79, 176}, std::pair{64, 199}, std::pair{79, 190}, std::pair{70, 199},
-                      std::pair{160, 176}, std::pair{175, 199}}) {
+  for (auto [x, y] : {std::pair{64, 176}, std::pair{79, 176}, std::pair{64, 199}, std::pair{79, 190},
+                      std::pair{70, 199}, std::pair{160, 176}, std::pair{175, 199}}) {
     EXPECT_EQ(low(x, y), 3) << x << "," << y;
   }
 }
@@ -142,7 +142,8 @@ TEST_F(PlayDrawTest, CursorIsACrossOrABoxInColour3AndHiddenForTouch) {
   f->game->hovered = -1;
   drawFrame();
   for (int k = 2; k <= 6; ++k) {
-    for (auto [x, y] : {std::pair{150 + k, 75}, std::pair{150 - k, 75}, std::pair{150, 75 + k}, std::pair{150, 75 - k}}) {
+    for (auto [x, y] :
+         {std::pair{150 + k, 75}, std::pair{150 - k, 75}, std::pair{150, 75 + k}, std::pair{150, 75 - k}}) {
       EXPECT_EQ(low(x, y), 3);
     }
   }

@@ -52,9 +52,10 @@ TEST_F(FrontendTest, MenuIconsSelectTheirCommandsWithEitherButton) {
     Uint8 button;
     Screen screen;
   };
-  for (const Case& c : {Case{68, 145, SDL_BUTTON_LEFT, Screen::Preview}, Case{187, 205, SDL_BUTTON_RIGHT, Screen::Preview},
-                        Case{200, 150, SDL_BUTTON_LEFT, Screen::Code}, Case{330, 230, SDL_BUTTON_RIGHT, Screen::Help},
-                        Case{67, 145, SDL_BUTTON_LEFT, Screen::Menu}, Case{200, 210, SDL_BUTTON_LEFT, Screen::Menu}}) {
+  for (const Case& c :
+       {Case{68, 145, SDL_BUTTON_LEFT, Screen::Preview}, Case{187, 205, SDL_BUTTON_RIGHT, Screen::Preview},
+        Case{200, 150, SDL_BUTTON_LEFT, Screen::Code}, Case{330, 230, SDL_BUTTON_RIGHT, Screen::Help},
+        Case{67, 145, SDL_BUTTON_LEFT, Screen::Menu}, Case{200, 210, SDL_BUTTON_LEFT, Screen::Menu}}) {
     f->goToMenu();
     click(c.x, c.y, c.button);
     EXPECT_EQ(f->screen, c.screen) << c.x << "," << c.y;

@@ -41,8 +41,8 @@ TEST_F(PlayTest, SkillKeysAndButtonsSelect) {
     SDL_Keycode key;
     int skill;
   };
-  for (const Case& c : {Case{SDLK_1, 0}, Case{SDLK_8, 7}, Case{SDLK_4, 3}, Case{SDLK_F3, 0}, Case{SDLK_F10, 7},
-                        Case{SDLK_F6, 3}}) {
+  for (const Case& c :
+       {Case{SDLK_1, 0}, Case{SDLK_8, 7}, Case{SDLK_4, 3}, Case{SDLK_F3, 0}, Case{SDLK_F10, 7}, Case{SDLK_F6, 3}}) {
     press(c.key);
     EXPECT_EQ(f->skill, c.skill) << c.key;
   }
@@ -75,7 +75,8 @@ TEST_F(PlayTest, PauseStopsTheGameClockAndFastForwardRunsFourFrames) {
   steps(2);
   const int before = f->game->tickCount;
   const auto pausedTicks = [&] {
-    return std::count_if(f->game->events.begin(), f->game->events.end(), [](const ReplayEvent& e) { return e.type == 'P'; });
+    return std::count_if(f->game->events.begin(), f->game->events.end(),
+                         [](const ReplayEvent& e) { return e.type == 'P'; });
   };
   press(SDLK_P);
   steps(3);

@@ -35,10 +35,10 @@ class ProgramTest : public ::testing::Test {
   }
 
   int run(const std::string& args, int seconds = 60, const std::string& env = "") {
-    const std::string command = "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home +
-                                "' XDG_DATA_HOME='" + home + "/share' SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy " +
-                                "ASAN_OPTIONS=detect_leaks=0 " + env + " timeout " + std::to_string(seconds) + " '" + QUIB_GAME + "' " + args +
-                                " > '" + home + "/log.txt' 2>&1";
+    const std::string command =
+        "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home + "' XDG_DATA_HOME='" + home +
+        "/share' SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy " + "ASAN_OPTIONS=detect_leaks=0 " + env +
+        " timeout " + std::to_string(seconds) + " '" + QUIB_GAME + "' " + args + " > '" + home + "/log.txt' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -91,7 +91,8 @@ Shot loadShot(const std::string& path) {
   s.width = converted->w;
   s.height = converted->h;
   for (int y = 0; y < s.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch);
     s.pixels.insert(s.pixels.end(), row, row + s.width);
   }
   SDL_DestroySurface(converted);
@@ -178,7 +179,8 @@ TEST_F(ProgramTest, RealWindowUnderXvfb) {
   pclose(pipe);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_DATA_HOME='" + home +
-                              "/share' DISPLAY=" + display + " SDL_VIDEO_DRIVER=x11 SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + QUIB_GAME +
+                              "/share' DISPLAY=" + display +
+                              " SDL_VIDEO_DRIVER=x11 SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + QUIB_GAME +
                               "' " + data() + " > log.txt 2>&1 & echo $!";
   pipe = popen(command.c_str(), "r");
   int gamePid = 0;

@@ -50,15 +50,21 @@ TEST(FrontendErrors, ALevelThatCannotLoadReportsAndReturnsToTheMenu) {
   f.menuSelect(0);
   ASSERT_EQ(f.screen, Screen::Preview);
   std::vector<std::string> reported;
-  const bool ok = runGuarded(f, [&] { f.handleEvent(keyDown(SDLK_RIGHT)); },
-                             [&](const std::string& message) { reported.push_back(message); });
+  const bool ok = runGuarded(
+      f, [&] { f.handleEvent(keyDown(SDLK_RIGHT)); }, [&](const std::string& message) { reported.push_back(message); });
   EXPECT_FALSE(ok);
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_FALSE(reported[0].empty());
   EXPECT_EQ(f.screen, Screen::Menu);
   EXPECT_EQ(f.levelNumber, d.level - 1) << "the selection stays on the level that loaded";
   // The frontend goes on working: the previous level still plays.
-  EXPECT_TRUE(runGuarded(f, [&] { f.menuSelect(0); f.startPlaying(); }, [](const std::string&) {}));
+  EXPECT_TRUE(runGuarded(
+      f,
+      [&] {
+        f.menuSelect(0);
+        f.startPlaying();
+      },
+      [](const std::string&) {}));
   EXPECT_EQ(f.screen, Screen::Playing);
   std::vector<uint32_t> frame(640 * 400);
   f.draw(frame.data(), 640);
@@ -80,10 +86,10 @@ TEST(FrontendErrors, DamagedMainDataFailsConstructionWithTheLoadersMessage) {
 TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
   std::mt19937 random(1234);
   const std::vector<SDL_Keycode> keys{
-      SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN,
-      SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F10, SDLK_F11, SDLK_F12,
-      SDLK_MINUS, SDLK_PLUS, SDLK_EQUALS, SDLK_GRAVE, SDLK_1, SDLK_8, SDLK_9, SDLK_A, SDLK_F, SDLK_M, SDLK_P,
-      SDLK_X, SDLK_Z, SDLK_PAUSE, SDLK_TAB};
+      SDLK_RETURN,   SDLK_SPACE, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT,  SDLK_RIGHT, SDLK_UP,  SDLK_DOWN, SDLK_PAGEUP,
+      SDLK_PAGEDOWN, SDLK_F1,    SDLK_F2,     SDLK_F3,        SDLK_F4,    SDLK_F5,    SDLK_F10, SDLK_F11,  SDLK_F12,
+      SDLK_MINUS,    SDLK_PLUS,  SDLK_EQUALS, SDLK_GRAVE,     SDLK_1,     SDLK_8,     SDLK_9,   SDLK_A,    SDLK_F,
+      SDLK_M,        SDLK_P,     SDLK_X,      SDLK_Z,         SDLK_PAUSE, SDLK_TAB};
   const std::vector<float> odd{-1e9f, -5.0f, 0.0f, 639.9f, 640.0f, 2e9f, NAN, INFINITY};
   std::vector<uint32_t> frame(640 * 400);
   std::array<int, 6> seen{};
@@ -95,13 +101,31 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     const Uint8 button = static_cast<Uint8>(1 + random() % 3);
     SDL_Event e{};
     switch (kind) {
-      case 0: case 1: case 2: e = keyDown(keys[random() % keys.size()], random() % 5 == 0); break;
-      case 3: e = keyUp(keys[random() % keys.size()]); break;
-      case 4: case 5: e = motion(x, y, mouse); break;
-      case 6: e = buttonDown(x, y, button, mouse); break;
-      case 7: e = buttonUp(x, y, button, mouse); break;
-      case 8: e = finger(random() % 2 ? SDL_EVENT_FINGER_DOWN : SDL_EVENT_FINGER_UP); break;
-      default: e.type = SDL_EVENT_USER; steps(static_cast<int>(random() % 8)); break;
+      case 0:
+      case 1:
+      case 2:
+        e = keyDown(keys[random() % keys.size()], random() % 5 == 0);
+        break;
+      case 3:
+        e = keyUp(keys[random() % keys.size()]);
+        break;
+      case 4:
+      case 5:
+        e = motion(x, y, mouse);
+        break;
+      case 6:
+        e = buttonDown(x, y, button, mouse);
+        break;
+      case 7:
+        e = buttonUp(x, y, button, mouse);
+        break;
+      case 8:
+        e = finger(random() % 2 ? SDL_EVENT_FINGER_DOWN : SDL_EVENT_FINGER_UP);
+        break;
+      default:
+        e.type = SDL_EVENT_USER;
+        steps(static_cast<int>(random() % 8));
+        break;
     }
     if (!send(e)) f->quitRequested = false;
     if (f->screen == Screen::Code && f->typedCode.size() == 10 && random() % 3 == 0) send(keyDown(SDLK_RETURN));

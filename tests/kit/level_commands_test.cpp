@@ -60,7 +60,8 @@ TEST_F(LevelCommands, PrintsTheLevelAsJson) {
 TEST_F(LevelCommands, WritesThePreviewAsBmp) {
   for (auto [rating, number] : {std::pair{1, 0}, std::pair{3, 21}}) {
     const std::string out = dir.file("preview.bmp");
-    const KitRun run = kit("preview " + dir.path() + " " + std::to_string(rating) + " " + std::to_string(number) + " " + out);
+    const KitRun run =
+        kit("preview " + dir.path() + " " + std::to_string(rating) + " " + std::to_string(number) + " " + out);
     ASSERT_EQ(run.status, 0) << run.out;
     const Bytes bmp = readFile(out);
     ASSERT_EQ(bmp.size(), 54u + 1600 * 3 * 160);
@@ -91,7 +92,8 @@ TEST_F(LevelCommands, SpecialSetLevelUsesItsColours) {
   }
   ASSERT_GE(rating, 0);
   const std::string out = dir.file("special.bmp");
-  const KitRun run = kit("preview " + dir.path() + " " + std::to_string(rating) + " " + std::to_string(number) + " " + out);
+  const KitRun run =
+      kit("preview " + dir.path() + " " + std::to_string(rating) + " " + std::to_string(number) + " " + out);
   ASSERT_EQ(run.status, 0) << run.out;
   const Bytes bmp = readFile(out);
   const SpecialSet special = loadSpecialSet(dir.path(), 0);

@@ -1,3 +1,5 @@
+#include "kit/freedata/levels.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "data/specialset.h"
 #include "data/terrain.h"
 #include "kit/freedata/level_designs.h"
-#include "kit/freedata/levels.h"
 #include "kit/freedata/make_data.h"
 #include "kit/freedata/pieces.h"
 #include "support/temp_dir.h"
@@ -141,7 +142,8 @@ TEST_F(FreeDataLevels, HatchesDropOntoGroundWithinASafeFall) {
         EXPECT_LT(fall, 57) << "hatch at x " << x;
         EXPECT_GT(fall, 0) << "hatch at x " << x << " drops into the ground";
         for (const LevelObject& t : level.objects) {
-          const bool deadly = t.id == kObjectTrapA || t.id == kObjectTrapB || t.id == kObjectFire || t.id == kObjectWater;
+          const bool deadly =
+              t.id == kObjectTrapA || t.id == kObjectTrapB || t.id == kObjectFire || t.id == kObjectWater;
           EXPECT_FALSE(deadly && x >= t.x && x < t.x + kObjectGeometry[t.id].width && t.y >= y)
               << "hazard under the hatch at x " << x;
         }
@@ -163,7 +165,8 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
         // A walker standing on a surface row inside the trigger area starts exiting.
         bool surface = false;
         for (int x = x0; x < x0 + info.triggerWidth; ++x) {
-          for (int y = y0; y < y0 + info.triggerHeight; ++y) surface |= solid(terrain, x, y) && !solid(terrain, x, y - 1);
+          for (int y = y0; y < y0 + info.triggerHeight; ++y)
+            surface |= solid(terrain, x, y) && !solid(terrain, x, y - 1);
         }
         EXPECT_TRUE(surface) << "exit at x " << o.x << " y " << o.y;
       }
@@ -174,14 +177,14 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c", "f", "b", "k", "u", "s", "m", "d", "cf", "cus", "cs", "ku", "us", "cus", "s",
-     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cus", "us", "usd"},
-    {"cu", "us", "cusm", "us", "kum", "sd", "cusm", "u", "d", "ks", "u", "kum", "d", "ks", "c",
-     "u", "s", "f", "m", "cus", "um", "d", "ku", "fd", "bu", "cf", "km", "sd", "cs", "cus"},
-    {"s", "cus", "cs", "cus", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd", "", "kus",
-     "m", "cus", "cs", "cus", "d", "ku", "sd", "u", "u", "ks", "", "fd", "cus", "cusm", "bkus"},
-    {"cus", "ks", "us", "kmd", "cus", "d", "us", "cus", "us", "fd", "kus", "d", "us", "u", "ks",
-     "cusm", "s", "cus", "u", "k", "kum", "b", "fs", "usd", "d", "u", "cus", "us", "s", "cus"},
+    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "cf", "cus", "cs", "ku", "us",  "cus", "s",
+     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cus", "us",  "usd"},
+    {"cu", "us", "cusm", "us", "kum", "sd", "cusm", "u",  "d",  "ks", "u",  "kum", "d",  "ks", "c",
+     "u",  "s",  "f",    "m",  "cus", "um", "d",    "ku", "fd", "bu", "cf", "km",  "sd", "cs", "cus"},
+    {"s", "cus", "cs", "cus", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd",  "",     "kus",
+     "m", "cus", "cs", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",     "fd",  "cus", "cusm", "bkus"},
+    {"cus",  "ks", "us",  "kmd", "cus", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
+     "cusm", "s",  "cus", "u",   "k",   "kum", "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -1,10 +1,10 @@
+#include "kit/freedata/main_art.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "kit/freedata/main_art.h"
 
 namespace quib {
 namespace {
@@ -40,7 +40,9 @@ void expectSize(const Bitmap& b, int w, int h, const std::string& what) {
 }
 
 TEST(MainArt, CreatureSlotsHaveTheirFramesSizesAndPlanes) {
-  struct Row { int frames, width, height, planes; };
+  struct Row {
+    int frames, width, height, planes;
+  };
   const Row kSlots[kAnimCount] = {
       {8, 16, 10, 2},  {1, 16, 10, 2},  {8, 16, 10, 2},  {1, 16, 10, 2},  {16, 16, 14, 3}, {8, 16, 12, 2},
       {8, 16, 12, 2},  {16, 16, 10, 2}, {8, 16, 12, 2},  {8, 16, 12, 2},  {16, 16, 13, 3}, {16, 16, 13, 3},
@@ -147,15 +149,19 @@ TEST(MainArt, DigitsAreDistinctAndSitInTheColumnsTheirHalfUses) {
 // A frame of height h is drawn with its top at y - footY, so a creature that
 // stands has its feet on row footY - 1 near column footX, and nothing below.
 TEST(MainArt, StandingFramesPutTheFeetOnTheFootRow) {
-  struct Case { Anim anim; int footY; int firstFrame, lastFrame; };
+  struct Case {
+    Anim anim;
+    int footY;
+    int firstFrame, lastFrame;
+  };
   const Case kCases[] = {
-      {Anim::WalkRight, 10, 0, 7},      {Anim::WalkLeft, 10, 0, 7},       {Anim::JumpRight, 10, 0, 0},
-      {Anim::FallRight, 10, 0, 3},      {Anim::ClimbRight, 12, 0, 7},     {Anim::ClimbLeft, 12, 0, 7},
-      {Anim::PostClimbRight, 12, 4, 7}, {Anim::PostClimbLeft, 12, 4, 7},  {Anim::BuildRight, 13, 0, 15},
-      {Anim::BuildLeft, 13, 0, 15},     {Anim::BashRight, 10, 0, 31},     {Anim::BashLeft, 10, 0, 31},
-      {Anim::MineRight, 13, 0, 23},     {Anim::MineLeft, 13, 0, 23},      {Anim::PreFloatRight, 16, 0, 3},
-      {Anim::FloatLeft, 16, 0, 3},      {Anim::Exit, 13, 0, 1},           {Anim::Block, 10, 0, 15},
-      {Anim::ShrugRight, 10, 0, 7},     {Anim::ShrugLeft, 10, 0, 7},      {Anim::OhNo, 10, 0, 15},
+      {Anim::WalkRight, 10, 0, 7},      {Anim::WalkLeft, 10, 0, 7},      {Anim::JumpRight, 10, 0, 0},
+      {Anim::FallRight, 10, 0, 3},      {Anim::ClimbRight, 12, 0, 7},    {Anim::ClimbLeft, 12, 0, 7},
+      {Anim::PostClimbRight, 12, 4, 7}, {Anim::PostClimbLeft, 12, 4, 7}, {Anim::BuildRight, 13, 0, 15},
+      {Anim::BuildLeft, 13, 0, 15},     {Anim::BashRight, 10, 0, 31},    {Anim::BashLeft, 10, 0, 31},
+      {Anim::MineRight, 13, 0, 23},     {Anim::MineLeft, 13, 0, 23},     {Anim::PreFloatRight, 16, 0, 3},
+      {Anim::FloatLeft, 16, 0, 3},      {Anim::Exit, 13, 0, 1},          {Anim::Block, 10, 0, 15},
+      {Anim::ShrugRight, 10, 0, 7},     {Anim::ShrugLeft, 10, 0, 7},     {Anim::OhNo, 10, 0, 15},
       {Anim::Dig, 12, 0, 15},
   };
   for (const Case& c : kCases) {
@@ -185,8 +191,7 @@ TEST(MainArt, BuilderHoldsTheBrickWhereItIsLaid) {
   };
   EXPECT_EQ(brickColumns(art().anims[static_cast<size_t>(Anim::BuildRight)][9]),
             (std::vector<int>{8, 9, 10, 11, 12, 13}));
-  EXPECT_EQ(brickColumns(art().anims[static_cast<size_t>(Anim::BuildLeft)][9]),
-            (std::vector<int>{4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(brickColumns(art().anims[static_cast<size_t>(Anim::BuildLeft)][9]), (std::vector<int>{4, 5, 6, 7, 8, 9}));
 }
 
 // Terrain as the game cuts it: a mask erases where its pixels are not 255.
@@ -246,7 +251,8 @@ TEST(MainArt, PanelLeavesTheGamesOwnAreasDark) {
   for (int button = 0; button < 12; ++button) {
     if (button < 10) {
       for (int y = 17; y <= 24; ++y)
-        for (int x = 16 * button + 4; x <= 16 * button + 11; ++x) ASSERT_EQ(panel.at(x, y), 0) << "digits of " << button;
+        for (int x = 16 * button + 4; x <= 16 * button + 11; ++x)
+          ASSERT_EQ(panel.at(x, y), 0) << "digits of " << button;
     }
     int icon = 0;
     for (int y = 25; y <= 38; ++y)
@@ -259,13 +265,20 @@ TEST(MainArt, PanelLeavesTheGamesOwnAreasDark) {
 // sign must be opaque beneath them, or a box would show.
 TEST(MainArt, OverlaysMatchThePicturesBeneathThem) {
   const MainData& d = art();
-  struct Site { const Bitmap* overlay; const Bitmap* under; int x, y; };
+  struct Site {
+    const Bitmap* overlay;
+    const Bitmap* under;
+    int x, y;
+  };
   std::vector<Site> sites = {
-      {&d.musicSymbol, &d.menuSigns[2], 27, 26}, {&d.effectsSymbol, &d.menuSigns[2], 27, 26},
+      {&d.musicSymbol, &d.menuSigns[2], 27, 26},
+      {&d.effectsSymbol, &d.menuSigns[2], 27, 26},
       // Blinks as the menu draws them: anims 0..2 over the logo at (8, 10),
       // 3 over the play sign at (68, 120) and 5 over the code sign at (196, 120).
-      {&d.blinkAnims[0][0], &d.logo, 32 - 8, 49 - 10},    {&d.blinkAnims[1][0], &d.logo, 256 - 8, 47 - 10},
-      {&d.blinkAnims[2][0], &d.logo, 496 - 8, 40 - 10},   {&d.blinkAnims[3][0], &d.menuSigns[0], 106 - 68, 132 - 120},
+      {&d.blinkAnims[0][0], &d.logo, 32 - 8, 49 - 10},
+      {&d.blinkAnims[1][0], &d.logo, 256 - 8, 47 - 10},
+      {&d.blinkAnims[2][0], &d.logo, 496 - 8, 40 - 10},
+      {&d.blinkAnims[3][0], &d.menuSigns[0], 106 - 68, 132 - 120},
       {&d.blinkAnims[5][0], &d.menuSigns[1], 235 - 196, 132 - 120},
   };
   for (const Bitmap& rating : d.ratingSigns) sites.push_back({&rating, &d.menuSigns[3], 34, 25});

@@ -1,3 +1,5 @@
+#include "kit/freedata/make_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "data/maindata.h"
 #include "data/specialset.h"
 #include "kit/freedata/grounds.h"
-#include "kit/freedata/make_data.h"
 #include "kit/freedata/piece_outline.h"
 #include "kit/freedata/pieces.h"
 #include "kit/freedata/special_sets.h"
@@ -60,7 +61,8 @@ test::TempDir* FreeData::dir_ = nullptr;
 
 TEST_F(FreeData, HoldsExactlyTheGameFiles) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir())) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir()))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   std::vector<std::string> expected = {"adlib.dat", "main.dat", "oddtable.dat"};
   for (int n = 0; n < 10; ++n) expected.push_back("level00" + std::to_string(n) + ".dat");
@@ -133,9 +135,9 @@ TEST_F(FreeData, GraphicSetsHoldEveryObject) {
     bool continuous;
   };
   constexpr Expected kExpected[] = {
-      {kObjectExit, 1, true},        {kObjectEntrance, 0, false},   {kObjectWater, 5, true},
-      {kObjectFire, 6, true},        {kObjectTrapA, 4, false},      {kObjectTrapB, 4, false},
-      {kObjectOneWayLeft, 7, true},  {kObjectOneWayRight, 8, true}, {kObjectDecorationA, 0, false},
+      {kObjectExit, 1, true},       {kObjectEntrance, 0, false},   {kObjectWater, 5, true},
+      {kObjectFire, 6, true},       {kObjectTrapA, 4, false},      {kObjectTrapB, 4, false},
+      {kObjectOneWayLeft, 7, true}, {kObjectOneWayRight, 8, true}, {kObjectDecorationA, 0, false},
   };
   constexpr int kTrapSounds[kGroundStyleCount][2] = {{6, 7}, {9, 11}, {14, 15}, {6, 9}, {7, 11}};
   for (int n = 0; n < kGroundStyleCount; ++n) {
@@ -187,7 +189,8 @@ TEST_F(FreeData, SpecialSetsHaveAFloorAndTheirOwnColours) {
     int bare = 0;
     for (int x = 0; x < set.bitmap.width; ++x) {
       bool ground = false;
-      for (int y = set.bitmap.height - 24; y < set.bitmap.height; ++y) ground = ground || set.bitmap.at(x, y) != kTransparent;
+      for (int y = set.bitmap.height - 24; y < set.bitmap.height; ++y)
+        ground = ground || set.bitmap.at(x, y) != kTransparent;
       if (!ground) ++bare;
     }
     EXPECT_EQ(bare, 0);

@@ -1,11 +1,13 @@
 // Scenery dresses the free levels without changing how they play: no pixel of
 // it comes near anywhere a trudgel goes while the level's solution plays.
 
+#include "kit/freedata/scenery.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "data/levelpack.h"
 #include "data/terrain.h"
@@ -14,7 +16,6 @@
 #include "kit/freedata/level_builder.h"
 #include "kit/freedata/level_designs.h"
 #include "kit/freedata/pieces.h"
-#include "kit/freedata/scenery.h"
 #include "kit/freedata/scenery_space.h"
 #include "support/free_data.h"
 
@@ -40,7 +41,8 @@ PixelMask touchedRegion(Game& game, const Replay& replay, std::vector<int>& high
   const auto mark = [&] {
     for (const Trudgel& t : game.trudgels) {
       if (t.removed) continue;
-      if (t.x >= 0 && t.x < kLevelWidth) highest[static_cast<size_t>(t.x)] = std::min(highest[static_cast<size_t>(t.x)], t.y);
+      if (t.x >= 0 && t.x < kLevelWidth)
+        highest[static_cast<size_t>(t.x)] = std::min(highest[static_cast<size_t>(t.x)], t.y);
       for (int y = t.y - 12 - kClearance; y <= t.y + 2 + kClearance; ++y)
         for (int x = t.x - 8 - kClearance; x <= t.x + 8 + kClearance; ++x) touched.set(x, y);
     }
@@ -53,8 +55,12 @@ PixelMask touchedRegion(Game& game, const Replay& replay, std::vector<int>& high
 
 TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
   constexpr int kFloor = 128;
-  const Level design =
-      LevelBuilder("Test", 0).floor(0, 1600, kFloor).block(600, 640, 60, kFloor).entrance(200, 40).exit(1000, kFloor).build();
+  const Level design = LevelBuilder("Test", 0)
+                           .floor(0, 1600, kFloor)
+                           .block(600, 640, 60, kFloor)
+                           .entrance(200, 40)
+                           .exit(1000, kFloor)
+                           .build();
   Level dressed = design;
   addScenery(dressed, 7);
 
@@ -114,7 +120,10 @@ class SceneryOnFreeLevels : public testing::TestWithParam<int> {
   // The undressed design whose ground record `index` carries.
   static Level designOfRecord(int index) {
     for (int r = 0; r < kRatings; ++r) {
-      const std::vector<Level> designs = r == 0 ? funLevels() : r == 1 ? trickyLevels() : r == 2 ? taxingLevels() : mayhemLevels();
+      const std::vector<Level> designs = r == 0   ? funLevels()
+                                         : r == 1 ? trickyLevels()
+                                         : r == 2 ? taxingLevels()
+                                                  : mayhemLevels();
       for (int n = 0; n < kLevelsPerRating; ++n)
         if (levelSlot(r, n) == std::pair{index, false}) return designs[static_cast<size_t>(n)];
     }
@@ -157,13 +166,12 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
   int top = kLevelHeight;
   for (int x = std::max(0, left - 2 * kClearance); x < std::min(kLevelWidth, right + 2 * kClearance); ++x)
     top = std::min(top, highest[static_cast<size_t>(x)]);
-  EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right
-                          << " (record " << record << "), whose highest foot row there is " << top
-                          << "; its route row: {" << record << ", " << left - 2 * kClearance << ", "
-                          << right + 2 * kClearance << ", " << top << "}";
+  EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right << " (record "
+                          << record << "), whose highest foot row there is " << top << "; its route row: {" << record
+                          << ", " << left - 2 * kClearance << ", " << right + 2 * kClearance << ", " << top << "}";
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeLevels, SceneryOnFreeLevels, testing::Range(0, kRatings * kLevelsPerRating),
+INSTANTIATE_TEST_SUITE_P(FreeLevels, SceneryOnFreeLevels, testing::Range(0, kRatings* kLevelsPerRating),
                          [](const testing::TestParamInfo<int>& info) {
                            return "rating" + std::to_string(info.param / kLevelsPerRating) + "_level" +
                                   std::to_string(info.param % kLevelsPerRating);

@@ -33,7 +33,7 @@ TEST_P(Solutions, ReplayPassesItsLevel) {
                              << result.neededPercent << "% needed";
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeLevels, Solutions, testing::Range(0, kRatings * kLevelsPerRating),
+INSTANTIATE_TEST_SUITE_P(FreeLevels, Solutions, testing::Range(0, kRatings* kLevelsPerRating),
                          [](const testing::TestParamInfo<int>& info) {
                            return "rating" + std::to_string(info.param / kLevelsPerRating) + "_level" +
                                   std::to_string(info.param % kLevelsPerRating);

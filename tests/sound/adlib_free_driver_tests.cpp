@@ -57,8 +57,7 @@ int strongestNote(const std::vector<int16_t>& samples, size_t from, size_t lengt
 
 TEST(FreeDriver, EveryTuneOpensWithItsFirstNoteAndKeepsPlaying) {
   // First note of each tune number's melody (tune 0 is silence).
-  const int kFirstNote[22] = {0,  74, 71, 67, 71, 72, 67, 76, 72, 69, 69,
-                              74, 67, 69, 67, 76, 69, 74, 71, 67, 69, 76};
+  const int kFirstNote[22] = {0, 74, 71, 67, 71, 72, 67, 76, 72, 69, 69, 74, 67, 69, 67, 76, 69, 74, 71, 67, 69, 76};
   for (int tune = 1; tune < 22; ++tune) {
     AdlibDriver driver(driverImage());
     ASSERT_EQ(driver.error, "");

@@ -145,17 +145,24 @@ TEST(AdlibHost, AFaultingDriverFailsForGoodAndTheChipPlaysOn) {
   const std::vector<Case> cases = {
       {{0x0f}, "sound driver: unsupported opcode 0F at 1000:0015"},
       {{0x30, 0xdb, 0xf6, 0xf3}, "sound driver: division by zero"},  // xor bl,bl / div bl
-      {{0xeb, 0xfe}, "sound driver: step limit reached"},           // jmp $
-      {{0xf4}, "sound driver: "},                                   // hlt away from the trap
+      {{0xeb, 0xfe}, "sound driver: step limit reached"},            // jmp $
+      {{0xf4}, "sound driver: "},                                    // hlt away from the trap
   };
   for (const Case& c : cases) {
     AdlibDriver driver(faultingDriver(c.body));
     ASSERT_EQ(driver.error, "");
     // A note keyed on through the host's own ports before the fault.
     Cpu8086& cpu = driver.impl->cpu;
-    for (auto [reg, value] : std::vector<std::pair<uint8_t, uint8_t>>{
-             {0x20, 0x21}, {0x23, 0x21}, {0x40, 0x3f}, {0x43, 0x00}, {0x60, 0xf0}, {0x63, 0xf0},
-             {0x80, 0x00}, {0x83, 0x00}, {0xa0, 0x44}, {0xb0, 0x31}}) {
+    for (auto [reg, value] : std::vector<std::pair<uint8_t, uint8_t>>{{0x20, 0x21},
+                                                                      {0x23, 0x21},
+                                                                      {0x40, 0x3f},
+                                                                      {0x43, 0x00},
+                                                                      {0x60, 0xf0},
+                                                                      {0x63, 0xf0},
+                                                                      {0x80, 0x00},
+                                                                      {0x83, 0x00},
+                                                                      {0xa0, 0x44},
+                                                                      {0xb0, 0x31}}) {
       cpu.portOut(0x388, reg);
       cpu.portOut(0x389, value);
     }

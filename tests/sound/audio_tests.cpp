@@ -1,8 +1,7 @@
 // Audio output with SDL's dummy audio driver.
 
-#include <gtest/gtest.h>
-
 #include <SDL3/SDL.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>

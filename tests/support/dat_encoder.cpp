@@ -58,8 +58,8 @@ Bytes compressSection(const Bytes& plain) {
     for (size_t d = 1; d <= maxDistance; ++d) {
       unsigned length = 0;
       while (length < 256 && length < pos && plain[pos - 1 - length] == plain[pos - 1 - length + d]) ++length;
-      const bool encodable = length >= 5 || (length == 4 && d <= 1024) || (length == 3 && d <= 512) ||
-                             (length == 2 && d <= 256);
+      const bool encodable =
+          length >= 5 || (length == 4 && d <= 1024) || (length == 3 && d <= 512) || (length == 2 && d <= 256);
       if (encodable && length > bestLength) {
         bestLength = length;
         bestDistance = static_cast<unsigned>(d);

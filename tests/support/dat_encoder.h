@@ -13,7 +13,7 @@ class BitWriter {
   void field(unsigned value, int width) {
     for (int i = width - 1; i >= 0; --i) bits.push_back(static_cast<uint8_t>(value >> i & 1u));
   }
-  void literal(const Bytes& bytesFromEnd);  // 00 or 111 run; bytes in output order from the end
+  void literal(const Bytes& bytesFromEnd);        // 00 or 111 run; bytes in output order from the end
   void copy(unsigned length, unsigned distance);  // picks the shortest command that fits
 
   std::vector<uint8_t> bits;

@@ -82,31 +82,36 @@ std::string levelJson(const Level& level) {
       .add("startX", level.startX)
       .add("graphicSetNumber", level.graphicSetNumber)
       .add("specialSetNumber", level.specialSetNumber)
-      .add("objects", jsonArray(level.objects, [](const LevelObject& o) {
-             return JsonObject()
-                 .add("x", o.x)
-                 .add("y", o.y)
-                 .add("id", o.id)
-                 .add("recordSlot", o.recordSlot)
-                 .flag("inert", o.inert)
-                 .flag("doNotOverwrite", o.doNotOverwrite)
-                 .flag("onlyOnTerrain", o.onlyOnTerrain)
-                 .flag("upsideDown", o.upsideDown)
-                 .str();
-           }))
-      .add("terrainPieces", jsonArray(level.terrainPieces, [](const LevelTerrain& t) {
-             return JsonObject()
-                 .add("x", t.x)
-                 .add("y", t.y)
-                 .add("piece", t.piece)
-                 .flag("doNotOverwrite", t.doNotOverwrite)
-                 .flag("upsideDown", t.upsideDown)
-                 .flag("erase", t.erase)
-                 .str();
-           }))
-      .add("steelAreas", jsonArray(level.steelAreas, [](const LevelSteel& s) {
-             return JsonObject().add("x", s.x).add("y", s.y).add("width", s.width).add("height", s.height).str();
-           }))
+      .add("objects", jsonArray(level.objects,
+                                [](const LevelObject& o) {
+                                  return JsonObject()
+                                      .add("x", o.x)
+                                      .add("y", o.y)
+                                      .add("id", o.id)
+                                      .add("recordSlot", o.recordSlot)
+                                      .flag("inert", o.inert)
+                                      .flag("doNotOverwrite", o.doNotOverwrite)
+                                      .flag("onlyOnTerrain", o.onlyOnTerrain)
+                                      .flag("upsideDown", o.upsideDown)
+                                      .str();
+                                }))
+      .add("terrainPieces", jsonArray(level.terrainPieces,
+                                      [](const LevelTerrain& t) {
+                                        return JsonObject()
+                                            .add("x", t.x)
+                                            .add("y", t.y)
+                                            .add("piece", t.piece)
+                                            .flag("doNotOverwrite", t.doNotOverwrite)
+                                            .flag("upsideDown", t.upsideDown)
+                                            .flag("erase", t.erase)
+                                            .str();
+                                      }))
+      .add("steelAreas",
+           jsonArray(
+               level.steelAreas,
+               [](const LevelSteel& s) {
+                 return JsonObject().add("x", s.x).add("y", s.y).add("width", s.width).add("height", s.height).str();
+               }))
       .add("title", jsonString(level.title));
   return json.str();
 }
@@ -124,7 +129,8 @@ int previewCommand(const Args& args) {
   const Level level = levelOf(args);
   const GraphicSet set = loadGraphicSet(args[0], level.graphicSetNumber);
   std::unique_ptr<SpecialSet> special;
-  if (level.specialSetNumber != 0) special = std::make_unique<SpecialSet>(loadSpecialSet(args[0], level.specialSetNumber - 1));
+  if (level.specialSetNumber != 0)
+    special = std::make_unique<SpecialSet>(loadSpecialSet(args[0], level.specialSetNumber - 1));
   const Palette palette = levelPalette(special ? special->colours : set.vgaPreview);
   writeFile(args[3], encodeBmp(renderLevelPreview(level, set, special.get()), palette));
   return 0;

@@ -17,9 +17,9 @@ int solveCommand(const Args& args) {
   const LevelWorld world(args[0], script.rating, script.number);
   const SolveOutcome outcome = solve(world, script);
   const GameResult& result = outcome.result;
-  std::printf("level %d %d saved %d of %d needed %d%% passed %d ticks %d tries %d uses", script.rating,
-              script.number, result.saved, result.total, result.neededPercent, result.passed ? 1 : 0,
-              outcome.replay.frames, outcome.tries);
+  std::printf("level %d %d saved %d of %d needed %d%% passed %d ticks %d tries %d uses", script.rating, script.number,
+              result.saved, result.total, result.neededPercent, result.passed ? 1 : 0, outcome.replay.frames,
+              outcome.tries);
   for (int s = 0; s < kSkillCount; ++s)
     if (outcome.used[s] > 0) std::printf(" %s %d", skillWord(static_cast<Skill>(s)), outcome.used[s]);
   std::printf("\n");

@@ -15,8 +15,8 @@ constexpr const char* kSkillWords[kSkillCount] = {"climber", "floater", "bomber"
                                                   "builder", "basher",  "miner",  "digger"};
 
 constexpr const char* kActionWords[kActionCount] = {
-    "walker",  "jumper",    "digger",  "climber", "drowning", "hoisting", "builder",   "basher", "miner",
-    "faller",  "floater",   "splatting", "exiting", "frying", "blocker",  "shrugging", "ohno",   "exploding",
+    "walker", "jumper",  "digger",    "climber", "drowning", "hoisting", "builder",   "basher", "miner",
+    "faller", "floater", "splatting", "exiting", "frying",   "blocker",  "shrugging", "ohno",   "exploding",
 };
 
 class LineError : public std::runtime_error {

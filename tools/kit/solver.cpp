@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <random>
 
-
 namespace quib::kit {
 
 namespace {
@@ -74,8 +73,7 @@ bool wallAhead(const Game& game, const Trudgel& t) {
   return false;
 }
 
-bool matches(const Game& game, const FixedRule& f, const std::vector<RuleState>& states, const Trudgel& t,
-             int index) {
+bool matches(const Game& game, const FixedRule& f, const std::vector<RuleState>& states, const Trudgel& t, int index) {
   const SolveRule& rule = *f.rule;
   if (t.removed || !actionAllowed(rule, t.action)) return false;
   if (rule.same != 0 && states[rule.same - 1].firstTarget != index) return false;
@@ -157,8 +155,8 @@ SolveOutcome solve(const LevelWorld& world, const SolveScript& script) {
         values[v] = std::uniform_int_distribution<int>(span.low, span.high)(random);
       } else if (random() % spans.size() == 0) {
         const int reach = std::max(1, (span.high - span.low) / 8);
-        values[v] = std::clamp(values[v] + std::uniform_int_distribution<int>(-reach, reach)(random), span.low,
-                               span.high);
+        values[v] =
+            std::clamp(values[v] + std::uniform_int_distribution<int>(-reach, reach)(random), span.low, span.high);
       }
     }
     SolveOutcome outcome = playScript(world, script, values);

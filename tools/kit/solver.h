@@ -31,8 +31,8 @@ struct Span {
 // gives SKILL to the first `count` trudgels that stand at column x (walking
 // in `dir`) with their feet in rows y, doing one of the `on` actions, from
 // tick `tick` on. `again` lets the rule give its skill to the same trudgel
-// more than once; `wall` waits until a wall stands just ahead; `after=K` waits until rule K (1-based) has given its first
-// skill; `same=K` takes only the trudgel that rule K gave its first skill to.
+// more than once; `wall` waits until a wall stands just ahead; `after=K` waits until rule K (1-based) has given its
+// first skill; `same=K` takes only the trudgel that rule K gave its first skill to.
 struct SolveRule {
   int line = 0;
   Skill skill = Skill::Climber;

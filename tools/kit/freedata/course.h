@@ -11,19 +11,19 @@ class Course {
  public:
   Course(LevelBuilder& builder, int x, int top) : b_(builder), x_(x), top_(top) {}
 
-  Course& run(int w);                  // plain floor
-  Course& gap(int w);                  // bottomless gap
-  Course& pit(int w, int depth = 16);  // shallow pit: a trap without harm, left by building a way out
-  Course& pool(int w);                 // pit with water
-  Course& firePit(int w);              // pit with fire
-  Course& wall(int w, int h);          // soft wall standing on the floor
-  Course& steelWall(int w, int h);     // steel wall (h a multiple of 16)
+  Course& run(int w);                             // plain floor
+  Course& gap(int w);                             // bottomless gap
+  Course& pit(int w, int depth = 16);             // shallow pit: a trap without harm, left by building a way out
+  Course& pool(int w);                            // pit with water
+  Course& firePit(int w);                         // pit with fire
+  Course& wall(int w, int h);                     // soft wall standing on the floor
+  Course& steelWall(int w, int h);                // steel wall (h a multiple of 16)
   Course& oneWay(int w, int h, bool rightwards);  // soft wall that only gives way in one direction
-  Course& trap(bool second = false);   // 64 pixels of floor with a trap in the middle
-  Course& steelFloor(int w);           // floor with steel under its surface
-  Course& step(int dy);                // the floor that follows lies dy lower (negative: higher)
-  Course& entrance(int dx = 32, int drop = 40);  // hatch dropping trudgels dx ahead of the cursor
-  Course& exit();                      // 64 pixels of floor with the exit in the middle
+  Course& trap(bool second = false);              // 64 pixels of floor with a trap in the middle
+  Course& steelFloor(int w);                      // floor with steel under its surface
+  Course& step(int dy);                           // the floor that follows lies dy lower (negative: higher)
+  Course& entrance(int dx = 32, int drop = 40);   // hatch dropping trudgels dx ahead of the cursor
+  Course& exit();                                 // 64 pixels of floor with the exit in the middle
 
   int x() const { return x_; }
   int top() const { return top_; }

@@ -22,10 +22,13 @@ Bitmap bush(int w, int h, uint32_t seed) {
     for (int x = 0; x < w; ++x) {
       if (b.at(x, y) == kTransparent) continue;
       const int r = roll(x, y, seed + 1, 16);
-      if (r < 4) b.at(x, y) = kGreen;
-      else if (r == 4) b.at(x, y) = kDark;
+      if (r < 4)
+        b.at(x, y) = kGreen;
+      else if (r == 4)
+        b.at(x, y) = kDark;
     }
-  for (int k = 0; k < 9; ++k) put(b, roll(k, 1, seed, w), h - 8 + roll(k, 2, seed, 6), k % 2 ? kPink : kRed);  // flowers
+  for (int k = 0; k < 9; ++k)
+    put(b, roll(k, 1, seed, w), h - 8 + roll(k, 2, seed, 6), k % 2 ? kPink : kRed);  // flowers
   return b;
 }
 
@@ -121,7 +124,7 @@ Bitmap snowman() {
   for (int y = 0; y < 32; ++y)
     for (int x = 9; x < 16; ++x)
       if (b.at(x, y) == kAccent && roll(x, y, 4, 3) == 0) b.at(x, y) = kBright;  // shade on the right
-  fillRect(b, 4, 0, 9, 2, kBlack);  // hat
+  fillRect(b, 4, 0, 9, 2, kBlack);                                               // hat
   fillRect(b, 6, -3, 5, 3, kBlack);
   put(b, 6, 5, kBlack);
   put(b, 10, 5, kBlack);
@@ -137,10 +140,18 @@ GroundObject drawDecorationA(int style) {
   const ObjectGeometry& g = kObjectGeometry[kObjectDecorationA];
   Bitmap b;
   switch (style) {
-    case kCrystal: b = crystals(g.width, g.height); break;
-    case kMetal: b = pipes(g.width, g.height); break;
-    case kIce: b = snowRocks(g.width, g.height); break;
-    default: b = bush(g.width, g.height, 17 + style); break;
+    case kCrystal:
+      b = crystals(g.width, g.height);
+      break;
+    case kMetal:
+      b = pipes(g.width, g.height);
+      break;
+    case kIce:
+      b = snowRocks(g.width, g.height);
+      break;
+    default:
+      b = bush(g.width, g.height, 17 + style);
+      break;
   }
   return objectWithGeometry(kObjectDecorationA, 0, 0, {b});
 }
@@ -148,10 +159,14 @@ GroundObject drawDecorationA(int style) {
 GroundObject drawDecorationB(int style) {
   constexpr int kContinuous = 2;
   switch (style) {
-    case kCrystal: return objectWithGeometry(kObjectDecorationB, 0, kContinuous, spire());
-    case kMetal: return objectWithGeometry(kObjectDecorationB, 0, kContinuous, lamp());
-    case kIce: return objectWithGeometry(kObjectDecorationB, 0, 0, {snowman()});
-    default: return objectWithGeometry(kObjectDecorationB, 0, kContinuous, torch(style));
+    case kCrystal:
+      return objectWithGeometry(kObjectDecorationB, 0, kContinuous, spire());
+    case kMetal:
+      return objectWithGeometry(kObjectDecorationB, 0, kContinuous, lamp());
+    case kIce:
+      return objectWithGeometry(kObjectDecorationB, 0, 0, {snowman()});
+    default:
+      return objectWithGeometry(kObjectDecorationB, 0, kContinuous, torch(style));
   }
 }
 

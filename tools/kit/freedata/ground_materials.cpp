@@ -128,11 +128,16 @@ uint8_t ice(const Place& p, uint32_t seed) {
 
 uint8_t materialPixel(int style, const Place& p, uint32_t seed) {
   switch (style) {
-    case kEarth: return earth(p, seed);
-    case kBricks: return bricks(p, seed);
-    case kCrystal: return crystal(p, seed);
-    case kMetal: return metal(p, seed);
-    default: return ice(p, seed);
+    case kEarth:
+      return earth(p, seed);
+    case kBricks:
+      return bricks(p, seed);
+    case kCrystal:
+      return crystal(p, seed);
+    case kMetal:
+      return metal(p, seed);
+    default:
+      return ice(p, seed);
   }
 }
 
@@ -164,15 +169,20 @@ Bitmap steelPlate(int width, int height) {
       const int tx = x % kTile, ty = y % kTile;
       const int tw = std::min(kTile, width - (x - tx)), th = std::min(kTile, height - (y - ty));
       uint8_t c = kGrey;
-      if (tx == 0 || ty == 0) c = kSteelLight;
-      else if (tx == tw - 1 || ty == th - 1) c = kSteelDark;
-      else if ((tx + ty) % 11 == 0) c = kSteelLight;  // a faint sheen across each plate
+      if (tx == 0 || ty == 0)
+        c = kSteelLight;
+      else if (tx == tw - 1 || ty == th - 1)
+        c = kSteelDark;
+      else if ((tx + ty) % 11 == 0)
+        c = kSteelLight;  // a faint sheen across each plate
       // Rivets three pixels in from each corner of the plate.
       const bool rivetX = tx == 3 || tx == tw - 4, rivetY = ty == 3 || ty == th - 4;
       const bool shadowX = tx == 4 || tx == tw - 3, shadowY = ty == 4 || ty == th - 3;
       if (th >= 8 && tw >= 8) {
-        if (rivetX && rivetY) c = kSteelLight;
-        else if ((shadowX && (rivetY || shadowY)) || (shadowY && rivetX)) c = kSteelDark;
+        if (rivetX && rivetY)
+          c = kSteelLight;
+        else if ((shadowX && (rivetY || shadowY)) || (shadowY && rivetX))
+          c = kSteelDark;
       }
       plate.at(x, y) = c;
     }

@@ -52,9 +52,12 @@ std::vector<Bitmap> exitFrames(int style) {
         if (b.at(x, y) != kBlack) continue;
         const int dx = x - 24, dy = (y - 21) * 3 / 2;
         const int ring = (std::abs(dx) + std::abs(dy) + f) % 8;
-        if (ring < 2) b.at(x, y) = kPink;
-        else if (ring < 4) b.at(x, y) = kOlive;
-        else if (ring == 4) b.at(x, y) = kBrick;
+        if (ring < 2)
+          b.at(x, y) = kPink;
+        else if (ring < 4)
+          b.at(x, y) = kOlive;
+        else if (ring == 4)
+          b.at(x, y) = kBrick;
       }
     flame(b, 3, 4, f, 11);
     flame(b, 44, 4, f + 3, 12);
@@ -97,10 +100,14 @@ struct Liquid {
 
 Liquid liquidOf(int style) {
   switch (style) {
-    case kCrystal: return {kAccent, kBright, kLight, kDark};
-    case kMetal: return {kOlive, kGreen, kGreen, kSteelDark};
-    case kIce: return {kAccent, kBright, kBlue, kDark};
-    default: return {kSteelLight, kBlue, kBlue, kBlack};
+    case kCrystal:
+      return {kAccent, kBright, kLight, kDark};
+    case kMetal:
+      return {kOlive, kGreen, kGreen, kSteelDark};
+    case kIce:
+      return {kAccent, kBright, kBlue, kDark};
+    default:
+      return {kSteelLight, kBlue, kBlue, kBlack};
   }
 }
 
@@ -116,10 +123,14 @@ std::vector<Bitmap> waterFrames(int style) {
       const int surface = 6 + (paint::sin256((x - 2 * f) * 360 / 16) * 3 + 384) / 512;
       for (int y = surface; y < g.height; ++y) {
         uint8_t c = liquid.body;
-        if (y == surface) c = liquid.foam;
-        else if (y == surface + 1) c = liquid.crest;
-        else if (y >= 12 && (x + y) % 2 == 0) c = liquid.deep;
-        else if ((x + 3 * f + (y % 3) * 5) % 13 == 0) c = liquid.crest;  // glints drifting under the surface
+        if (y == surface)
+          c = liquid.foam;
+        else if (y == surface + 1)
+          c = liquid.crest;
+        else if (y >= 12 && (x + y) % 2 == 0)
+          c = liquid.deep;
+        else if ((x + 3 * f + (y % 3) * 5) % 13 == 0)
+          c = liquid.crest;  // glints drifting under the surface
         b.at(x, y) = c;
       }
     }
@@ -167,8 +178,10 @@ std::vector<Bitmap> oneWayFrames(bool left) {
         const int u = left ? x + 2 * f : g.width - 1 - x + 2 * f;  // distance along the arrow
         const int v = std::abs(y % 16 - 8);
         const int phase = ((u - v) % 16 + 16) % 16;
-        if (phase < 3) b.at(x, y) = kSteelLight;
-        else if (phase == 3) b.at(x, y) = kGrey;
+        if (phase < 3)
+          b.at(x, y) = kSteelLight;
+        else if (phase == 3)
+          b.at(x, y) = kGrey;
       }
     frames.push_back(b);
   }
@@ -199,8 +212,9 @@ void drawObjects(std::array<GroundObject, 16>& objects, int style) {
   objects[kObjectWater] = objectWithGeometry(kObjectWater, 5, kContinuous, waterFrames(style));
   objects[kObjectFire] = objectWithGeometry(kObjectFire, 6, kContinuous, fireFrames(style));
   constexpr TrapKind kTraps[5][2] = {
-      {TrapKind::Jaws, TrapKind::Crusher},   {TrapKind::Crusher, TrapKind::Spikes}, {TrapKind::Zapper, TrapKind::Spikes},
-      {TrapKind::Crusher, TrapKind::Zapper}, {TrapKind::Spikes, TrapKind::Jaws},
+      {TrapKind::Jaws, TrapKind::Crusher},  {TrapKind::Crusher, TrapKind::Spikes},
+      {TrapKind::Zapper, TrapKind::Spikes}, {TrapKind::Crusher, TrapKind::Zapper},
+      {TrapKind::Spikes, TrapKind::Jaws},
   };
   constexpr int kTrapSounds[5][2] = {{6, 7}, {9, 11}, {14, 15}, {6, 9}, {7, 11}};
   for (int k = 0; k < 2; ++k) {

@@ -58,7 +58,8 @@ std::vector<Bitmap> spikes(int) {
       for (int i = 0; i < h; ++i) {
         const int halfWidth = (h - i) * 2 / std::max(h, 1);
         const int y = kGround - 3 - i;
-        for (int dx = -halfWidth; dx <= halfWidth; ++dx) put(b, cx + dx, y, dx < 0 ? kSteelLight : dx == 0 ? kGrey : kSteelDark);
+        for (int dx = -halfWidth; dx <= halfWidth; ++dx)
+          put(b, cx + dx, y, dx < 0 ? kSteelLight : dx == 0 ? kGrey : kSteelDark);
       }
     }
     fillRect(b, 2, kGround - 3, 28, 5, kSteelDark);
@@ -139,10 +140,18 @@ std::vector<Bitmap> zapper(int) {
 GroundObject drawTrap(TrapKind kind, int style) {
   std::vector<Bitmap> frames;
   switch (kind) {
-    case TrapKind::Crusher: frames = crusher(style); break;
-    case TrapKind::Spikes: frames = spikes(style); break;
-    case TrapKind::Jaws: frames = jaws(style); break;
-    case TrapKind::Zapper: frames = zapper(style); break;
+    case TrapKind::Crusher:
+      frames = crusher(style);
+      break;
+    case TrapKind::Spikes:
+      frames = spikes(style);
+      break;
+    case TrapKind::Jaws:
+      frames = jaws(style);
+      break;
+    case TrapKind::Zapper:
+      frames = zapper(style);
+      break;
   }
   return objectWithGeometry(kObjectTrapA, 4, 0, std::move(frames));
 }

@@ -1,8 +1,9 @@
 // The five ground styles: colours, pieces and objects put together.
 
+#include "kit/freedata/grounds.h"
+
 #include <stdexcept>
 
-#include "kit/freedata/grounds.h"
 #include "kit/freedata/ground_style.h"
 #include "kit/freedata/piece_outline.h"
 

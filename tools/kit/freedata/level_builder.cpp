@@ -27,9 +27,12 @@ int blockPiece(int w, int h) {
 
 int steelPiece(int w) {
   switch (w) {
-    case 64: return 24;
-    case 32: return 23;
-    default: return 22;
+    case 64:
+      return 24;
+    case 32:
+      return 23;
+    default:
+      return 22;
   }
 }
 

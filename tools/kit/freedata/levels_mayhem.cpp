@@ -11,11 +11,11 @@ constexpr int kFloor = 128;
 // Solution: the pen wall at x 240 holds the crowd; a climber goes over, builds twice over the pool
 // at x 400 and bashes the wall at x 560; a second basher opens the pen.
 Level rushHour() {
-  return courseLevel("Rush hour", 0, {.releaseRate = 99, .trudgels = 60, .save = 56, .minutes = 3},
-                     {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 64).run(96).exit()
-                           .run(848);
-                     });
+  return courseLevel(
+      "Rush hour", 0, {.releaseRate = 99, .trudgels = 60, .save = 56, .minutes = 3},
+      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 64).run(96).exit().run(848);
+      });
 }
 
 // Solution: three hatches; bash right at x 320 for the first crowd; block near x 1320 at the cliff,
@@ -23,8 +23,19 @@ Level rushHour() {
 Level threeHatches() {
   return courseLevel("Three ways in", 1, {.releaseRate = 90, .trudgels = 75, .save = 72, .minutes = 4},
                      {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(224).wall(48, 64).run(64).exit().run(96).wall(48, 64).run(64).entrance()
-                           .run(320).entrance().run(320);
+                       c.run(96)
+                           .entrance()
+                           .run(224)
+                           .wall(48, 64)
+                           .run(64)
+                           .exit()
+                           .run(96)
+                           .wall(48, 64)
+                           .run(64)
+                           .entrance()
+                           .run(320)
+                           .entrance()
+                           .run(320);
                      });
 }
 
@@ -40,7 +51,8 @@ Level steelMaze() {
 // digger through the shelf (x 620..760) into the room with the exit.
 Level downAndOut() {
   LevelBuilder b("Down and out", 3);
-  b.counters({.releaseRate = 80, .trudgels = 50, .save = 47, .minutes = 4}).skills({.blocker = 1, .miner = 1, .digger = 1});
+  b.counters({.releaseRate = 80, .trudgels = 50, .save = 47, .minutes = 4})
+      .skills({.blocker = 1, .miner = 1, .digger = 1});
   b.floor(0, 512, 40).block(496, 512, 32, 40).shelf(512, 900, 104, 152).entrance(200, 20).exit(820, 152);
   return b.build();
 }
@@ -50,8 +62,19 @@ Level downAndOut() {
 Level poolParty() {
   return courseLevel("Pool party", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(64).pool(16).run(64).pool(16)
-                           .run(96).exit().run(880);
+                       c.run(96)
+                           .entrance()
+                           .run(144)
+                           .wall(16, 40)
+                           .run(144)
+                           .pool(16)
+                           .run(64)
+                           .pool(16)
+                           .run(64)
+                           .pool(16)
+                           .run(96)
+                           .exit()
+                           .run(880);
                      });
 }
 
@@ -69,27 +92,49 @@ Level deepTrouble() {
 Level crossroads() {
   return courseLevel("Crossroads", 1, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.builder = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(256).wall(48, 64).run(160).pit(64).run(96).entrance().run(240).wall(48, 64)
-                           .run(96).exit().run(496);
+                       c.run(96)
+                           .entrance()
+                           .run(256)
+                           .wall(48, 64)
+                           .run(160)
+                           .pit(64)
+                           .run(96)
+                           .entrance()
+                           .run(240)
+                           .wall(48, 64)
+                           .run(96)
+                           .exit()
+                           .run(496);
                      });
 }
 
 // Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds twice over each
 // fire pit (x 400, x 560); a basher opens the pen.
 Level firewall() {
-  return courseLevel("Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.climber = 1, .builder = 4, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).firePit(32).run(96).exit()
-                           .run(832);
-                     });
+  return courseLevel(
+      "Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
+      {.climber = 1, .builder = 4, .basher = 1}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).firePit(32).run(96).exit().run(832);
+      });
 }
 
 // Solution: three bashers, one per wall (a basher stops once through), then a builder out of the pit.
 Level tunnelRun() {
   return courseLevel("Tunnel run", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
                      {.builder = 1, .basher = 3}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(208).wall(32, 64).run(64).wall(32, 64).run(64).wall(32, 64).run(64).pit(64)
-                           .run(96).exit().run(784);
+                       c.run(96)
+                           .entrance()
+                           .run(208)
+                           .wall(32, 64)
+                           .run(64)
+                           .wall(32, 64)
+                           .run(64)
+                           .wall(32, 64)
+                           .run(64)
+                           .pit(64)
+                           .run(96)
+                           .exit()
+                           .run(784);
                      });
 }
 
@@ -115,19 +160,18 @@ Level trapsGalore() {
 // Solution: bash rightwards through the arrow wall at x 400; the low wall at x 576 only gives way
 // leftwards, so a builder from x 552..560 ramps up to it and the crowd jumps the last pixels.
 Level oneWayTraffic() {
-  return courseLevel("One-way traffic", 1, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4},
-                     {.builder = 1, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 16, false).run(96).exit()
-                           .run(896);
-                     });
+  return courseLevel(
+      "One-way traffic", 1, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}, {.builder = 1, .basher = 1},
+      kFloor, [](Course& c) {
+        c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 16, false).run(96).exit().run(896);
+      });
 }
 
 // Solution: the pit at x 400 is only 32 wide: the builder must start at its very left edge.
 Level precision() {
   return courseLevel("Right on the edge", 2, {.releaseRate = 99, .trudgels = 60, .save = 59, .minutes = 3},
-                     {.builder = 1}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040);
-                     });
+                     {.builder = 1}, kFloor,
+                     [](Course& c) { c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040); });
 }
 
 // Solution: four hatches; the two left crowds bash right through the wall at x 640; block the right
@@ -135,8 +179,21 @@ Level precision() {
 Level fourDoors() {
   return courseLevel("Four doors", 3, {.releaseRate = 90, .trudgels = 80, .save = 77, .minutes = 4},
                      {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(288).entrance().run(192).wall(48, 64).run(96).exit().run(160).wall(48, 64)
-                           .run(96).entrance().run(288).entrance().run(96);
+                       c.run(160)
+                           .entrance()
+                           .run(288)
+                           .entrance()
+                           .run(192)
+                           .wall(48, 64)
+                           .run(96)
+                           .exit()
+                           .run(160)
+                           .wall(48, 64)
+                           .run(96)
+                           .entrance()
+                           .run(288)
+                           .entrance()
+                           .run(96);
                      });
 }
 
@@ -174,10 +231,20 @@ Level underPressure() {
 // Solution: a builder below each steel step (x 360, x 400, x 432): each bridge ends a jump below
 // the next step.
 Level stairway() {
-  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.builder = 3}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16)
-                           .steelWall(32, 16).step(-16).run(96).exit().run(960);
+  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4}, {.builder = 3},
+                     kFloor, [](Course& c) {
+                       c.run(160)
+                           .entrance()
+                           .run(224)
+                           .steelWall(32, 16)
+                           .step(-16)
+                           .steelWall(32, 16)
+                           .step(-16)
+                           .steelWall(32, 16)
+                           .step(-16)
+                           .run(96)
+                           .exit()
+                           .run(960);
                      });
 }
 
@@ -234,21 +301,34 @@ Level digDeep() {
 // Solution: five shallow pits in a row, a builder out of each, starting 36..44 past its left edge
 // (earlier and the bridge stops short of the rim, later and it runs into the rim).
 Level tightrope() {
-  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5},
-                     {.builder = 5}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(160).pit(64).run(48).pit(64).run(48).pit(64).run(48).pit(64).run(48)
-                           .pit(64).run(96).exit().run(688);
+  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5}, {.builder = 5},
+                     kFloor, [](Course& c) {
+                       c.run(160)
+                           .entrance()
+                           .run(160)
+                           .pit(64)
+                           .run(48)
+                           .pit(64)
+                           .run(48)
+                           .pit(64)
+                           .run(48)
+                           .pit(64)
+                           .run(48)
+                           .pit(64)
+                           .run(96)
+                           .exit()
+                           .run(688);
                      });
 }
 
 // Solution: the pen wall at x 240 holds the crowd; a climber builds over the pool, then twice over
 // the fire pit; a basher opens the pen.
 Level hotAndCold() {
-  return courseLevel("Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(32).run(96).exit()
-                           .run(912);
-                     });
+  return courseLevel(
+      "Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
+      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(32).run(96).exit().run(912);
+      });
 }
 
 // Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480
@@ -256,8 +336,17 @@ Level hotAndCold() {
 Level lastOrders() {
   return courseLevel("Last orders", 0, {.releaseRate = 99, .trudgels = 70, .save = 68, .minutes = 3},
                      {.builder = 1, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).steelFloor(224).entrance(-160).oneWay(48, 64, true).run(112).pit(64).run(64).exit().run(96)
-                           .firePit(64).run(832);
+                       c.run(96)
+                           .steelFloor(224)
+                           .entrance(-160)
+                           .oneWay(48, 64, true)
+                           .run(112)
+                           .pit(64)
+                           .run(64)
+                           .exit()
+                           .run(96)
+                           .firePit(64)
+                           .run(832);
                      });
 }
 
@@ -276,8 +365,19 @@ Level specialFour() {
 Level theVeryEnd() {
   return courseLevel("The very end", 2, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
                      {.climber = 1, .bomber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 64).run(112).pool(32).run(112).pit(64)
-                           .run(96).exit().run(688);
+                       c.run(96)
+                           .entrance()
+                           .run(144)
+                           .wall(16, 40)
+                           .run(144)
+                           .wall(48, 64)
+                           .run(112)
+                           .pool(32)
+                           .run(112)
+                           .pit(64)
+                           .run(96)
+                           .exit()
+                           .run(688);
                      });
 }
 
@@ -285,18 +385,41 @@ Level theVeryEnd() {
 
 std::vector<Level> mayhemLevels() {
   return {
-      rushHour(), threeHatches(), steelMaze(), downAndOut(), poolParty(), deepTrouble(), crossroads(), firewall(),
-      tunnelRun(), theDrop(),
+      rushHour(),
+      threeHatches(),
+      steelMaze(),
+      downAndOut(),
+      poolParty(),
+      deepTrouble(),
+      crossroads(),
+      firewall(),
+      tunnelRun(),
+      theDrop(),
       // On "Taxing to the end": no bomber, everyone but a few saved, at full speed. The blocker holds
       // the crowd while the way is made and stays for good: the crowd leaves over a bridge built above it.
       variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
               {.blocker = 1, .builder = 3, .basher = 1}),
-      trapsGalore(), oneWayTraffic(), precision(), fourDoors(), longMarch(), specialThree(), underPressure(), stairway(),
+      trapsGalore(),
+      oneWayTraffic(),
+      precision(),
+      fourDoors(),
+      longMarch(),
+      specialThree(),
+      underPressure(),
+      stairway(),
       // On "Hold the line": one blocker and everyone else must get home. At a faster release the
       // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
       variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
-      mineField(), bombSquad(), skyfall(), everythingAtOnce(), digDeep(), tightrope(), hotAndCold(), lastOrders(),
-      specialFour(), theVeryEnd(),
+      mineField(),
+      bombSquad(),
+      skyfall(),
+      everythingAtOnce(),
+      digDeep(),
+      tightrope(),
+      hotAndCold(),
+      lastOrders(),
+      specialFour(),
+      theVeryEnd(),
   };
 }
 

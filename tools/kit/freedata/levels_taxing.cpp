@@ -11,33 +11,38 @@ constexpr int kFloor = 128;
 // Solution: digging is refused on the steel; bash the soft wall at x 320 instead.
 Level steelUnderfoot() {
   return courseLevel("Steel underfoot", 0, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4},
-                {.basher = 1, .digger = 3}, kFloor,
-                [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
+                     {.basher = 1, .digger = 3}, kFloor,
+                     [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over,
 // builds twice over the fire pit at x 400 and bashes the wall at x 560; a basher opens the pen.
 Level fireWalk() {
-  return courseLevel("Coals below", 1, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-                {.climber = 1, .builder = 3, .basher = 2}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(48).run(112).wall(48, 64).run(96).exit().run(832); });
+  return courseLevel(
+      "Coals below", 1, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+      {.climber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(48).run(112).wall(48, 64).run(96).exit().run(832);
+      });
 }
 
 // Solution: bash rightwards through the arrow wall at x 400; everyone needs a climber for the wall
 // at x 576 that only gives way to the left.
 Level arrows() {
-  return courseLevel("The arrows know best", 2, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
-                {.climber = 36, .basher = 2}, kFloor,
-                [](Course& c) { c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 48, false).run(112)
-                                    .exit().run(816); });
+  return courseLevel(
+      "The arrows know best", 2, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
+      {.climber = 36, .basher = 2}, kFloor, [](Course& c) {
+        c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 48, false).run(112).exit().run(816);
+      });
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over,
 // builds twice over the pool at x 400 and bashes the wall at x 560; a basher opens the pen.
 Level waterHazard() {
-  return courseLevel("Deep water", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-                {.climber = 1, .builder = 2, .basher = 2}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 72).run(96).exit().run(864); });
+  return courseLevel(
+      "Deep water", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 72).run(96).exit().run(864);
+      });
 }
 
 // Solution: a digger left of the first trap (x < 380) drops the crowd into the room and they walk to the exit.
@@ -53,24 +58,27 @@ Level trapdoors() {
 // builds twice over the fire at x 400; a basher then opens the pen.
 Level hotGap() {
   return courseLevel("Hot gap", 0, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-                {.climber = 1, .builder = 2, .basher = 1}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(1032); });
+                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(1032);
+                     });
 }
 
 // Solution: bash the wall at x 400, build out of the shallow pit at x 560 (from its left half),
 // bash the second wall at x 736.
 Level bashBuildBash() {
-  return courseLevel("Wall, gap, wall", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5},
-                {.builder = 1, .basher = 2}, kFloor,
-                [](Course& c) { c.run(160).entrance().run(240).wall(48, 64).run(112).pit(64).run(112).wall(48, 64).run(96)
-                                    .exit().run(736); });
+  return courseLevel(
+      "Wall, gap, wall", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}, {.builder = 1, .basher = 2},
+      kFloor, [](Course& c) {
+        c.run(160).entrance().run(240).wall(48, 64).run(112).pit(64).run(112).wall(48, 64).run(96).exit().run(736);
+      });
 }
 
 // Solution: a blocker near the cliff at x 496, a miner between x 360 and 470, then a builder out of
 // the shallow pit at x 592.
 Level tunnelVision() {
   LevelBuilder b("Tunnel vision", 2);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5}).skills({.blocker = 1, .builder = 1, .miner = 1});
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5})
+      .skills({.blocker = 1, .builder = 1, .miner = 1});
   b.floor(0, 496, 56).block(480, 496, 48, 56).entrance(200, 32);
   Course(b, 496, kFloor).run(96).pit(64).run(96).exit().run(848);
   return b.build();
@@ -80,8 +88,9 @@ Level tunnelVision() {
 // builds twice over the pool at x 400; a basher then opens the pen.
 Level wetFeet() {
   return courseLevel("Wet feet", 3, {.releaseRate = 70, .trudgels = 50, .save = 45, .minutes = 4},
-                {.climber = 1, .builder = 2, .basher = 1}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).pool(40).run(112).exit().run(1048); });
+                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(40).run(112).exit().run(1048);
+                     });
 }
 
 // Solution: bash the wall at x 300 off the steel shelf, then dig between x 360 and 540 into the room.
@@ -97,7 +106,8 @@ Level steelDoor() {
 // out of the cliff and builds twice over the pool at x 608; a basher opens the pen.
 Level mindTheDrop() {
   LevelBuilder b("Mind the drop", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6}).skills({.climber = 1, .builder = 2, .basher = 1, .miner = 1});
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6})
+      .skills({.climber = 1, .builder = 2, .basher = 1, .miner = 1});
   b.floor(0, 512, 48).block(496, 512, 40, 48).block(240, 256, 8, 48).entrance(120, 24);
   Course(b, 512, 120).run(96).pool(32).run(96).exit().run(864);
   return b.build();
@@ -106,9 +116,11 @@ Level mindTheDrop() {
 // Solution: the crowd is penned by the wall at x 240; one climber goes over,
 // builds twice over the fire at x 400 and bashes the thick wall at x 560; a basher opens the pen.
 Level fireAndStone() {
-  return courseLevel("Fire and stone", 1, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-                {.climber = 1, .builder = 2, .basher = 2}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).wall(96, 80).run(96).exit().run(848); });
+  return courseLevel(
+      "Fire and stone", 1, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
+      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).wall(96, 80).run(96).exit().run(848);
+      });
 }
 
 // Solution: dig before the traps (x < 380) into the room; a basher clears the wall at x 560 down there.
@@ -134,10 +146,11 @@ Level specialOne() {
 // Solution: a blocker near x 260 keeps walkers from the left-hand drop; bash through the arrow
 // wall at x 560 (rightwards only), then build out of the shallow pit at x 720.
 Level oneWayOut() {
-  return courseLevel("One way out", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-                {.blocker = 1, .builder = 1, .basher = 1}, kFloor,
-                [](Course& c) { c.gap(240).run(160).entrance().run(160).oneWay(64, 64, true).run(96).pit(64).run(96).exit()
-                                    .run(720); });
+  return courseLevel(
+      "One way out", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
+      {.blocker = 1, .builder = 1, .basher = 1}, kFloor, [](Course& c) {
+        c.gap(240).run(160).entrance().run(160).oneWay(64, 64, true).run(96).pit(64).run(96).exit().run(720);
+      });
 }
 
 // Solution: a miner from x 270..320 (the steel at the edge refuses miners and stops them) tunnels
@@ -164,16 +177,18 @@ Level waterworks() {
 // Solution: bash the soft wall at x 400, keep clear of the steel plate; climb the steel stub at x 560.
 Level steelStub() {
   return courseLevel("Steel lid", 1, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
-                {.climber = 36, .basher = 2}, kFloor,
-                [](Course& c) { c.run(160).entrance().run(240).wall(80, 32).run(80).steelWall(16, 32).run(112).exit().run(912); });
+                     {.climber = 36, .basher = 2}, kFloor, [](Course& c) {
+                       c.run(160).entrance().run(240).wall(80, 32).run(80).steelWall(16, 32).run(112).exit().run(912);
+                     });
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over and
 // builds three times from x 330 over the trap and the low wall at x 416; a basher opens the pen.
 Level trapAndWall() {
   return courseLevel("Snap and climb", 2, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-                {.climber = 1, .builder = 3, .basher = 1}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(96).trap().wall(16, 16).run(112).exit().run(1056); });
+                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(96).entrance().run(144).wall(16, 40).run(96).trap().wall(16, 16).run(112).exit().run(1056);
+                     });
 }
 
 // Solution: one digger through each of two shelves in turn.
@@ -189,8 +204,8 @@ Level twoFloors() {
 // and a builder walking left from its right half ramps out to the exit.
 Level fireBehind() {
   return courseLevel("Fire behind you", 4, {.releaseRate = 70, .trudgels = 50, .save = 46, .minutes = 5},
-                {.blocker = 1, .builder = 1}, kFloor,
-                [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
+                     {.blocker = 1, .builder = 1}, kFloor,
+                     [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
 }
 
 // Solution: bash through the steel-framed gate's soft centre at x 560 (rightwards), then dig into the room.
@@ -217,17 +232,28 @@ Level rampHill() {
 Level twoDoors() {
   LevelBuilder b("Two doors", 2);
   b.counters({.releaseRate = 60, .trudgels = 60, .save = 50, .minutes = 6}).skills({.blocker = 1, .basher = 2});
-  Course(b, 0, kFloor).run(160).entrance().run(240).wall(48, 64).run(112).exit().run(144).wall(48, 64).run(176)
-      .entrance().run(160);
+  Course(b, 0, kFloor)
+      .run(160)
+      .entrance()
+      .run(240)
+      .wall(48, 64)
+      .run(112)
+      .exit()
+      .run(144)
+      .wall(48, 64)
+      .run(176)
+      .entrance()
+      .run(160);
   return b.build();
 }
 
 // Solution: builders up the steps of steel: each 16-pixel steel step is bridged by one builder.
 Level steelStairs() {
-  return courseLevel("Steel stairs", 3, {.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 6},
-                {.blocker = 1, .builder = 4}, kFloor,
-                [](Course& c) { c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16).run(96)
-                                    .exit().run(1024); });
+  return courseLevel(
+      "Steel stairs", 3, {.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 6}, {.blocker = 1, .builder = 4},
+      kFloor, [](Course& c) {
+        c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16).run(96).exit().run(1024);
+      });
 }
 
 // Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
@@ -254,9 +280,11 @@ Level softPatch() {
 // Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
 // over the pool at x 400 and again over the fire pit at x 512; a basher then opens the pen.
 Level waterThenFire() {
-  return courseLevel("Water then fire", 4, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-                {.climber = 1, .builder = 3, .basher = 1}, kFloor,
-                [](Course& c) { c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(16).run(96).exit().run(976); });
+  return courseLevel(
+      "Water then fire", 4, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
+      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
+        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(16).run(96).exit().run(976);
+      });
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
@@ -278,8 +306,18 @@ Level finale() {
   LevelBuilder b("Taxing to the end", 2);
   b.counters({.releaseRate = 70, .trudgels = 50, .save = 40, .minutes = 5})
       .skills({.bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
-  Course(b, 0, kFloor).run(96).steelFloor(224).entrance(-160).oneWay(48, 64, true).run(112).pit(64).run(96)
-      .firePit(16).run(96).exit().run(848);
+  Course(b, 0, kFloor)
+      .run(96)
+      .steelFloor(224)
+      .entrance(-160)
+      .oneWay(48, 64, true)
+      .run(112)
+      .pit(64)
+      .run(96)
+      .firePit(16)
+      .run(96)
+      .exit()
+      .run(848);
   return b.build();
 }
 
@@ -287,12 +325,11 @@ Level finale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), fireWalk(),   arrows(),      waterHazard(), trapdoors(),  hotGap(),
-      bashBuildBash(),  tunnelVision(), wetFeet(),   steelDoor(),   mindTheDrop(), fireAndStone(),
-      trapAlley(),      specialOne(), oneWayOut(),   underTheCap(), waterworks(), steelStub(),
-      trapAndWall(),    twoFloors(),  fireBehind(),  gate(),        rampHill(),   steelStairs(),
-      twoDoors(),       specialTwo(), softPatch(),   waterThenFire(), longHaul(),
-      finale(),
+      steelUnderfoot(), fireWalk(),     arrows(),     waterHazard(),   trapdoors(),   hotGap(),
+      bashBuildBash(),  tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
+      trapAlley(),      specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
+      trapAndWall(),    twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
+      twoDoors(),       specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
 }
 

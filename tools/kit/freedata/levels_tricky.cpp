@@ -28,7 +28,8 @@ Level blockThenBashBack() {
 // the 32-pixel pool at x 400, then a basher opens the pen.
 Level twoBridges() {
   LevelBuilder b("Double span", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 1, .builder = 3, .basher = 1});
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5})
+      .skills({.climber = 1, .builder = 3, .basher = 1});
   Course(b, 0, kFloor).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(160).exit().run(1008);
   return b.build();
 }
@@ -112,8 +113,18 @@ Level bashThenDig() {
 Level climbThenBash() {
   LevelBuilder b("Up and through", 1);
   b.counters({.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 30, .basher = 2});
-  Course(b, 0, kFloor).run(150).entrance().run(150).wall(16, 56).run(184).step(24).run(140).wall(64, 88).run(96)
-      .exit().run(796);
+  Course(b, 0, kFloor)
+      .run(150)
+      .entrance()
+      .run(150)
+      .wall(16, 56)
+      .run(184)
+      .step(24)
+      .run(140)
+      .wall(64, 88)
+      .run(96)
+      .exit()
+      .run(796);
   return b.build();
 }
 
@@ -122,8 +133,18 @@ Level everythingSoFar() {
   LevelBuilder b("All of the above", 2);
   b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6})
       .skills({.climber = 30, .builder = 2, .basher = 2});
-  Course(b, 0, kFloor).run(180).entrance().run(180).wall(48, 72).run(152).pit(64).run(128).wall(16, 48).run(144)
-      .exit().run(672);
+  Course(b, 0, kFloor)
+      .run(180)
+      .entrance()
+      .run(180)
+      .wall(48, 72)
+      .run(152)
+      .pit(64)
+      .run(128)
+      .wall(16, 48)
+      .run(144)
+      .exit()
+      .run(672);
   return b.build();
 }
 
@@ -147,16 +168,21 @@ std::vector<Level> trickyLevels() {
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("A taste of trouble", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant("Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant("Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant("Mind how you go", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant("Almost a puzzle", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-              {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant(
+          "A taste of trouble", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant(
+          "Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant(
+          "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant(
+          "Mind how you go", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      variant(
+          "Almost a puzzle", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
+          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
       blockThenBashBack(),
       // On "Up and over": only half can climb, and half must be saved.
       variant("Half a climb", {.releaseRate = 90, .trudgels = 40, .save = 20, .minutes = 3}, {.climber = 20}),

@@ -77,7 +77,8 @@ void drawSkillIcons(Bitmap& panel, const MainData& data) {
   drawBomb(panel, left(4));
   stampFrame(panel, left(5), frameOf(data, Anim::Block, 0), 0);
   // Builder: on its staircase.
-  for (int step = 0; step < 3; ++step) paint::fillRect(panel, left(6) + 8 + 2 * step, 37 - step, 6 - 2 * step, 1, kYellow);
+  for (int step = 0; step < 3; ++step)
+    paint::fillRect(panel, left(6) + 8 + 2 * step, 37 - step, 6 - 2 * step, 1, kYellow);
   stampFrame(panel, left(6), frameOf(data, Anim::BuildRight, 2), 0);
   stampFrame(panel, left(7), frameOf(data, Anim::BashRight, 4), 0);
   stampFrame(panel, left(8), frameOf(data, Anim::MineRight, 1), 0);

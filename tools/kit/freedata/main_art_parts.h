@@ -7,12 +7,12 @@
 
 namespace quib::mainart {
 
-void drawCreatures(MainData& data);      // anims
-void drawMasks(MainData& data);          // masks
-void drawFonts(MainData& data);          // countdown, panel and menu fonts and digits
-void drawPanel(MainData& data);          // panel
-void drawMenuArt(MainData& data);        // background, logo, signs, symbols, rating signs
-void drawMenuMotion(MainData& data);     // blinks (over the logo and signs drawn first), scroller
+void drawCreatures(MainData& data);   // anims
+void drawMasks(MainData& data);       // masks
+void drawFonts(MainData& data);       // countdown, panel and menu fonts and digits
+void drawPanel(MainData& data);       // panel
+void drawMenuArt(MainData& data);     // background, logo, signs, symbols, rating signs
+void drawMenuMotion(MainData& data);  // blinks (over the logo and signs drawn first), scroller
 
 // A creature-sized picture turned to face the other way about its foot
 // column: column x goes to column width - x (column 0 holds nothing).

@@ -22,7 +22,9 @@ void drawUmbrella(Bitmap& frame, Point top, int spread, int handle) {
 
 void drawPick(Bitmap& frame, Point grip, int degrees) {
   const int c = paint::cos256(degrees), s = paint::sin256(degrees);
-  const auto along = [&](int length) { return Point{grip.x + (c * length + 128) / 256, grip.y - (s * length + 128) / 256}; };
+  const auto along = [&](int length) {
+    return Point{grip.x + (c * length + 128) / 256, grip.y - (s * length + 128) / 256};
+  };
   const Point end = along(6);
   paint::line(frame, grip.x, grip.y, end.x, end.y, kWood);
   // The head lies across the shaft's end.

@@ -43,9 +43,9 @@ void drawDig(Bitmap& frame, int i) {
 // rests on the step ahead at frame 9, when the game lays it (layBrick); at
 // frame 0 the builder steps up onto it.
 void drawBuild(Bitmap& frame, int i) {
-  static constexpr Point kHead[16] = {{8, 3}, {8, 3}, {8, 3}, {8, 3}, {8, 4}, {8, 4}, {9, 4}, {10, 5},
+  static constexpr Point kHead[16] = {{8, 3},  {8, 3},  {8, 3},  {8, 3},  {8, 4}, {8, 4}, {9, 4}, {10, 5},
                                       {11, 6}, {11, 7}, {10, 6}, {10, 5}, {9, 4}, {9, 3}, {8, 3}, {8, 3}};
-  static constexpr Point kHand[16] = {{9, 9}, {9, 9}, {8, 9}, {6, 9}, {5, 9}, {6, 8}, {9, 8}, {11, 9},
+  static constexpr Point kHand[16] = {{9, 9},   {9, 9},   {8, 9},   {6, 9},  {5, 9},  {6, 8},  {9, 8}, {11, 9},
                                       {12, 11}, {12, 11}, {12, 10}, {11, 9}, {10, 9}, {10, 9}, {9, 9}, {9, 9}};
   Pose p;
   p.head = kHead[i];
@@ -67,8 +67,8 @@ void placeBrick(Frames& frames, int left) { paint::fillRect(frames[9], left, 12,
 // the wall ahead while the game erases (g 2..5), recover, then five steps
 // forward (g 11..15). The two halves swing alternate arms.
 void drawBash(Bitmap& frame, int i) {
-  static constexpr Point kFist[11] = {{5, 1}, {8, 0}, {12, 1}, {14, 3}, {14, 6}, {12, 8},
-                                      {10, 8}, {9, 7}, {9, 6}, {8, 6}, {8, 6}};
+  static constexpr Point kFist[11] = {{5, 1},  {8, 0}, {12, 1}, {14, 3}, {14, 6}, {12, 8},
+                                      {10, 8}, {9, 7}, {9, 6},  {8, 6},  {8, 6}};
   const int g = i & 15;
   Pose p = walkPose(g >= 11 ? (g - 11) * 2 : 2, 9);
   if (g < 11) {
@@ -97,8 +97,8 @@ void drawBash(Bitmap& frame, int i) {
 // The pick is raised behind the head (f 16..23, 0), strikes ahead and down
 // while the game cuts (f 1..2), and stays low while the miner steps (f 3, 15).
 void drawMine(Bitmap& frame, int i) {
-  static constexpr int kAngle[24] = {120, 40, -30, -40, -40, -40, -40, -40, -35, -30, -25, -20,
-                                     -20, -20, -20, -20, -5, 15, 40, 65, 90, 110, 130, 140};
+  static constexpr int kAngle[24] = {120, 40,  -30, -40, -40, -40, -40, -40, -35, -30, -25, -20,
+                                     -20, -20, -20, -20, -5,  15,  40,  65,  90,  110, 130, 140};
   const bool striking = i >= 1 && i <= 3;
   Pose p;
   p.head = {striking ? 9 : 8, striking ? 4 : 3};

@@ -34,7 +34,8 @@ void makeFreeData(const std::string& outDir) {
   put("main.dat", writeMainData(drawMainData()));
 
   const std::vector<Bytes> records = levelRecords();
-  if (records.size() != kLevelFiles * kRecordsPerFile) throw std::logic_error("free data set: expected 80 level records");
+  if (records.size() != kLevelFiles * kRecordsPerFile)
+    throw std::logic_error("free data set: expected 80 level records");
   for (size_t file = 0; file < kLevelFiles; ++file) {
     const auto first = records.begin() + static_cast<ptrdiff_t>(file * kRecordsPerFile);
     put(numbered("level%03d.dat", static_cast<int>(file)),

@@ -22,7 +22,9 @@ constexpr uint32_t hash(int x, int y, uint32_t seed) {
 }
 
 // Uniform-ish value in 0..n-1.
-constexpr int roll(int x, int y, uint32_t seed, int n) { return static_cast<int>(hash(x, y, seed) % static_cast<uint32_t>(n)); }
+constexpr int roll(int x, int y, uint32_t seed, int n) {
+  return static_cast<int>(hash(x, y, seed) % static_cast<uint32_t>(n));
+}
 
 // Smooth value noise in 0..255 on a lattice of `cell` pixels (bilinear, integer).
 int smoothNoise(int x, int y, int cell, uint32_t seed);

@@ -8,26 +8,27 @@
 namespace quib {
 
 enum class PieceShape {
-  Block,      // full rectangle
-  Slab,       // full rectangle, thin (a walkway)
-  Column,     // tall full rectangle
-  RampUp,     // right triangle rising to the right (a walkable slope)
-  RampDown,   // right triangle falling to the right
-  Mound,      // half ellipse, flat underside
-  Boulder,    // ellipse
-  Arch,       // block with a round opening at the bottom
-  Steel,      // full rectangle drawn as riveted steel in every style (levels put steel areas on it)
-  Decoration, // small shape (grass tuft, crystal, bolt) for do-not-overwrite dressing
+  Block,       // full rectangle
+  Slab,        // full rectangle, thin (a walkway)
+  Column,      // tall full rectangle
+  RampUp,      // right triangle rising to the right (a walkable slope)
+  RampDown,    // right triangle falling to the right
+  Mound,       // half ellipse, flat underside
+  Boulder,     // ellipse
+  Arch,        // block with a round opening at the bottom
+  Steel,       // full rectangle drawn as riveted steel in every style (levels put steel areas on it)
+  Decoration,  // small shape (grass tuft, crystal, bolt) for do-not-overwrite dressing
 };
 
 struct PieceSpec {
-  int width;   // multiple of 8 where width * height must be a multiple of 8
+  int width;  // multiple of 8 where width * height must be a multiple of 8
   int height;
   PieceShape shape;
 };
 
 // Pieces 0..kPieceCount-1; a style draws all of them.
 constexpr int kPieceCount = 32;
+// clang-format off
 constexpr PieceSpec kPieces[kPieceCount] = {
     {16, 8, PieceShape::Block},       // 0
     {32, 8, PieceShape::Block},       // 1
@@ -62,19 +63,20 @@ constexpr PieceSpec kPieces[kPieceCount] = {
     {128, 32, PieceShape::Block},     // 30
     {96, 64, PieceShape::Mound},      // 31
 };
+// clang-format on
 
 // Object ids every ground style provides (index into its objectInfo).
 enum ObjectId : int {
-  kObjectExit = 0,          // trigger effect 1, animated
-  kObjectEntrance = 1,      // hatch whose frames open; trudgels drop at (x + 24, y + 14)
-  kObjectWater = 2,         // effect 5, animation type 2
-  kObjectFire = 3,          // effect 6
-  kObjectTrapA = 4,         // effect 4
-  kObjectTrapB = 5,         // effect 4
-  kObjectOneWayLeft = 6,    // effect 7, placed only-on-terrain
-  kObjectOneWayRight = 7,   // effect 8, placed only-on-terrain
-  kObjectDecorationA = 8,   // no effect
-  kObjectDecorationB = 9,   // no effect
+  kObjectExit = 0,         // trigger effect 1, animated
+  kObjectEntrance = 1,     // hatch whose frames open; trudgels drop at (x + 24, y + 14)
+  kObjectWater = 2,        // effect 5, animation type 2
+  kObjectFire = 3,         // effect 6
+  kObjectTrapA = 4,        // effect 4
+  kObjectTrapB = 5,        // effect 4
+  kObjectOneWayLeft = 6,   // effect 7, placed only-on-terrain
+  kObjectOneWayRight = 7,  // effect 8, placed only-on-terrain
+  kObjectDecorationA = 8,  // no effect
+  kObjectDecorationB = 9,  // no effect
 };
 
 }  // namespace quib

@@ -34,22 +34,10 @@ struct SolutionRoute {
 };
 
 constexpr SolutionRoute kSolutionRoutes[] = {
-    {6, 470, 577, 80},
-    {7, -42, 76, 80},
-    {11, -10, 245, 66},
-    {25, 683, 840, 72},
-    {26, 401, 678, 24},
-    {35, 408, 672, 16},
-    {36, 446, 680, 34},
-    {39, 697, 908, 56},
-    {47, 659, 1570, 144},
-    {50, 450, 680, 40},
-    {53, 802, 1482, 144},
-    {57, 543, 787, 16},
-    {63, 393, 555, 32},
-    {64, 730, 962, 40},
-    {66, 971, 1080, 96},
-    {75, 498, 750, 24},
+    {6, 470, 577, 80},    {7, -42, 76, 80},   {11, -10, 245, 66},   {25, 683, 840, 72},
+    {26, 401, 678, 24},   {35, 408, 672, 16}, {36, 446, 680, 34},   {39, 697, 908, 56},
+    {47, 659, 1570, 144}, {50, 450, 680, 40}, {53, 802, 1482, 144}, {57, 543, 787, 16},
+    {63, 393, 555, 32},   {64, 730, 962, 40}, {66, 971, 1080, 96},  {75, 498, 750, 24},
 };
 
 // For each column, the first row the roof may not touch.
@@ -115,10 +103,18 @@ struct Roof {
         for (int i = 0; i < count; ++i) hangFirst(at + 16 * i, bottom, std::array{27, 26}, true);
         break;
       }
-      case 2: hangFirst(at, bottom - 6, std::array{31, 18, 17}, true); break;   // a bulge of rock
-      case 3: hangFirst(at + 8, 0, std::array{12, 11, 10}, false); break;       // a stalactite column
-      case 4: hangFirst(at, bottom - 8, std::array{20, 19}, false); break;      // a boulder wedged in
-      default: hangFirst(at, bottom, std::array{16, 14}, true); break;          // a sloping ledge
+      case 2:
+        hangFirst(at, bottom - 6, std::array{31, 18, 17}, true);
+        break;  // a bulge of rock
+      case 3:
+        hangFirst(at + 8, 0, std::array{12, 11, 10}, false);
+        break;  // a stalactite column
+      case 4:
+        hangFirst(at, bottom - 8, std::array{20, 19}, false);
+        break;  // a boulder wedged in
+      default:
+        hangFirst(at, bottom, std::array{16, 14}, true);
+        break;  // a sloping ledge
     }
   }
 
@@ -126,9 +122,9 @@ struct Roof {
     int x = -roll(0, 0, seed, kLeftmostPiece + 1);
     for (int n = 0; x < kLevelWidth; ++n) {
       const int width = 64 + 32 * roll(x, n, seed + 1, 3);
-      const std::array<int, 3> slabs = width == 128   ? std::array{30, 29, 2}
-                                       : width == 96  ? std::array{28, 28, 2}
-                                                      : std::array{5, 4, 2};
+      const std::array<int, 3> slabs = width == 128  ? std::array{30, 29, 2}
+                                       : width == 96 ? std::array{28, 28, 2}
+                                                     : std::array{5, 4, 2};
       const int start = roll(x, n, seed + 2, 2);  // sometimes a thinner band for variety
       int depth = 0;
       for (int i = start; i < 3 && depth == 0; ++i)
@@ -212,9 +208,12 @@ constexpr int kPondDepth = 16;
 
 int featureWidth(int feature) {
   switch (feature) {
-    case kPond: return kPondWidth;
-    case kBrazier: return kObjectGeometry[kObjectFire].width;
-    default: return kPieces[feature].width;
+    case kPond:
+      return kPondWidth;
+    case kBrazier:
+      return kObjectGeometry[kObjectFire].width;
+    default:
+      return kPieces[feature].width;
   }
 }
 
@@ -278,7 +277,8 @@ void addDecorations(Level& level, const PixelMask& solid, uint32_t seed) {
     const int id = roll(x, 1, seed + 20, 3) == 0 ? kObjectDecorationB : kObjectDecorationA;
     const ObjectGeometry& g = kObjectGeometry[id];
     const int ground = flatGround(solid, x, g.width, g.height);
-    if (ground < 0 || !clearOfLevelParts(level, x, ground - g.height, g.width, g.height, kDecorationGap, true)) continue;
+    if (ground < 0 || !clearOfLevelParts(level, x, ground - g.height, g.width, g.height, kDecorationGap, true))
+      continue;
     LevelObject o;
     o.x = x;
     o.y = ground - g.height;

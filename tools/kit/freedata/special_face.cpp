@@ -1,8 +1,8 @@
 // Special set 0: a great stone face rising out of a mossy plain.
 
+#include "kit/freedata/paint.h"
 #include "kit/freedata/special_paint.h"
 #include "kit/freedata/special_scenes.h"
-#include "kit/freedata/paint.h"
 
 namespace quib::special {
 
@@ -23,14 +23,14 @@ SpecialPicture stoneFace() {
   l.ellipse(480, 92, 150, 72, kStone);
   l.rect(368, 14, 224, 20, kStone);
   for (int x = 372; x < 590; x += 24) l.clear(x + 12, 14, 10, 6);  // crenellations
-  l.clearEllipse(420, 72, 24, 13);  // eyes
+  l.clearEllipse(420, 72, 24, 13);                                 // eyes
   l.clearEllipse(540, 72, 24, 13);
   l.ellipse(420, 76, 8, 7, kGold);
   l.ellipse(540, 76, 8, 7, kGold);
   l.rect(392, 54, 58, 5, kDarkStone);  // brows
   l.rect(510, 54, 58, 5, kDarkStone);
   l.triangle(480, 66, 456, 114, 504, 114, kDarkStone);  // nose
-  l.clearEllipse(480, 134, 64, 11);  // the mouth is a tunnel
+  l.clearEllipse(480, 134, 64, 11);                     // the mouth is a tunnel
   l.rect(416, 134, 129, 12, kStone);
   for (int x = 424; x < 540; x += 12) l.rect(x, 123, 8, 5, kGold);  // teeth
   // Pillars and ledges around it.

@@ -34,9 +34,12 @@ Bitmap shade(const Layout& layout, const std::vector<Ramp>& ramps, uint32_t seed
       // between two materials counts as an edge too.
       const auto other = [&](int dx, int dy) { return empty(x + dx, y + dy) || m.at(x + dx, y + dy) != material; };
       uint8_t c;
-      if (empty(x, y - 1)) c = ramp.highlight;
-      else if (other(0, -1) || other(-1, 0) || empty(x, y - 2)) c = ramp.light;
-      else if (other(0, 1) || other(1, 0) || other(1, 1)) c = ramp.shadow;
+      if (empty(x, y - 1))
+        c = ramp.highlight;
+      else if (other(0, -1) || other(-1, 0) || empty(x, y - 2))
+        c = ramp.light;
+      else if (other(0, 1) || other(1, 0) || other(1, 1))
+        c = ramp.shadow;
       else {
         const int n = (paint::smoothNoise(x, y, 12, seed + material) * 3 + paint::roll(x, y, seed, 256)) / 4;
         c = n > 180 ? ramp.light : n < 64 ? ramp.shadow : ramp.base;

@@ -9,11 +9,16 @@ namespace quib {
 
 SpecialPicture drawSpecialSet(int n) {
   switch (n) {
-    case 0: return special::stoneFace();
-    case 1: return special::sunkenShip();
-    case 2: return special::crystalCavern();
-    case 3: return special::machine();
-    default: throw std::out_of_range("no special set " + std::to_string(n));
+    case 0:
+      return special::stoneFace();
+    case 1:
+      return special::sunkenShip();
+    case 2:
+      return special::crystalCavern();
+    case 3:
+      return special::machine();
+    default:
+      throw std::out_of_range("no special set " + std::to_string(n));
   }
 }
 

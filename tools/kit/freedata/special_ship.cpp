@@ -50,7 +50,8 @@ SpecialPicture sunkenShip() {
   l.rect(690, 30, 6, 14, kPlank);
   // The sea bed, with rocks and weed.
   l.ground(0, 960, 140, 6, kSand, 7);
-  for (int k = 0; k < 9; ++k) l.ellipse(40 + k * 110 + paint::roll(k, 0, 3, 40), 140, 12 + paint::roll(k, 1, 3, 10), 7, kPlank);
+  for (int k = 0; k < 9; ++k)
+    l.ellipse(40 + k * 110 + paint::roll(k, 0, 3, 40), 140, 12 + paint::roll(k, 1, 3, 10), 7, kPlank);
   for (int k = 0; k < 14; ++k) {
     const int x = 20 + k * 68 + paint::roll(k, 2, 3, 30);
     const int h = 16 + paint::roll(k, 3, 3, 24);

@@ -81,7 +81,8 @@ Bytes writeLevelRecord(const Level& level) {
     size_t slot = object.recordSlot >= 0 && static_cast<size_t>(object.recordSlot) < kObjects
                       ? static_cast<size_t>(object.recordSlot)
                       : kObjects;
-    if (slot == kObjects || used[slot]) slot = static_cast<size_t>(std::find(used.begin(), used.end(), false) - used.begin());
+    if (slot == kObjects || used[slot])
+      slot = static_cast<size_t>(std::find(used.begin(), used.end(), false) - used.begin());
     if (slot == kObjects) break;
     used[slot] = true;
     putObject(&record[32 + 8 * slot], object);
@@ -91,7 +92,8 @@ Bytes writeLevelRecord(const Level& level) {
   for (size_t i = 0; i < level.terrainPieces.size() && i < kPieces; ++i) {
     putPiece(&record[288 + 4 * i], level.terrainPieces[i]);
   }
-  for (size_t i = 0; i < level.steelAreas.size() && i < kSteel; ++i) putSteel(&record[1888 + 4 * i], level.steelAreas[i]);
+  for (size_t i = 0; i < level.steelAreas.size() && i < kSteel; ++i)
+    putSteel(&record[1888 + 4 * i], level.steelAreas[i]);
   putTitle(&record[2016], level.title);
   return record;
 }
