@@ -1,6 +1,7 @@
 // "Fun": one skill at a time, then gentle pairs. Most of the later levels
 // play on the ground of a harder level with skills to spare.
 
+#include "kit/freedata/course.h"
 #include "kit/freedata/level_builder.h"
 #include "kit/freedata/level_designs.h"
 
@@ -21,15 +22,22 @@ Level climbers() {
       .build();
 }
 
-// Solution: give floaters before the plateau's edge at x 400; the drop of 104 pixels is then safe.
+// Played right to left: the crowd turns at the tower, walks down the terraces of the mesa and
+// needs a floater each for the cliff at x 640; the exit waits at the far end of the valley.
+// Steel plates the lowest terrace but for the last stretch before the cliff.
+// Solution: floaters for everyone before the cliff.
 Level floaters() {
   return LevelBuilder("Umbrellas out", 1)
-      .counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5})
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 4})
       .skills({.floater = 20})
-      .floor(0, 400, 40)
-      .floor(400, 1600, 144)
-      .entrance(120, 20)
-      .exit(600, 144)
+      .floor(1120, 1600, 48)
+      .floor(880, 1120, 64)
+      .floor(640, 880, 80)
+      .steel(752, 880, 80, 96)
+      .block(1504, 1520, 0, 48)
+      .floor(0, 640, 144)
+      .entrance(1400, 24)
+      .exit(180, 144)
       .build();
 }
 
@@ -50,14 +58,18 @@ Level bombers() {
       .build();
 }
 
-// Solution: a blocker near x 760 turns the crowd back before the cliff at 800; they walk left to the exit.
+// The hatch stands near the right end of a raised floor that ends over nothing; the exit is at
+// the far left. Steel lies 16 below the raised floor, so a pit dug there stops on it.
+// Solution: a blocker right of the hatch turns the crowd back on its long walk to the exit.
 Level blockers() {
   return LevelBuilder("Hold the line", 3)
-      .counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 5})
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 3})
       .skills({.blocker = 5})
-      .floor(0, 800, kFloor)
-      .entrance(560, 88)
-      .exit(200, kFloor)
+      .floor(0, 1296, 128)
+      .floor(1296, 1568, 96)
+      .steel(1344, 1568, 112, 128)
+      .entrance(1450, 64)
+      .exit(120, 128)
       .build();
 }
 
@@ -101,18 +113,25 @@ Level miners() {
       .build();
 }
 
-// Solution: bash the wall at x 352, then build up out of the shallow pit at x 512 (start in its left half).
+// A pit holds the crowd until someone takes it out; past it a rock turns it back into the pit.
+// Solution: climbers for everyone, out of the pit and over the rock.
 Level bashThenBuild() {
-  return LevelBuilder("Two jobs to do", 2)
-      .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
-      .skills({.builder = 10, .basher = 10})
-      .floor(0, 512, kFloor)
-      .floor(512, 576, kFloor + 16)
-      .floor(576, 1600, kFloor)
-      .block(352, 400, 56, kFloor)
-      .entrance(180, 88)
-      .exit(700, kFloor)
-      .build();
+  LevelBuilder b("Climbing frame", 2);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5}).skills({.climber = 30, .builder = 5});
+  Course(b, 0, 120)
+      .run(176)
+      .wall(16, 64)
+      .entrance(48)
+      .run(344)
+      .pit(64)
+      .run(256)
+      .wall(64, 48)
+      .run(320)
+      .exit()
+      .run(196)
+      .wall(16, 64)
+      .run(84);
+  return b.build();
 }
 
 // Solution: a blocker near x 680 stops the walk to the cliff; a digger anywhere left of x 300

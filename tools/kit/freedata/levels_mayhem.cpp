@@ -407,9 +407,9 @@ std::vector<Level> mayhemLevels() {
       specialThree(),
       underPressure(),
       stairway(),
-      // On "Hold the line": one blocker and everyone else must get home. At a faster release the
-      // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
-      variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
+      // On "Hold the line", with no blocker: the leader digs a pit by the hatch down to the steel,
+      // where the crowd gathers, and one of them bashes out leftwards to the long walk home.
+      variant("Last stand", {.releaseRate = 60, .trudgels = 50, .save = 48, .minutes = 4}, {.basher = 1, .digger = 1}),
       mineField(),
       bombSquad(),
       skyfall(),

@@ -153,8 +153,9 @@ Level everythingSoFar() {
 std::vector<Level> trickyLevels() {
   return {
       climbThenBuild(),
-      // On "Two jobs to do": no spare basher or builder.
-      variant("Two jobs, no spares", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 4},
+      // On "Climbing frame", with no climbers: a builder takes the crowd out of the pit, which then
+      // holds it again while a basher opens the rock.
+      variant("Two jobs to do", {.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 5},
               {.builder = 1, .basher = 1}),
       variant("Tight squeeze", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
@@ -190,8 +191,10 @@ std::vector<Level> trickyLevels() {
       variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
       // On "Straight through": one basher, fast release.
       variant("One shot tunnel", {.releaseRate = 90, .trudgels = 50, .save = 49, .minutes = 3}, {.basher = 1}),
-      // On "Umbrellas out": floaters for fewer than all.
-      variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
+      // On "Umbrellas out": umbrellas for a few. A miner between the steel and the cliff tunnels down
+      // to where the drop is safe, and the crowd follows it.
+      variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 40, .save = 36, .minutes = 4},
+              {.floater = 4, .miner = 1}),
       // On "Downhill all the way": one miner, from the right place.
       variant("Pick your spot", {.releaseRate = 80, .trudgels = 40, .save = 39, .minutes = 4}, {.miner = 1}),
       twoBridges(),
