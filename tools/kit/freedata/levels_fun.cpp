@@ -134,16 +134,25 @@ Level bashThenBuild() {
   return b.build();
 }
 
-// Solution: a blocker near x 680 stops the walk to the cliff; a digger anywhere left of x 300
-// sinks through the shelf to the lower floor and the exit.
+// Two hatches and an exit on a mesa between them. The left crowd meets a rock, then the mesa's
+// wall; the right crowd walks on a higher floor and only has a pit in its way.
+// Solution: for the left crowd a basher at the rock and two builders up the mesa; for the right
+// crowd a builder out of the pit, walking left.
 Level blockThenDig() {
-  return LevelBuilder("Down the hatch", 3)
+  return LevelBuilder("Meeting on the mesa", 3)
       .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
-      .skills({.blocker = 5, .digger = 10})
-      .block(0, 720, 96, 112)
-      .floor(0, 640, 144)
-      .entrance(440, 70)
-      .exit(320, 144)
+      .skills({.builder = 8, .basher = 3})
+      .floor(0, 880, 128)
+      .block(64, 80, 56, 128)
+      .block(480, 528, 88, 128)
+      .block(720, 880, 104, 128)
+      .floor(880, 1000, 96)
+      .floor(1000, 1064, 112)
+      .floor(1064, 1600, 96)
+      .block(1488, 1504, 40, 96)
+      .entrance(240, 88)
+      .entrance(1300, 56)
+      .exit(800, 104)
       .build();
 }
 
@@ -163,9 +172,10 @@ std::vector<Level> funLevels() {
       // Climb the wall, float down the far side.
       variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 20, .floater = 20}),
-      // A climber leaves the pen and bridges the pool; a basher then opens the pen.
-      variant("Paddling", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 5, .builder = 15, .basher = 5}),
+      // On "Wet feet": a blocker holds the crowd at the shore while the leader bridges the
+      // channels, and a bomber frees the way.
+      variant("Paddling", {.releaseRate = 40, .trudgels = 20, .save = 12, .minutes = 6},
+              {.bomber = 3, .blocker = 3, .builder = 8}),
       // Bash under the steel cap, climb the steel stub.
       variant("Under the lid", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .basher = 10}),
@@ -178,9 +188,10 @@ std::vector<Level> funLevels() {
               {.climber = 20, .floater = 10, .builder = 10, .basher = 10}),
       // Steel under foot: bash the soft wall instead of digging.
       variant("Hard floor", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.basher = 10, .digger = 5}),
-      // Bash with the arrows, climb the wall that points back.
-      variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 20, .basher = 10}),
+      // On "The arrows know best": dig through the soft patch, everyone climbs the arrow wall, a
+      // builder out of the pit.
+      variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 6},
+              {.climber = 20, .builder = 4, .digger = 4}),
       // A climber leaves the pen and bridges the fire pit; a basher then opens the pen.
       variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 5, .builder = 15, .basher = 5}),

@@ -25,14 +25,24 @@ Level fireWalk() {
       });
 }
 
-// Solution: bash rightwards through the arrow wall at x 400; everyone needs a climber for the wall
-// at x 576 that only gives way to the left.
+// Down a steel works, right to left: the top floor is steel but for one soft patch and ends at a
+// steel wall; the middle floor has an arrow wall that gives way only leftwards; the bottom has
+// a pit under the middle floor's end. Solution: a digger through the soft patch, a basher
+// leftwards through the arrows, a builder out of the pit walking left.
 Level arrows() {
-  return courseLevel(
-      "The arrows know best", 2, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
-      {.climber = 36, .basher = 2}, kFloor, [](Course& c) {
-        c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 48, false).run(112).exit().run(816);
-      });
+  LevelBuilder b("The arrows know best", 2);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.builder = 2, .basher = 2, .digger = 2});
+  b.block(1104, 1520, 56, 72).steel(1104, 1344, 56, 72).steel(1392, 1520, 56, 72).steel(1088, 1104, 16, 72);
+  b.block(1504, 1520, 16, 56).entrance(1300, 32);
+  b.block(704, 1520, 96, 112)
+      .block(1504, 1520, 72, 96)
+      .block(880, 928, 64, 96)
+      .oneWay(880, 64, false)
+      .oneWay(896, 64, false);
+  b.floor(0, 560, 136).floor(560, 624, 152).floor(624, 1520, 136).block(48, 64, 80, 136).block(1504, 1520, 112, 136);
+  b.exit(200, 136);
+  return b.build();
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over,
@@ -84,12 +94,26 @@ Level tunnelVision() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and
-// builds twice over the pool at x 400; a basher then opens the pen.
+// Three channels of water cut the walk to the exit; the hatch is on the shore before the first.
+// Solution: the leader bridges the channels in turn while a blocker at the shore holds the crowd;
+// one of the crowd then builds a staircase over the blocker, which stays.
 Level wetFeet() {
-  return courseLevel("Wet feet", 3, {.releaseRate = 70, .trudgels = 50, .save = 45, .minutes = 4},
-                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(40).run(112).exit().run(1048);
+  return courseLevel("Wet feet", 3, {.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 4},
+                     {.blocker = 1, .builder = 4}, 112, [](Course& c) {
+                       c.run(40)
+                           .wall(16, 56)
+                           .entrance(144)
+                           .run(364)
+                           .pool(24)
+                           .run(256)
+                           .pool(24)
+                           .run(276)
+                           .pool(24)
+                           .run(276)
+                           .exit()
+                           .run(136)
+                           .wall(16, 56)
+                           .run(84);
                      });
 }
 
