@@ -192,12 +192,13 @@ std::vector<Level> funLevels() {
       // builder out of the pit.
       variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 6},
               {.climber = 20, .builder = 4, .digger = 4}),
-      // A climber leaves the pen and bridges the fire pit; a basher then opens the pen.
-      variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 5, .builder = 15, .basher = 5}),
-      // A climber leaves the pen and builds over the trap and the low wall; a basher opens the pen.
-      variant("Watch your step", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 5, .builder = 15, .basher = 5}),
+      // On "Hot gap": a climber leaves the pen and bridges the fire pits; then everyone climbs out.
+      variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 12, .minutes = 6},
+              {.climber = 20, .builder = 6}),
+      // On "Ring of fire": a climber from each side bridges the fire; the left crowd is bashed out,
+      // the right one climbs its wall.
+      variant("Watch your step", {.releaseRate = 40, .trudgels = 24, .save = 14, .minutes = 6},
+              {.climber = 24, .builder = 6, .basher = 3}),
       // Two hatches, one exit in between.
       variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
               {.blocker = 6, .builder = 10, .basher = 10}),

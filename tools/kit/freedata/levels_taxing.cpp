@@ -64,13 +64,17 @@ Level trapdoors() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and
-// builds twice over the fire at x 400; a basher then opens the pen.
+// A pen on a shelf above a long floor with two fire pits on the way to the exit.
+// Solution: a climber leaves the pen, drops to the floor and bridges both fire pits; then a
+// digger opens the pen's floor and the crowd drops through.
 Level hotGap() {
-  return courseLevel("Hot gap", 0, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(1032);
-                     });
+  LevelBuilder b("Hot gap", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.climber = 1, .builder = 2, .digger = 1});
+  b.block(208, 512, 88, 104).block(208, 224, 48, 88).block(440, 456, 64, 88).entrance(330, 64);
+  b.floor(0, 16, 80);
+  Course(b, 16, 136).run(684).firePit(24).run(276).firePit(24).run(344).exit().run(152).wall(16, 56);
+  return b.build();
 }
 
 // Solution: bash the wall at x 400, build out of the shallow pit at x 560 (from its left half),
@@ -137,14 +141,17 @@ Level mindTheDrop() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over,
-// builds twice over the fire at x 400 and bashes the thick wall at x 560; a basher opens the pen.
+// The hatch drops the crowd into a walled cup hung in the air; below it, islands step up to the
+// exit over three bottomless gaps. Solution: the leader climbs out of the well and floats down, bridges the
+// three gaps; then a digger opens the well's floor and the crowd drops through.
 Level fireAndStone() {
-  return courseLevel(
-      "Fire and stone", 1, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).wall(96, 80).run(96).exit().run(848);
-      });
+  LevelBuilder b("Stepping stones", 1);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.climber = 1, .floater = 1, .builder = 3, .digger = 1});
+  b.block(120, 360, 72, 88).block(120, 136, 24, 72).block(344, 360, 24, 72).entrance(240, 40);
+  b.floor(0, 16, 72).floor(16, 460, 128).floor(484, 720, 120).floor(744, 980, 112).floor(1004, 1440, 104);
+  b.block(1424, 1440, 48, 104).exit(1360, 104);
+  return b.build();
 }
 
 // Solution: dig before the traps (x < 380) into the room; a basher clears the wall at x 560 down there.
@@ -177,13 +184,17 @@ Level oneWayOut() {
       });
 }
 
-// Solution: a miner from x 270..320 (the steel at the edge refuses miners and stops them) tunnels
-// out of the cliff face at x 400.
+// Five traps line a floor over a room; the floor is steel up to the first trap, and the exit
+// waits in a pocket under the room's thin floor at its far end. Solution: the leader builds over
+// the first trap, a digger opens the floor before the second, and a bomber holes the thin floor.
 Level underTheCap() {
-  LevelBuilder b("Under the cap", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .miner = 2});
-  b.floor(0, 400, 56).steel(336, 400, 56, 64).block(384, 400, 48, 56).floor(400, 1600, 128).entrance(150, 32);
-  b.exit(520, 128);
+  LevelBuilder b("Five jaws", 4);
+  b.counters({.releaseRate = 40, .trudgels = 40, .save = 32, .minutes = 5})
+      .skills({.bomber = 2, .builder = 2, .digger = 1});
+  b.floor(48, 64, 16).block(64, 1120, 72, 88).steel(64, 592, 72, 88).floor(1120, 1136, 16);
+  b.floor(64, 880, 128).block(880, 1120, 128, 136).floor(880, 1120, 152);
+  b.entrance(250, 40).exit(1000, 152);
+  for (int k = 0; k < 5; ++k) b.trap(620 + 80 * k, 72, k % 2 == 1);
   return b.build();
 }
 
@@ -206,13 +217,31 @@ Level steelStub() {
                      });
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and
-// builds three times from x 330 over the trap and the low wall at x 416; a basher opens the pen.
+// The exit stands on an island ringed by fire, a crowd on either side behind a low wall: a soft
+// one on the left, a steel one on the right. Solution: on each side a climber goes over the wall
+// and bridges the fire; then a basher opens the left wall and a builder stairs up the right one.
 Level trapAndWall() {
-  return courseLevel("Snap and climb", 2, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(96).trap().wall(16, 16).run(112).exit().run(1056);
-                     });
+  LevelBuilder b("Ring of fire", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.climber = 2, .builder = 3, .basher = 1});
+  Course(b, 0, 128)
+      .run(32)
+      .wall(16, 88)
+      .entrance(152)
+      .run(432)
+      .wall(16, 24)
+      .run(104)
+      .firePit(24)
+      .run(352)
+      .firePit(24)
+      .run(104)
+      .steelWall(16, 16)
+      .entrance(180)
+      .run(380)
+      .wall(16, 88)
+      .run(84);
+  b.exit(800, 128);
+  return b.build();
 }
 
 // Solution: one digger through each of two shelves in turn.
