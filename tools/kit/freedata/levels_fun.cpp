@@ -200,8 +200,9 @@ std::vector<Level> funLevels() {
       variant("Watch your step", {.releaseRate = 40, .trudgels = 24, .save = 14, .minutes = 6},
               {.climber = 24, .builder = 6, .basher = 3}),
       // Two hatches, one exit in between.
-      variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
-              {.blocker = 6, .builder = 10, .basher = 10}),
+      // On "Two doors": the left crowd alone is enough; its leader builds over the trap and digs.
+      variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 10, .minutes = 6},
+              {.builder = 4, .digger = 4}),
       variant("Long way round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10}),
       variant("Plenty to go round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
@@ -236,8 +237,8 @@ std::vector<Level> funLevels() {
                .basher = 10,
                .miner = 10,
                .digger = 10}),
-      variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
-              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      // On "The chimney", builders only: one more staircase takes the crowd over the soft wall.
+      variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 18, .minutes = 7}, {.builder = 8}),
       variant("Room to breathe", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10,
                .floater = 10,

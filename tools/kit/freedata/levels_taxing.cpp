@@ -261,13 +261,16 @@ Level fireBehind() {
                      [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
 }
 
-// Solution: bash through the steel-framed gate's soft centre at x 560 (rightwards), then dig into the room.
+// A chimney: four shelves climb its inside, each a builder's staircase above the one below,
+// turn and turn about; a soft wall on the top shelf stands before the exit. The crowd walks in
+// under the lowest shelf and goes round and round while the way is made. Solution: four builders,
+// one from each level to the next, and a basher leftwards on the top shelf.
 Level gate() {
-  LevelBuilder b("The gate", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 900, 96, 152);
-  b.steel(0, 560, 96, 112).steel(560, 608, 32, 64).block(560, 608, 64, 96).oneWay(560, 64, true);
-  b.entrance(200, 56).exit(800, 152);
+  LevelBuilder b("The chimney", 0);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 6}).skills({.builder = 4, .basher = 1});
+  b.floor(48, 64, 40).floor(64, 1100, 136).floor(1100, 1116, 40).block(880, 900, 0, 120);
+  b.block(1040, 1100, 120, 128).block(900, 1018, 104, 112).block(1030, 1100, 88, 96).block(900, 1018, 72, 80);
+  b.block(960, 976, 60, 72).entrance(220, 96).exit(930, 72);
   return b.build();
 }
 
@@ -280,23 +283,20 @@ Level rampHill() {
   return b.build();
 }
 
-// Solution: two hatches; block walkers from the right hatch near x 1120, bash left through the wall
-// at x 816; bash right through the wall at x 400 for the left hatch's crowd.
+// Two hatches over one long steel floor with a soft patch near each; the exit is in the room
+// below, behind an arrow wall for the right crowd. A trap guards the left patch, water the floor's
+// right end. Solution: the left leader builds over the trap and digs; a blocker turns the right
+// crowd from the water, one of it digs, and a basher goes left through the arrows in the room.
 Level twoDoors() {
-  LevelBuilder b("Two doors", 2);
-  b.counters({.releaseRate = 60, .trudgels = 60, .save = 50, .minutes = 6}).skills({.blocker = 1, .basher = 2});
-  Course(b, 0, kFloor)
-      .run(160)
-      .entrance()
-      .run(240)
-      .wall(48, 64)
-      .run(112)
-      .exit()
-      .run(144)
-      .wall(48, 64)
-      .run(176)
-      .entrance()
-      .run(160);
+  LevelBuilder b("Two doors", 4);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 55, .minutes = 4})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .digger = 2});
+  b.floor(84, 100, 40).block(100, 1500, 88, 104);
+  b.steel(100, 384, 88, 104).steel(448, 1232, 88, 104).steel(1296, 1504, 88, 104);
+  b.floor(100, 1496, 136).block(1488, 1504, 104, 136).block(1000, 1048, 104, 136);
+  b.oneWay(1000, 104, false).oneWay(1024, 104, false);
+  b.floor(1504, 1600, 144).water(1504, 1600, 120);
+  b.entrance(200, 48).entrance(1400, 48).trap(300, 88).exit(800, 136);
   return b.build();
 }
 
