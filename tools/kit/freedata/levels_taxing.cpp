@@ -330,25 +330,49 @@ Level softPatch() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
-// over the pool at x 400 and again over the fire pit at x 512; a basher then opens the pen.
+// Water, an arrow wall and fire lie on the way to the exit, past a step down from the hatch's
+// floor, which has steel 16 below its surface. Solution: the leader goes ahead, bridges the pool,
+// bashes the arrows and bridges the fire; meanwhile the next one digs a pit down to the steel,
+// which holds the crowd until a basher takes it out through the step.
 Level waterThenFire() {
-  return courseLevel(
-      "Water then fire", 4, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(16).run(96).exit().run(976);
-      });
+  LevelBuilder b("Water then fire", 0);
+  b.counters({.releaseRate = 50, .trudgels = 50, .save = 45, .minutes = 5})
+      .skills({.builder = 2, .basher = 2, .digger = 1});
+  b.floor(48, 64, 40).floor(64, 448, 112).steel(160, 448, 128, 144).entrance(200, 72);
+  Course(b, 448, 128)
+      .run(152)
+      .pool(24)
+      .run(176)
+      .oneWay(48, 40, true)
+      .run(152)
+      .firePit(24)
+      .run(260)
+      .exit()
+      .run(152)
+      .wall(16, 64);
+  return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
-// twice over the pool, bashes the wall at x 528 and mines from x 640..720 off the cliff; a basher opens the pen.
+// A pen on a high mesa, closed by a steel wall short of the mesa's sheer edge; below, a pool,
+// an arrow wall and a fire pit on the way to the exit. Solution: the leader climbs the steel,
+// floats down, bridges the pool, bashes the arrows and bridges the fire; a miner takes the crowd
+// out under the steel wall and out of the cliff face low enough to drop.
 Level longHaul() {
   LevelBuilder b("The long haul", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 7})
-      .skills({.climber = 1, .builder = 2, .basher = 2, .miner = 1});
-  Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(96).wall(48, 56).run(160).run(16);
-  b.block(736, 752, 64, 72);
-  Course(b, 752, 144).run(112).exit().run(800);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 6})
+      .skills({.climber = 1, .floater = 1, .builder = 2, .basher = 1, .miner = 1});
+  b.floor(48, 64, 16).floor(64, 400, 56).steel(352, 368, 32, 56).entrance(150, 24);
+  Course(b, 400, 136)
+      .run(144)
+      .pool(24)
+      .run(136)
+      .oneWay(48, 40, true)
+      .run(184)
+      .firePit(24)
+      .run(216)
+      .exit()
+      .run(336)
+      .wall(16, 64);
   return b.build();
 }
 

@@ -157,8 +157,10 @@ std::vector<Level> trickyLevels() {
       // holds it again while a basher opens the rock.
       variant("Two jobs to do", {.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 5},
               {.builder = 1, .basher = 1}),
-      variant("Tight squeeze", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "The long haul", with umbrellas for all: everyone climbs the steel and floats down once
+      // the leader has made the way.
+      variant("Tight squeeze", {.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 6},
+              {.climber = 30, .floater = 30, .builder = 3, .basher = 2}),
       variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       variant("Careful now", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
