@@ -9,11 +9,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/audio_output.h"
 #include "app/config.h"
+#include "app/error_box.h"
+#include "app/folder_dialog.h"
+#include "app/sdl_input.h"
 #include "app/shell.h"
 #include "data/files.h"
-#include "frontend/error_box.h"
 #include "frontend/frontend.h"
+#include "frontend/guarded.h"
 #include "game/replay.h"
 
 namespace {
@@ -29,8 +33,10 @@ struct App {
   SDL_Texture* texture = nullptr;
   quib::Config config;
   std::unique_ptr<Frontend> frontend;
+  // Pulls the frontend's audio, so it goes first.
+  std::unique_ptr<quib::AudioOutput> audioOutput;
   uint64_t lastStep = 0;
-  bool dialogOpen = false;
+  quib::FolderDialog dialog;
   quib::StartOptions start;
   int32_t framesRun = 0;
   // configLoaded stays false when SDL_Init fails, so the defaults never
@@ -38,7 +44,19 @@ struct App {
   // repeating every frame until a folder is chosen again.
   bool configLoaded = false;
   std::string failedFolder;
+  // SDL's per-user folder for the settings and last.lrp; empty without one.
+  std::string prefDir;
 };
+
+std::string prefFolder() {
+  char* pref = SDL_GetPrefPath("quibrant", "quibrant");
+  if (!pref) return "";
+  std::string folder = pref;
+  SDL_free(pref);
+  return folder;
+}
+
+void saveSettings(const App& app) { quib::saveConfig(app.config, quib::configPath(app.prefDir)); }
 
 uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
 
@@ -50,27 +68,28 @@ bool guarded(App& app, Operation&& operation) {
                           [&app](const std::string& message) { quib::showError(app.window, message); });
 }
 
-void onFolderChosen(void* userData, const char* const* fileList, int filter);
-
-void openFolderDialog(App& app) {
-  if (app.dialogOpen) return;
-  app.dialogOpen = true;
-  SDL_ShowOpenFolderDialog(onFolderChosen, &app, app.window, nullptr, false);
+// Problems the frontend met without stopping, one error box each.
+void showMessages(App& app) {
+  if (!app.frontend) return;
+  for (const std::string& message : app.frontend->takeMessages()) quib::showError(app.window, message);
 }
 
-void onFolderChosen(void* userData, const char* const* fileList, int /*filter*/) {
-  App& app = *static_cast<App*>(userData);
-  app.dialogOpen = false;
-  if (!fileList || !fileList[0]) return;
-  if (quib::isDataDir(fileList[0])) {
-    app.config.data = fileList[0];
+void folderChosen(App& app, const std::string& folder) {
+  if (folder.empty()) return;
+  if (quib::isDataDir(folder)) {
+    app.config.data = folder;
     app.failedFolder.clear();
-    quib::saveConfig(app.config);
+    saveSettings(app);
   } else {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant",
                              "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).",
                              app.window);
   }
+}
+
+void stopGame(App& app) {
+  app.audioOutput.reset();
+  app.frontend.reset();
 }
 
 // A replay that cannot be read or played gets its message and the menu.
@@ -89,8 +108,11 @@ void startGame(App& app) {
   const quib::StartOptions& s = app.start;
   const int rating = s.startRating >= 0 ? s.startRating : app.config.rating;
   const int level = s.startRating >= 0 ? s.startLevel : app.config.level;
+  stopGame(app);
   try {
-    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level);
+    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level, quib::FrontendSetup{app.prefDir});
+    app.audioOutput = quib::AudioOutput::open(app.frontend->audio);
+    if (!app.audioOutput) app.frontend->audio.close();
     app.frontend->audio.musicEnabled = app.config.music;
     app.frontend->audio.sfxEnabled = app.config.sfx;
     if (s.playAtStart) app.frontend->startPlaying();
@@ -99,7 +121,7 @@ void startGame(App& app) {
     app.failedFolder.clear();
   } catch (const std::exception& error) {
     quib::showError(app.window, error.what());
-    app.frontend.reset();
+    stopGame(app);
     app.failedFolder = app.config.data;
   }
 }
@@ -118,6 +140,7 @@ void runSteps(App& app, uint64_t now) {
   for (int i = 0; i < steps; ++i) {
     if (!guarded(app, [&f] { f.update(); })) break;
   }
+  showMessages(app);
 }
 
 void drawPrompt(App& app) {
@@ -150,9 +173,12 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());
     return SDL_APP_FAILURE;
   }
-  app->config = quib::loadConfig();
+  app->prefDir = prefFolder();
+  const std::string settings = quib::configPath(app->prefDir);
+  app->config = quib::loadConfig(settings);
   app->configLoaded = true;
-  quib::applyArguments(argc, argv, app->config, app->start, [](const quib::Config& c) { quib::saveConfig(c); });
+  quib::applyArguments(argc, argv, app->config, app->start,
+                       [&settings](const quib::Config& c) { quib::saveConfig(c, settings); });
   if (app->config.data.empty()) {
     if (const char* env = SDL_getenv("QUIB_DATA")) app->config.data = env;
   }
@@ -176,7 +202,7 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
   if (quib::isDataDir(app->config.data)) {
     startGame(*app);
   } else {
-    openFolderDialog(*app);
+    app->dialog.open(app->window);
   }
   app->lastStep = nowMicros();
   return SDL_APP_CONTINUE;
@@ -217,32 +243,33 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
 SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
   App& app = *static_cast<App*>(appstate);
   if (event->type == SDL_EVENT_QUIT) return SDL_APP_SUCCESS;
-  if (!app.frontend) {
-    if (event->type == SDL_EVENT_KEY_DOWN && event->key.key == SDLK_ESCAPE) return SDL_APP_SUCCESS;
-    if (event->type == SDL_EVENT_KEY_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_DOWN) openFolderDialog(app);
+  if (const std::optional<std::string> folder = app.dialog.answer(*event)) {
+    folderChosen(app, *folder);
     return SDL_APP_CONTINUE;
-  }
-  Frontend& f = *app.frontend;
-  switch (event->type) {
-    case SDL_EVENT_WILL_ENTER_BACKGROUND:
-    case SDL_EVENT_DID_ENTER_BACKGROUND:
-      f.suspend();
-      quib::saveConfig(app.config);
-      return SDL_APP_CONTINUE;
-    case SDL_EVENT_DID_ENTER_FOREGROUND:
-      f.resume();
-      app.lastStep = nowMicros();
-      return SDL_APP_CONTINUE;
-    default:
-      break;
   }
   SDL_ConvertEventToRenderCoordinates(app.renderer, event);
-  if (event->type == SDL_EVENT_KEY_DOWN && event->key.key == SDLK_RETURN && (event->key.mod & SDL_KMOD_ALT)) {
-    toggleFullscreen(app.window);
-    return SDL_APP_CONTINUE;
+  const std::optional<quib::InputEvent> input = quib::inputFromSdl(*event);
+  if (!input) return SDL_APP_CONTINUE;
+  switch (quib::routeEvent(*input, app.frontend != nullptr)) {
+    case quib::ShellCommand::Quit:
+      return SDL_APP_SUCCESS;
+    case quib::ShellCommand::OpenDialog:
+      app.dialog.open(app.window);
+      return SDL_APP_CONTINUE;
+    case quib::ShellCommand::ToggleFullscreen:
+      toggleFullscreen(app.window);
+      return SDL_APP_CONTINUE;
+    case quib::ShellCommand::Ignore:
+      return SDL_APP_CONTINUE;
+    case quib::ShellCommand::ToFrontend:
+      break;
   }
   bool keepGoing = true;
-  guarded(app, [&] { keepGoing = f.handleEvent(*event); });
+  guarded(app, [&] { keepGoing = app.frontend->handleEvent(*input); });
+  if (input->type == quib::InputEvent::Type::Background) saveSettings(app);
+  // Time spent in the background is not caught up.
+  if (input->type == quib::InputEvent::Type::Foreground) app.lastStep = nowMicros();
+  showMessages(app);
   return keepGoing ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 
@@ -254,7 +281,7 @@ void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
     app->config.level = app->frontend->levelNumber;
     app->config.music = app->frontend->audio.musicEnabled;
     app->config.sfx = app->frontend->audio.sfxEnabled;
-    app->frontend.reset();
+    stopGame(*app);
   }
-  if (app->configLoaded) quib::saveConfig(app->config);
+  if (app->configLoaded) saveSettings(*app);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/files.h"
+#include "frontend/step.h"
 
 namespace quib {
 
@@ -58,10 +59,24 @@ bool isDataDir(const std::string& folder) {
   return !folder.empty() && fileExists(joinPath(folder, "main.dat")) && fileExists(joinPath(folder, "level000.dat"));
 }
 
+ShellCommand routeEvent(const InputEvent& event, bool hasFrontend) {
+  using Type = InputEvent::Type;
+  if (!hasFrontend) {
+    if (event.type == Type::KeyDown && event.key == Key::Escape) return ShellCommand::Quit;
+    if (event.type == Type::KeyDown || event.type == Type::ButtonDown) return ShellCommand::OpenDialog;
+    return ShellCommand::Ignore;
+  }
+  if (event.type == Type::KeyDown && event.key == Key::Return && (event.mods & kModAlt)) {
+    return ShellCommand::ToggleFullscreen;
+  }
+  return ShellCommand::ToFrontend;
+}
+
 int dueSteps(uint64_t now, uint64_t& lastStep) {
+  constexpr auto kStep = static_cast<uint64_t>(kStepMicros);
   int steps = 0;
-  while (now >= lastStep && now - lastStep >= kStepMicros64 && steps <= 3) {
-    lastStep += kStepMicros64;
+  while (now >= lastStep && now - lastStep >= kStep && steps <= 3) {
+    lastStep += kStep;
     ++steps;
   }
   if (now > lastStep && now - lastStep > 1000000) lastStep = now;

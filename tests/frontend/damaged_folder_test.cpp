@@ -22,7 +22,7 @@
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "data/specialset.h"
-#include "frontend/error_box.h"
+#include "frontend/guarded.h"
 #include "frontend_fixture.h"
 #include "kit/writers/writers.h"
 #include "sound/adlib_driver.h"
@@ -237,7 +237,8 @@ TEST(DamagedFolder, FilesReadAtStartFailTheFrontendWithTheLoadersMessage) {
       const std::optional<std::string> expected =
           failureOf(levelFile ? std::function<void()>([&] { LevelPack{dir}; }) : loaders.at(name));
       std::unique_ptr<Frontend> f;
-      const std::optional<std::string> failure = failureOf([&] { f = std::make_unique<Frontend>(dir, 0, 0, sound); });
+      const std::optional<std::string> failure = failureOf(
+          [&] { f = std::make_unique<Frontend>(dir, 0, 0, FrontendSetup{.prefDir = {}, .openAudio = sound}); });
       if (expected) {
         EXPECT_EQ(failure, expected);
         EXPECT_TRUE(isLoaderMessage(*expected, dir)) << *expected;
@@ -267,7 +268,7 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   DamagedFolder folder;
   const std::string& dir = folder.dir;
   const LevelUse use = levelUse(dir);
-  Frontend f(dir, 0, 0, false);
+  Frontend f(dir, 0, 0, silent());
   int checked = 0;
   for (const std::string& name : folder.files()) {
     int number = -1;
@@ -311,30 +312,6 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   // After all of that the frontend still plays its levels.
   f.loadLevel(0, 1);
   expectPlays(f);
-}
-
-// The shell shows a start failure in its error box (and the log) and stays
-// at its folder prompt rather than ending.
-TEST(DamagedFolder, TheShellReportsTheMessageAndKeepsItsPrompt) {
-  DamagedFolder folder;
-  folder.damage("level003.dat", kDamages[3]);
-  const std::optional<std::string> expected = failureOf([&] { LevelPack{folder.dir}; });
-  ASSERT_TRUE(expected);
-  const std::string home = scratchDir() + "/damaged-shell";
-  fs::remove_all(home);
-  fs::create_directories(home);
-  const std::string command = "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home +
-                              "' XDG_DATA_HOME='" + home + "/share' SDL_VIDEO_DRIVER=offscreen " +
-                              "SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 3 '" QUIB_GAME "' --data '" +
-                              folder.dir + "' --shot out.bmp --frames 1 > log.txt 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124) << "the prompt should wait until the program is stopped";
-  EXPECT_FALSE(fs::exists(home + "/out.bmp"));
-  std::ifstream in(home + "/log.txt");
-  std::stringstream log;
-  log << in.rdbuf();
-  EXPECT_NE(log.str().find(*expected), std::string::npos) << log.str();
 }
 
 }  // namespace

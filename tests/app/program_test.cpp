@@ -13,12 +13,21 @@
 #include <thread>
 
 #include "data/files.h"
-#include "frontend_fixture.h"
+#include "data/levelpack.h"
+#include "support/free_data.h"
+#include "support/temp_dir.h"
 
 namespace quib::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string& freeDataDir() { return freeDataFolder(); }
+
+const std::string& scratchDir() {
+  static const TempDir scratch;
+  return scratch.path();
+}
 
 // Runs the game in a private HOME with the offscreen video driver. Returns
 // the exit status (124 when `timeout` had to stop it). Leak checking is off in
@@ -166,6 +175,26 @@ TEST_F(ProgramTest, DamagedFilesReportTheLoadersMessageAndPrompt) {
   EXPECT_EQ(run("--data '" + dir + "' --shot out.bmp --frames 1", 3), 124);
   EXPECT_FALSE(fs::exists(shot));
   EXPECT_NE(log().find("dat"), std::string::npos) << log();
+}
+
+// A level file that cannot be read fails the start with its loader's message.
+TEST_F(ProgramTest, ADamagedLevelFileReportsItsMessageAndPrompts) {
+  const std::string dir = home + "/bad";
+  fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
+  const std::string file = joinPath(dir, "level003.dat");
+  Bytes bytes = readFile(file);
+  bytes.resize(bytes.size() / 2);
+  writeFile(file, bytes);
+  std::string expected;
+  try {
+    LevelPack{dir};
+  } catch (const std::exception& error) {
+    expected = error.what();
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(run("--data '" + dir + "' --shot out.bmp --frames 1", 3), 124);
+  EXPECT_FALSE(fs::exists(shot));
+  EXPECT_NE(log().find(expected), std::string::npos) << log();
 }
 
 TEST_F(ProgramTest, RealWindowUnderXvfb) {
