@@ -20,6 +20,7 @@ constexpr Command kCommands[] = {
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
+    {"level-report", "DATADIR SOLUTIONS_DIR [--designer K]", quib::kit::levelReport},
 };
 
 int usage() {
