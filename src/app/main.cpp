@@ -46,7 +46,16 @@ struct App {
   std::string failedFolder;
   // SDL's per-user folder for the settings and last.lrp; empty without one.
   std::string prefDir;
+  // The data folder the settings file keeps: a folder from the command line
+  // or the environment only once the game has started on it.
+  std::string rememberedData;
+  bool batchFailed = false;
+
+  bool batch() const { return !start.shotPath.empty(); }
 };
+
+constexpr const char* kNotADataFolder =
+    "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).";
 
 std::string prefFolder() {
   char* pref = SDL_GetPrefPath("quibrant", "quibrant");
@@ -56,34 +65,49 @@ std::string prefFolder() {
   return folder;
 }
 
-void saveSettings(const App& app) { quib::saveConfig(app.config, quib::configPath(app.prefDir)); }
+void saveSettings(const App& app) {
+  quib::Config settings = app.config;
+  settings.data = app.rememberedData;
+  quib::saveConfig(settings, quib::configPath(app.prefDir));
+}
+
+// A problem for the player: an error box, or standard error in batch mode,
+// where a script reads it and nobody is there to close a box.
+void report(const App& app, const std::string& message) {
+  if (app.batch()) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  } else {
+    quib::showError(app.window, message);
+  }
+}
 
 uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
 
-// Runs one frontend operation; its exception goes to the error box and play
-// goes on from the menu. False when that happened.
+// Runs one frontend operation; its exception is reported and play goes on
+// from the menu (a batch run ends with failure). False when that happened.
 template <class Operation>
 bool guarded(App& app, Operation&& operation) {
-  return quib::runGuarded(*app.frontend, operation,
-                          [&app](const std::string& message) { quib::showError(app.window, message); });
+  return quib::runGuarded(*app.frontend, operation, [&app](const std::string& message) {
+    report(app, message);
+    if (app.batch()) app.batchFailed = true;
+  });
 }
 
-// Problems the frontend met without stopping, one error box each.
+// Problems the frontend met without stopping, reported one by one.
 void showMessages(App& app) {
   if (!app.frontend) return;
-  for (const std::string& message : app.frontend->takeMessages()) quib::showError(app.window, message);
+  for (const std::string& message : app.frontend->takeMessages()) report(app, message);
 }
 
 void folderChosen(App& app, const std::string& folder) {
   if (folder.empty()) return;
   if (quib::isDataDir(folder)) {
     app.config.data = folder;
+    app.rememberedData = folder;
     app.failedFolder.clear();
     saveSettings(app);
   } else {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant",
-                             "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).",
-                             app.window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant", kNotADataFolder, app.window);
   }
 }
 
@@ -104,7 +128,8 @@ void watchReplay(App& app) {
   });
 }
 
-void startGame(App& app) {
+// False when the game did not start (the reason is reported).
+bool startGame(App& app) {
   const quib::StartOptions& s = app.start;
   const int rating = s.startRating >= 0 ? s.startRating : app.config.rating;
   const int level = s.startRating >= 0 ? s.startLevel : app.config.level;
@@ -119,10 +144,17 @@ void startGame(App& app) {
     if (!s.replayPath.empty()) watchReplay(app);
     SDL_SetWindowTitle(app.window, "Quibrant");
     app.failedFolder.clear();
+    if (app.rememberedData != app.config.data) {
+      app.rememberedData = app.config.data;
+      saveSettings(app);
+    }
+    showMessages(app);
+    return true;
   } catch (const std::exception& error) {
-    quib::showError(app.window, error.what());
+    report(app, error.what());
     stopGame(app);
     app.failedFolder = app.config.data;
+    return false;
   }
 }
 
@@ -131,9 +163,10 @@ bool canStart(const App& app) { return quib::isDataDir(app.config.data) && app.c
 // Batch mode runs one step per frame; otherwise the steps the clock says are due.
 void runSteps(App& app, uint64_t now) {
   Frontend& f = *app.frontend;
-  if (!app.start.shotPath.empty()) {
+  if (app.batch()) {
     guarded(app, [&f] { f.update(); });
     ++app.framesRun;
+    showMessages(app);
     return;
   }
   const int steps = quib::dueSteps(now, app.lastStep);
@@ -150,12 +183,14 @@ void drawPrompt(App& app) {
   SDL_RenderDebugText(app.renderer, 24.0f, 116.0f, "Click to open the folder dialog");
 }
 
-void saveShot(const App& app, void* pixels, int pitch) {
-  if (SDL_Surface* surface =
-          SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch)) {
-    SDL_SaveBMP(surface, app.start.shotPath.c_str());
-    SDL_DestroySurface(surface);
-  }
+// False, with the reason reported, when the picture could not be written.
+bool saveShot(const App& app, void* pixels, int pitch) {
+  SDL_Surface* surface =
+      SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
+  const bool saved = surface && SDL_SaveBMP(surface, app.start.shotPath.c_str());
+  SDL_DestroySurface(surface);
+  if (!saved) report(app, "cannot write " + app.start.shotPath);
+  return saved;
 }
 
 void toggleFullscreen(SDL_Window* window) {
@@ -176,11 +211,17 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
   app->prefDir = prefFolder();
   const std::string settings = quib::configPath(app->prefDir);
   app->config = quib::loadConfig(settings);
+  app->rememberedData = app->config.data;
   app->configLoaded = true;
-  quib::applyArguments(argc, argv, app->config, app->start,
-                       [&settings](const quib::Config& c) { quib::saveConfig(c, settings); });
+  quib::applyArguments(argc, argv, app->config, app->start);
   if (app->config.data.empty()) {
     if (const char* env = SDL_getenv("QUIB_DATA")) app->config.data = env;
+  }
+  if (app->batch() && !quib::isDataDir(app->config.data)) {
+    const std::string& folder = app->config.data;
+    report(*app, folder.empty() ? "no data folder: give one with --data DIR or QUIB_DATA"
+                                : std::string(kNotADataFolder) + " " + folder);
+    return SDL_APP_FAILURE;
   }
   const int scale = std::min(app->config.scale, kMaxWindowScale);
   if (!SDL_CreateWindowAndRenderer("Quibrant", quib::kFrameWidth * scale, quib::kFrameHeight * scale,
@@ -200,7 +241,7 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
 #endif
   SDL_HideCursor();
   if (quib::isDataDir(app->config.data)) {
-    startGame(*app);
+    if ((!startGame(*app) || app->batchFailed) && app->batch()) return SDL_APP_FAILURE;
   } else {
     app->dialog.open(app->window);
   }
@@ -213,6 +254,7 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
   if (!app.frontend && canStart(app)) startGame(app);
   const uint64_t now = nowMicros();
   if (app.frontend) runSteps(app, now);
+  if (app.batchFailed) return SDL_APP_FAILURE;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(app.texture, nullptr, &pixels, &pitch)) {
@@ -220,10 +262,10 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
       Frontend& f = *app.frontend;
       auto* frame = static_cast<uint32_t*>(pixels);
       guarded(app, [&] { f.draw(frame, pitch / 4); });
-      if (!app.start.shotPath.empty() && app.framesRun >= app.start.shotFrames) {
-        saveShot(app, pixels, pitch);
+      if (app.batch() && app.framesRun >= app.start.shotFrames) {
+        const bool saved = saveShot(app, pixels, pitch);
         SDL_UnlockTexture(app.texture);
-        return SDL_APP_SUCCESS;
+        return saved ? SDL_APP_SUCCESS : SDL_APP_FAILURE;
       }
     } else {
       for (int y = 0; y < quib::kFrameHeight; ++y) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "data/files.h"
 #include "frontend/step.h"
@@ -12,18 +13,17 @@ namespace quib {
 
 namespace {
 
+// The folder's absolute path with links resolved, or the text as given when
+// there is no such folder.
 std::string resolvedPath(const std::string& folder) {
-  char* resolved = realpath(folder.c_str(), nullptr);
-  if (!resolved) return folder;
-  std::string path = resolved;
-  std::free(resolved);
-  return path;
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::canonical(folder, error);
+  return error ? folder : path.string();
 }
 
 }  // namespace
 
-void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options,
-                    const std::function<void(const Config&)>& dataGiven) {
+void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -35,7 +35,6 @@ void applyArguments(int argc, const char* const* argv, Config& config, StartOpti
     const char* value = argv[i + 1];
     if (std::strcmp(arg, "--data") == 0) {
       config.data = resolvedPath(value);
-      dataGiven(config);
     } else if (std::strcmp(arg, "--scale") == 0) {
       const int scale = std::atoi(value);
       config.scale = scale < 2 ? 1 : scale;

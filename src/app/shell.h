@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "app/config.h"
@@ -19,10 +18,8 @@ struct StartOptions {
   std::string replayPath;  // a replay to watch at start
 };
 
-// Applies arguments 1..argc-1 to the settings and the options; `dataGiven`
-// is called with the settings each time --data sets the folder.
-void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options,
-                    const std::function<void(const Config&)>& dataGiven);
+// Applies arguments 1..argc-1 to the settings and the options.
+void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options);
 
 // True when the folder holds main.dat and level000.dat (any letter case).
 bool isDataDir(const std::string& folder);

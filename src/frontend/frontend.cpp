@@ -47,7 +47,7 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       menuScreen(640, 350, 0),
       menuImage(640 * 350, 0) {
   if (setup.openAudio) audio.open(dataDir);
-  loadLevel(startRating, startLevel);
+  loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
   for (size_t i = 0; i < kBlinks.size(); ++i) {
     const BlinkSpec& b = kBlinks[i];
@@ -56,6 +56,31 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
 }
 
 Frontend::~Frontend() { audio.stop(); }
+
+// A damaged file that only the remembered level needs does not stop the
+// game: it starts on the first level of the rating, or the very first level,
+// and says which level could not be loaded.
+void Frontend::loadStartLevel(int r, int n) {
+  const int wantedRating = std::clamp(r, 0, kRatings - 1);
+  const int wantedNumber = std::clamp(n, 0, kLevelsPerRating - 1);
+  try {
+    loadLevel(wantedRating, wantedNumber);
+  } catch (const std::exception& error) {
+    const std::pair<int, int> fallbacks[] = {{wantedRating, 0}, {0, 0}};
+    for (const auto& [fallbackRating, fallbackNumber] : fallbacks) {
+      if (std::pair(fallbackRating, fallbackNumber) == std::pair(wantedRating, wantedNumber)) continue;
+      try {
+        loadLevel(fallbackRating, fallbackNumber);
+      } catch (const std::exception&) {
+        continue;
+      }
+      messages.push_back("Level " + std::to_string(wantedNumber + 1) + " of " + ratingName(wantedRating) +
+                         " could not be loaded: " + error.what());
+      return;
+    }
+    throw;
+  }
+}
 
 // Everything is loaded before anything is replaced, so a level whose files
 // fail to load leaves the previous selection intact.

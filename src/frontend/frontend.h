@@ -150,6 +150,7 @@ class Frontend {
   Bitmap menuScreen;
 
  private:
+  void loadStartLevel(int r, int n);
   void keyDown(const InputEvent& key);
   void keyUp(const InputEvent& key);
   void menuKey(Key key);

@@ -314,5 +314,30 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   expectPlays(f);
 }
 
+// A damaged file that only the remembered level needs does not stop the
+// start: the game opens on the first level of its rating and says which
+// level could not be loaded.
+TEST(DamagedFolder, ARememberedLevelThatCannotLoadStartsOnTheFirstLevel) {
+  DamagedFolder folder;
+  const LevelUse use = levelUse(folder.dir);
+  ASSERT_FALSE(use.specialSet.empty());
+  for (const auto& [set, level] : use.specialSet) {
+    const auto [rating, number] = level;
+    if (number == 0) continue;
+    const std::string name = "vgaspec" + std::to_string(set) + ".dat";
+    SCOPED_TRACE(name);
+    folder.damage(name, kDamages[2]);
+    const std::optional<std::string> expected = failureOf([&] { loadSpecialSet(folder.dir, set); });
+    ASSERT_TRUE(expected);
+    Frontend f(folder.dir, rating, number, silent());
+    EXPECT_EQ(f.screen, Screen::Menu);
+    EXPECT_EQ(std::pair(f.rating, f.levelNumber), std::pair(rating, 0));
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{"Level " + std::to_string(number + 1) + " of " +
+                                                         ratingName(rating) + " could not be loaded: " + *expected});
+    expectPlays(f);
+    folder.restore();
+  }
+}
+
 }  // namespace
 }  // namespace quib::test

@@ -81,8 +81,8 @@ TEST_F(ScreenTextTest, ResultScreenTexts) {
     EXPECT_EQ(line(56), "You rescued " + std::to_string(c.result.savedPercent) + "%");
     EXPECT_EQ(line(72), "You needed  " + std::to_string(c.result.neededPercent) + "%");
     EXPECT_EQ(line(176), c.code);
-    EXPECT_EQ(line(272), c.result.passed ? "Press left mouse button for next level"
-                                         : "Press left mouse button to retry level");
+    EXPECT_EQ(line(272),
+              c.result.passed ? "Press left mouse button for next level" : "Press left mouse button to retry level");
     EXPECT_EQ(line(304), "Press right mouse button for menu");
   }
 }

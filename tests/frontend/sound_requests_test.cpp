@@ -65,8 +65,8 @@ TEST_F(SoundRequestTest, SpecialLevelsHaveTheirTunesOthersTakeTheRotation) {
   struct Case {
     int advanced, tune;
   };
-  for (const Case& c : {Case{0, 6}, Case{2, 8}, Case{3, 10}, Case{5, 4}, Case{10, 5}, Case{16, 21}, Case{17, 6},
-                        Case{36, 8}}) {
+  for (const Case& c :
+       {Case{0, 6}, Case{2, 8}, Case{3, 10}, Case{5, 4}, Case{10, 5}, Case{16, 21}, Case{17, 6}, Case{36, 8}}) {
     f->levelsAdvanced = c.advanced;
     f->startPlaying();
     EXPECT_EQ(requests(), Log{tune(c.tune)}) << c.advanced << " levels on";
