@@ -14,6 +14,11 @@ constexpr uint16_t kImageSegment = 0x1000;
 // Everything between the image base and the interpreter's return trap.
 constexpr size_t kMaxImageSize = 0xF0000 - kImageBase;
 constexpr long kStepLimit = 2000000;
+// Every data write holds the chip for one sample. One request may write a
+// second's worth, the queue hold two; a driver that floods past either is
+// treated as failed, so it can neither stall the game nor fill memory.
+constexpr size_t kMaxSamplesPerRequest = OplInterface::kSampleRate;
+constexpr size_t kMaxQueuedSamples = 2 * OplInterface::kSampleRate;
 constexpr uint16_t kAddressPort = 0x388;
 constexpr uint16_t kDataPort = 0x389;
 
@@ -43,7 +48,11 @@ AdlibDriver::AdlibDriver(const Bytes& image) : impl(std::make_unique<Impl>()) {
   cpu.portOut = [this](uint16_t port, uint8_t value) {
     if (port == kAddressPort) {
       impl->opl.writeAddress(value);
-    } else if (port == kDataPort) {
+    } else if (port == kDataPort && !impl->flooded) {
+      if (++impl->requestSamples > kMaxSamplesPerRequest || impl->pending.size() >= kMaxQueuedSamples) {
+        impl->flooded = true;
+        return;
+      }
       impl->opl.writeData(value);
       impl->pending.push(impl->opl.generate());
     }
@@ -72,7 +81,14 @@ void AdlibDriver::call(uint8_t function, uint8_t argument) {
   if (!error.empty()) return;
   Cpu8086& cpu = impl->cpu;
   cpu.regs[0] = static_cast<uint16_t>(function << 8 | argument);
+  impl->requestSamples = 0;
   if (!cpu.callInterrupt(kImageSegment, 0x0000, kStepLimit)) error = "sound driver: " + cpu.error;
+  if (impl->flooded) {
+    error = "sound driver: too many chip writes";
+    // Silence from here on: nothing queued, no note left sounding.
+    impl->pending.clear();
+    impl->opl.reset();
+  }
 }
 
 void AdlibDriver::generate(int16_t* out, int count) {
