@@ -23,8 +23,27 @@ constexpr size_t kSecond = OplInterface::kSampleRate;
 //   cmp ah,4 / jne done / mov dx,0x389 / mov bx,loops
 //   outer: mov cx,perLoop / inner: out dx,al / loop inner / dec bx / jnz outer / done: iret
 Bytes floodingDriver(uint8_t loops, uint16_t perLoop = 50000) {
-  return {0x80, 0xfc, 0x04, 0x75, 0x0f, 0xba, 0x89, 0x03, 0xbb, loops, 0x00, 0xb9, static_cast<uint8_t>(perLoop),
-          static_cast<uint8_t>(perLoop >> 8), 0xee, 0xe2, 0xfd, 0x4b, 0x75, 0xf7, 0xcf};
+  return {0x80,
+          0xfc,
+          0x04,
+          0x75,
+          0x0f,
+          0xba,
+          0x89,
+          0x03,
+          0xbb,
+          loops,
+          0x00,
+          0xb9,
+          static_cast<uint8_t>(perLoop),
+          static_cast<uint8_t>(perLoop >> 8),
+          0xee,
+          0xe2,
+          0xfd,
+          0x4b,
+          0x75,
+          0xf7,
+          0xcf};
 }
 
 TEST(FloodingDriver, ARequestPastOneSecondOfWritesFailsTheDriverAndSilencesIt) {
