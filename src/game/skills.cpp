@@ -88,6 +88,8 @@ bool Game::assignSkill(Skill skill) {
 }
 
 void Game::setReleaseRateChange(int change) {
+  // Only the direction counts; a replay may say anything.
+  change = std::clamp(change, -1, 1);
   if (change != releaseRateChange) record('R', change, 0, 0);
   releaseRateChange = change;
 }

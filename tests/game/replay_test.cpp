@@ -226,5 +226,19 @@ TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
             (std::vector<ReplayEvent>{{1, 'R', 1, 0, 0}, {1, 'R', 0, 0, 0}, {1, 'P', 0, 0, 0}, {3, 'N', 0, 0, 0}}));
 }
 
+// A replay may name any release-rate change: only its direction counts.
+TEST(Playback, ReleaseRateChangesOfAnySizeCountAsOneStep) {
+  GameWorld world;
+  for (const int change : {2147483647, -2147483647 - 1}) {
+    auto game = world.make();
+    const int before = game->releaseRate;
+    game->play(Replay{0, 0, 40, {{1, 'R', change, 0, 0}}});
+    const int direction = change > 0 ? 1 : -1;
+    EXPECT_EQ(game->releaseRateChange, direction);
+    EXPECT_EQ(game->events, (std::vector<ReplayEvent>{{1, 'R', direction, 0, 0}}));
+    EXPECT_EQ(game->releaseRate == before, direction < 0) << "the level's own rate is the floor";
+  }
+}
+
 }  // namespace
 }  // namespace quib
