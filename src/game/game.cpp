@@ -157,9 +157,9 @@ void Game::updateReleaseRate() {
 void Game::advanceIntro() {
   const int step = introTicks++;
   if (step == 15) {
-    cue(3);
+    cue(CueReady);
   } else if (step == 35) {
-    cue(2);
+    cue(CueHatchesOpen);
     hatchesOpen = true;
     for (ObjectState& object : objects) {
       if (object.placement.id != 1) continue;
@@ -264,10 +264,10 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
       t.explosionTimer = 0;
       t.dir = 0;
       setAnim(t);
-      cue(8);
+      cue(CueSplat);
       break;
     case Action::Exiting:
-      cue(16);
+      cue(CueExit);
       break;
     case Action::Blocker:
       t.blocking = true;
@@ -275,10 +275,10 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
       setBlockerField(t);
       break;
     case Action::OhNo:
-      cue(5);
+      cue(CueOhNo);
       break;
     case Action::Exploding:
-      cue(12);
+      cue(CueExplosion);
       break;
     default:
       break;
@@ -307,8 +307,8 @@ void Game::removeTrudgel(Trudgel& t) {
   ++removedCount;
 }
 
-void Game::cue(int n) {
-  if (n > 0) sounds.push_back(n);
+void Game::cue(int effect) {
+  if (effect > 0) sounds.push_back(effect);
 }
 
 }  // namespace quib

@@ -12,6 +12,7 @@
 #include "data/specialset.h"
 #include "game/anims.h"
 #include "game/replay.h"
+#include "game/sound_cues.h"
 
 namespace quib {
 
@@ -120,7 +121,7 @@ class Game {
   std::vector<ObjectState> objects;
   std::array<int, 4> entrances{-1, -1, -1, -1};
   std::vector<Trudgel> trudgels;
-  std::vector<int> sounds;
+  std::vector<int> sounds;  // effect numbers: SoundCue values and trap sounds
   std::array<int, 8> skills{};
   int releaseRate = 0;
   int releaseRateChange = 0;
@@ -158,7 +159,7 @@ class Game {
   void turnAround(Trudgel& t);
   bool checkTopBoundary(Trudgel& t);
   void removeTrudgel(Trudgel& t);
-  void cue(int n);
+  void cue(int effect);  // a SoundCue, or a trap's own sound
   void releaseTrudgel();
   void advanceIntro();
   void updateReleaseRate();

@@ -111,11 +111,11 @@ void Game::interactWithObjects(Trudgel& t) {
       break;
     case CellWater:
       if (t.action != Action::Drowning) transition(t, Action::Drowning, false);
-      cue(17);
+      cue(CueWater);
       break;
     case CellFire:
       if (t.action != Action::Frying) transition(t, Action::Frying, false);
-      cue(13);
+      cue(CueFire);
       break;
     default:
       break;

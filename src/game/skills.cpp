@@ -83,7 +83,7 @@ bool Game::assignSkill(Skill skill) {
   if (target == -1) return false;
   Trudgel* alternative = selection.freeIndex != -1 ? &trudgels[selection.freeIndex] : nullptr;
   if (!assignTo(&trudgels[target], alternative, skill)) return false;
-  cue(4);
+  cue(CueSkillGiven);
   return true;
 }
 
@@ -144,7 +144,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
                               {Action::Walker, Action::Builder, Action::Miner, Action::Digger, Action::Shrugging});
       if (receiver == nullptr || rules::oneWayBlocks(receiver->cellAhead, receiver->dir)) return false;
       if (receiver->cellAhead == CellSteel) {
-        cue(18);
+        cue(CueWarning);
         return false;
       }
       transition(*receiver, Action::Basher, false);
@@ -155,7 +155,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       if (receiver == nullptr || receiver->cellHere == CellSteel) return false;
       if (rules::oneWayBlocks(receiver->cellAhead, receiver->dir)) return false;
       if (receiver->cellAhead == CellSteel) {
-        cue(18);
+        cue(CueWarning);
         return false;
       }
       transition(*receiver, Action::Miner, false);

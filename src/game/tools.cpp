@@ -56,7 +56,7 @@ bool Game::handleDigging(Trudgel& t) {
     return true;
   }
   if (readMap(t.x, t.y) == CellSteel) {
-    cue(10);
+    cue(CueSteel);
     transition(t, Action::Walker, false);
   }
   return true;
@@ -64,7 +64,7 @@ bool Game::handleDigging(Trudgel& t) {
 
 bool Game::handleBuilding(Trudgel& t) {
   const int f = t.frame;
-  if (f == 10 && t.bricks <= 3) cue(18);
+  if (f == 10 && t.bricks <= 3) cue(CueWarning);
   if (f == 0) {
     const int oldY = t.y;
     t.x += t.dir;
@@ -134,7 +134,7 @@ bool Game::handleBashing(Trudgel& t) {
     }
     const uint8_t ahead = readMap(t.x + 8 * t.dir, t.y - 8);
     if (ahead == CellSteel) {
-      cue(10);
+      cue(CueSteel);
       stopAndWalkBack(t);
     } else if (oneWayBlocks(ahead, t.dir)) {
       stopAndWalkBack(t);
@@ -194,7 +194,7 @@ bool Game::handleMining(Trudgel& t) {
       }
       const uint8_t here = readMap(t.x, t.y);
       if (here == CellSteel) {
-        cue(10);
+        cue(CueSteel);
         stopAndWalkBack(t);
       } else if (oneWayBlocks(here, t.dir)) {
         stopAndWalkBack(t);
