@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kTicksPerSecond = 17;
 
-// The bit an action leaves in priorActions, by action.
-constexpr uint16_t kPriorBits[kActionCount] = {
-    0, 8, 16, 32, 4096, 64, 128, 512, 2048, 4, 1024, 1, 8192, 16384, 256, 0, 32768, 2,
-};
-
 // What a trudgel becomes when its fuse runs out.
 Action fuseAction(Action action) {
   switch (action) {
@@ -238,7 +233,7 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
   const bool keepsHistory = action == Action::OhNo || action == Action::Exploding ||
                             (action == Action::Faller && (old == Action::Digger || old == Action::Climber ||
                                                           old == Action::Basher || old == Action::Miner));
-  t.priorActions = keepsHistory ? static_cast<uint16_t>(t.priorActions | kPriorBits[static_cast<int>(old)]) : 0;
+  t.priorActions = keepsHistory ? static_cast<uint16_t>(t.priorActions | rules::priorBit(old)) : 0;
   t.frame = 0;
   t.animDone = false;
   t.fallDistance = 0;

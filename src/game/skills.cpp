@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
 #include "game/game.h"
 #include "game/rules.h"
@@ -8,11 +9,23 @@ namespace quib {
 
 namespace {
 
-constexpr uint16_t kBusyHistory = 0x8B90;  // Digger, Builder, Blocker, Basher, Miner, OhNo
-constexpr uint16_t kNoAbilities = 0x0103;  // Splatting, Exploding, Blocker
+// A trudgel in one of these actions, or that was in one before it began to
+// fall or got its fuse, is busy (the shrug leaves no bit behind).
+constexpr Action kBusyActions[] = {Action::Digger,  Action::Builder,   Action::Basher, Action::Miner,
+                                   Action::Blocker, Action::Shrugging, Action::OhNo};
+constexpr uint16_t kBusyHistory = rules::priorBits(kBusyActions);
+
+// A trudgel in one of these actions, or with one in its history, takes no
+// climber or floater ability.
+constexpr Action kNoAbilityActions[] = {Action::Blocker, Action::Splatting, Action::Exploding};
+constexpr uint16_t kNoAbilityHistory = rules::priorBits(kNoAbilityActions);
+
+bool isOneOf(Action action, std::span<const Action> actions) {
+  return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
 
 bool isOneOf(Action action, std::initializer_list<Action> actions) {
-  return std::find(actions.begin(), actions.end(), action) != actions.end();
+  return isOneOf(action, std::span(actions.begin(), actions.size()));
 }
 
 // The target if it may take the skill, else the alternative if it may.
@@ -25,9 +38,7 @@ Trudgel* pickReceiver(Trudgel* target, Trudgel* alternative, std::initializer_li
 }  // namespace
 
 bool Game::isBusy(const Trudgel& t) const {
-  return isOneOf(t.action, {Action::Digger, Action::Builder, Action::Basher, Action::Miner, Action::Blocker,
-                            Action::Shrugging, Action::OhNo}) ||
-         (t.priorActions & kBusyHistory) != 0;
+  return isOneOf(t.action, kBusyActions) || (t.priorActions & kBusyHistory) != 0;
 }
 
 Game::Selection Game::findSelection() const {
@@ -109,8 +120,8 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
     case Skill::Floater: {
       const bool climber = skill == Skill::Climber;
       if (climber ? target->isClimber : target->isFloater) return false;
-      if ((target->priorActions & kNoAbilities) != 0) return false;
-      if (isOneOf(target->action, {Action::Blocker, Action::Splatting, Action::Exploding})) return false;
+      if ((target->priorActions & kNoAbilityHistory) != 0) return false;
+      if (isOneOf(target->action, kNoAbilityActions)) return false;
       if (climber) {
         target->isClimber = true;
         // Only the action value: the shrug's animation plays on until the next change.

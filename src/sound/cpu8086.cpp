@@ -368,10 +368,10 @@ bool Cpu8086::aluForm(uint8_t opcode) {
         push(flags);
         return true;
       case 0x9D:
-        flags = static_cast<uint16_t>((pop() & 0x0FD5) | kAlwaysOne);
+        flags = static_cast<uint16_t>((pop() & kLoadableFlags) | kAlwaysOne);
         return true;
       case 0x9E:
-        flags = static_cast<uint16_t>((flags & 0xFF00) | (getReg8(4) & 0xD5) | kAlwaysOne);
+        flags = static_cast<uint16_t>((flags & 0xFF00) | (getReg8(4) & kLowFlags) | kAlwaysOne);
         return true;
       case 0x9F:
         setReg8(4, static_cast<uint8_t>(flags));
@@ -462,7 +462,7 @@ bool Cpu8086::aluForm(uint8_t opcode) {
       case 0xCF:
         ip = pop();
         sregs[kCS] = pop();
-        flags = static_cast<uint16_t>((pop() & 0x0FD5) | kAlwaysOne);
+        flags = static_cast<uint16_t>((pop() & kLoadableFlags) | kAlwaysOne);
         return true;
 
       case 0xD0: case 0xD1: case 0xD2: case 0xD3: {

@@ -38,6 +38,9 @@ class Cpu8086 {
   static constexpr uint16_t kIF = 0x0200;
   static constexpr uint16_t kDF = 0x0400;
   static constexpr uint16_t kOF = 0x0800;
+  // The flags POPF and IRET take from the stack, and those SAHF takes from AH.
+  static constexpr uint16_t kLoadableFlags = kCF | kPF | kAF | kZF | kSF | kTF | kIF | kDF | kOF;
+  static constexpr uint16_t kLowFlags = kCF | kPF | kAF | kZF | kSF;
 
   // Where callInterrupt's return frame points: a HLT byte at F000:0000.
   static constexpr uint16_t kTrapSegment = 0xF000;
