@@ -18,7 +18,8 @@ struct FloatStep {
 };
 
 // Opening (rows 0 to 7), then rows 8 to 15 repeat until the floater lands.
-constexpr FloatStep kFloat[16] = {
+constexpr int kFloatRows = 16;  // a power of two: the row is the phase's low bits
+constexpr FloatStep kFloat[kFloatRows] = {
     {3, 1}, {3, 2}, {3, 3}, {3, 5}, {-1, 5}, {0, 5}, {1, 5}, {1, 5},
     {2, 5}, {2, 6}, {2, 7}, {2, 7}, {2, 6},  {2, 5}, {2, 4}, {2, 4},
 };
@@ -240,9 +241,9 @@ bool Game::handleFalling(Trudgel& t) {
 }
 
 bool Game::handleFloating(Trudgel& t) {
-  const FloatStep step = kFloat[t.floatPhase & 15];
+  const FloatStep step = kFloat[t.floatPhase & (kFloatRows - 1)];
   t.frame = step.frame;
-  t.floatPhase = t.floatPhase >= 15 ? kFloatLoopRow : t.floatPhase + 1;
+  t.floatPhase = t.floatPhase >= kFloatRows - 1 ? kFloatLoopRow : t.floatPhase + 1;
   if (step.dy <= 0 || t.x < 0 || t.x >= terrain.width) {
     t.y += step.dy;
   } else {

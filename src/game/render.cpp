@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "data/terrain.h"
 #include "game/game.h"
@@ -56,7 +57,8 @@ void Game::render(Bitmap& out) const {
         if (dx == -128 && dy == -128) continue;
         const int x = t.x + dx;
         const int y = t.y + dy;
-        if (x >= 0 && y >= 0 && x < out.width && y < out.height) out.at(x, y) = kParticleColors[i % 16];
+        if (x >= 0 && y >= 0 && x < out.width && y < out.height)
+          out.at(x, y) = kParticleColors[i % std::size(kParticleColors)];
       }
       continue;
     }
