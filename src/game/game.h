@@ -102,6 +102,9 @@ class Game {
   void play(const Replay& replay);
   // Runs the replay as play() does, calling `afterStep(step, paused)` after each step.
   void play(const Replay& replay, const std::function<void(int, bool)>& afterStep);
+  // Runs the replay and, if the game has not finished, the one tick that ends
+  // a recorded level; `afterStep` sees that tick as step `frames`.
+  void playToEnd(const Replay& replay, const std::function<void(int, bool)>& afterStep = nullptr);
 
   // Map and terrain access.
   uint8_t readMap(int x, int y) const;

@@ -155,6 +155,16 @@ void Game::play(const Replay& replay, const std::function<void(int, bool)>& afte
   }
 }
 
+void Game::playToEnd(const Replay& replay, const std::function<void(int, bool)>& afterStep) {
+  play(replay, afterStep);
+  if (finished) return;
+  // The tick call that ends a level returns before it counts itself, so a
+  // recording of a whole level holds every tick but that one: after its last
+  // step the game stands just before its end, and this tick reaches it.
+  tick();
+  if (afterStep) afterStep(replay.frames, false);
+}
+
 bool ReplayFeed::done(const Game& game) const { return step_ >= replay_.frames || game.finished; }
 
 bool ReplayFeed::step(Game& game) {
