@@ -12,6 +12,7 @@ namespace {
 constexpr int kTicksPerSecond = 17;
 
 // What a trudgel becomes when its fuse runs out.
+// Quirk: one in the air, in water or in fire explodes at once, with no oh-no first.
 Action fuseAction(Action action) {
   switch (action) {
     case Action::Drowning:
@@ -25,6 +26,7 @@ Action fuseAction(Action action) {
 }
 
 // The order in which releases visit the entrances seen in the level.
+// Quirk: two entrances go first, second, second, first; three go first, second, third, second.
 std::array<int, 4> entranceCycle(const std::vector<int>& seen) {
   switch (seen.size()) {
     case 0:
@@ -76,6 +78,7 @@ void Game::tick() {
   ++tickCount;
   updateReleaseRate();
   advanceIntro();
+  // Quirk: the clock runs from the first tick, while the hatches are still closed.
   if (finishCountdown < 0 && ++clockTicks == kTicksPerSecond) {
     clockTicks = 0;
     if (seconds <= 0) {
@@ -91,6 +94,7 @@ void Game::tick() {
   updateObjects();
   const Selection selection = findSelection();
   applySelection(selection);
+  // Quirk: out of time, the level runs two more ticks and ends at the start of the third.
   if (finishCountdown < 0 && minutes <= 0 && seconds <= 0) finishCountdown = 2;
 }
 
@@ -98,6 +102,7 @@ void Game::tickPaused() {
   if (finished) return;
   record('P', 0, 0, 0);
   ++tickCount;
+  // Quirk: the rate buttons work while paused, and so does the intro until the hatches open.
   updateReleaseRate();
   if (!hatchesOpen) advanceIntro();
 }
@@ -127,6 +132,7 @@ bool Game::checkFinished() {
     }
     return false;
   }
+  // Quirk: once the time is out only the countdown ends the level, with timeUp even if all got home.
   if (finishCountdown-- == 0) {
     timeUp = true;
     finished = true;
@@ -167,6 +173,7 @@ void Game::advanceIntro() {
 void Game::releaseTrudgel() {
   if (!hatchesOpen || nuking || finishCountdown >= 0) return;
   if (--releaseCountdown != 0) return;
+  // Quirk: a rate above 99 (only a level record can hold one) gives a slower release, not a faster one.
   releaseCountdown = (releaseRate < 100 ? 99 - releaseRate : 355 - releaseRate) / 2 + 4;
   if (releasedCount >= totalTrudgels) return;
   const int entrance = entrances[releasedCount % 4];
@@ -198,6 +205,7 @@ bool Game::updateExplosionTimer(Trudgel& t) {
 
 void Game::updateNuke() {
   if (!nuking || !nukeArming) return;
+  // Quirk: a removed trudgel with a running fuse is not skipped: it uses up a tick without being armed.
   while (nukeIndex < releasedCount && trudgels[nukeIndex].removed && trudgels[nukeIndex].explosionTimer == 0)
     ++nukeIndex;
   if (nukeIndex >= releasedCount) {
@@ -230,6 +238,7 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
   setAnim(t);
   if (old == action) return;
 
+  // Quirk: only these changes keep the history; every other change clears it.
   const bool keepsHistory = action == Action::OhNo || action == Action::Exploding ||
                             (action == Action::Faller && (old == Action::Digger || old == Action::Climber ||
                                                           old == Action::Basher || old == Action::Miner));
@@ -257,7 +266,7 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
       break;
     case Action::Splatting:
       t.explosionTimer = 0;
-      t.dir = 0;
+      t.dir = 0;  // Quirk: a splat faces nowhere, and is drawn as facing right
       setAnim(t);
       cue(CueSplat);
       break;
@@ -290,6 +299,7 @@ void Game::turnAround(Trudgel& t) {
 bool Game::checkTopBoundary(Trudgel& t) {
   const int height = t.anim->footY;
   if (t.y - height >= -5) return false;
+  // Quirk: its head goes to 7 pixels above the level, still past the limit, and it turns round.
   t.y = height - 7;
   turnAround(t);
   if (t.action == Action::Jumper) transition(t, Action::Walker, false);

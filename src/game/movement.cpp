@@ -27,6 +27,7 @@ constexpr int kFloatLoopRow = 8;
 
 }  // namespace
 
+// Quirk: the done flag is first seen set on the tick after the last frame showed.
 void Game::advanceFrame(Trudgel& t) {
   const int count = static_cast<int>(t.anim->frames.size());
   if (t.frame < count - 1) {
@@ -101,7 +102,7 @@ void Game::interactWithObjects(Trudgel& t) {
     return;
   }
   switch (cell) {
-    case CellExit:
+    case CellExit:  // Quirk: a faller passes through; it exits only once it has landed there
       if (t.action != Action::Faller) transition(t, Action::Exiting, false);
       break;
     case CellTurnLeft:
@@ -125,6 +126,7 @@ void Game::interactWithObjects(Trudgel& t) {
 
 bool Game::handleWalking(Trudgel& t) {
   t.x += t.dir;
+  // Quirk: at the map's edge it turns where it stepped, at x -1 or 1648, and walks back from there.
   if (t.x < 0 || t.x > kLastColumn) {
     turnAround(t);
     return true;
@@ -133,6 +135,7 @@ bool Game::handleWalking(Trudgel& t) {
     int solidAbove = 0;
     while (solidAbove < 7 && hasPixel(t.x, t.y - solidAbove - 1)) ++solidAbove;
     if (solidAbove == 7) {
+      // Quirk: a non-climber turns round inside the wall's first column and stands there a tick.
       if (t.isClimber)
         transition(t, Action::Climber, false);
       else
@@ -185,7 +188,7 @@ bool Game::handleClimbing(Trudgel& t) {
   const int f = t.frame;
   if (f <= 3) {
     if (!hasPixel(t.x, std::max(t.y - f - 7, 0))) {
-      t.y = t.y - f + 2;
+      t.y = t.y - f + 2;  // Quirk: at frame 0 or 1 this moves it down
       transition(t, Action::Hoisting, false);
       checkTopBoundary(t);
     }
@@ -226,6 +229,7 @@ bool Game::handleFalling(Trudgel& t) {
     transition(t, Action::Floater, false);
     return true;
   }
+  // Quirk: above the level the three tests read rows 0, 1 and 2; the pixels of a landing tick are not counted.
   for (int step = 0; step < 3; ++step) {
     if (hasPixelClipY(t.x, t.y, step)) {
       transition(t, t.fallDistance < kSplatDistance ? Action::Walker : Action::Splatting, false);
@@ -244,6 +248,7 @@ bool Game::handleFloating(Trudgel& t) {
   const FloatStep step = kFloat[t.floatPhase & (kFloatRows - 1)];
   t.frame = step.frame;
   t.floatPhase = t.floatPhase >= kFloatRows - 1 ? kFloatLoopRow : t.floatPhase + 1;
+  // Quirk: rising, hanging, or beyond the terrain's columns, a floater passes through terrain untested.
   if (step.dy <= 0 || t.x < 0 || t.x >= terrain.width) {
     t.y += step.dy;
   } else {

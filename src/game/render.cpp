@@ -40,6 +40,8 @@ void Game::render(Bitmap& out) const {
       const LevelObject& p = object.placement;
       if (p.inert || p.onlyOnTerrain != onTerrainPass) continue;
       if (object.frame < 0 || object.frame >= static_cast<int>(object.info->frames.size())) continue;
+      // Quirk: the terrain flags test the level's terrain, not `out`, so a do-not-overwrite object still
+      // covers the objects drawn before it.
       blitObject(out, terrain, object.info->frames[object.frame], p.x, p.y, p.doNotOverwrite, onTerrainPass,
                  p.upsideDown);
     }

@@ -169,6 +169,7 @@ bool ReplayFeed::done(const Game& game) const { return step_ >= replay_.frames |
 
 bool ReplayFeed::step(Game& game) {
   bool paused = false;
+  // Quirk: an event stamped before the current step is never applied, and it holds back every event after it.
   for (; next_ < replay_.events.size() && replay_.events[next_].tick == step_; ++next_) {
     const ReplayEvent& event = replay_.events[next_];
     switch (event.type) {

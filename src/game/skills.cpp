@@ -49,6 +49,7 @@ Game::Selection Game::findSelection() const {
     if (t.removed) continue;
     const int left = std::max(t.x - t.anim->footX, 0);
     const int top = std::max(t.y - t.anim->footY, 0);
+    // Quirk: a box that starts below row 148 is cut at row 160.
     if (cursorX < left || cursorX > left + 12 || cursorY < top || cursorY > std::min(top, 148) + 12) continue;
     ++selection.count;
     if (isBusy(t))
@@ -90,6 +91,8 @@ bool Game::assignSkill(Skill skill) {
   const Selection selection = findSelection();
   if (selection.chosen != -1) lastSelected = selection.chosen;
   if (selection.count == 0) return false;
+  // Quirk: with nobody free under a preferWalkers cursor the skill goes to the last trudgel selected, wherever
+  // it is now, and even if it has gone.
   const int target = selection.chosen != -1 ? selection.chosen : lastSelected;
   if (target == -1) return false;
   Trudgel* alternative = selection.freeIndex != -1 ? &trudgels[selection.freeIndex] : nullptr;
@@ -108,9 +111,11 @@ void Game::nuke() {
   record('N', 0, 0, 0);
   nuking = true;
   nukeArming = true;
-  totalTrudgels = releasedCount;
+  totalTrudgels = releasedCount;  // Quirk: the result counts only those released, so each saved counts more
 }
 
+// Quirk: cellHere and cellAhead are the cells read at the trudgel's last
+// object interaction, not fresh reads.
 bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
   const int index = static_cast<int>(skill);
   if (index < 0 || index >= kSkillCount || skills[index] <= 0) return false;
@@ -124,7 +129,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       if (isOneOf(target->action, kNoAbilityActions)) return false;
       if (climber) {
         target->isClimber = true;
-        // Only the action value: the shrug's animation plays on until the next change.
+        // Quirk: only the action value; the shrug's animation plays on until the next change.
         if (target->action == Action::Shrugging) target->action = Action::Walker;
       } else {
         target->isFloater = true;
@@ -144,7 +149,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       transition(*target, Action::Blocker, false);
       break;
     case Skill::Builder:
-      if (target->y - target->anim->footY < -5) return false;
+      if (target->y - target->anim->footY < -5) return false;  // Quirk: the target's height, whoever builds
       receiver = pickReceiver(target, alternative,
                               {Action::Walker, Action::Shrugging, Action::Basher, Action::Miner, Action::Digger});
       if (receiver == nullptr) return false;
@@ -172,7 +177,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       transition(*receiver, Action::Miner, false);
       break;
     case Skill::Digger:
-      if (target->cellHere == CellSteel) return false;
+      if (target->cellHere == CellSteel) return false;  // Quirk: the target's cell, whoever digs
       receiver = pickReceiver(target, alternative,
                               {Action::Walker, Action::Builder, Action::Basher, Action::Miner, Action::Shrugging});
       if (receiver == nullptr) return false;

@@ -53,7 +53,7 @@ uint32_t Cpu8086::shift(int op, uint32_t value, int count, bool word) {
   const uint32_t s = signBit(word);
   const int width = word ? 16 : 8;
   uint32_t v = value & m;
-  count &= 31;
+  count &= 31;  // Quirk: masked to 5 bits as later processors do, not the 8086's whole byte
   if (count == 0) return v;
 
   bool carry = flags & kCF;
@@ -325,7 +325,8 @@ void Cpu8086::stringInstruction(uint8_t opcode, Repeat repeat) {
 void Cpu8086::interrupt(uint8_t vector) {
   const uint16_t offset = read16(0, static_cast<uint16_t>(vector * 4));
   const uint16_t segment = read16(0, static_cast<uint16_t>(vector * 4 + 2));
-  if (offset == 0 && segment == 0) return;  // nobody installed it: DOS and BIOS calls fall through
+  // Quirk: a vector nobody installed does nothing, so the driver's DOS and BIOS calls fall through.
+  if (offset == 0 && segment == 0) return;
   push(flags);
   push(sregs[kCS]);
   push(ip);
