@@ -381,7 +381,7 @@ void Frontend::playClick(int x, int y, bool rightButton) {
 
 void Frontend::selectSkill(int button) {
   if (button < 2 || button > 9) return;
-  if (button - 2 != skill) audio.sfx(1);
+  if (button - 2 != skill) audio.sfx(CueSkillSelect);
   skill = button - 2;
 }
 

@@ -53,12 +53,16 @@ AdlibDriver::AdlibDriver(const Bytes& image) : impl(std::make_unique<Impl>()) {
         impl->flooded = true;
         return;
       }
+      // Quirk: every data write takes one sample of the output at once, so a
+      // burst of writes occupies the samples after it.
       impl->opl.writeData(value);
       impl->pending.push(impl->opl.generate());
     }
   };
   cpu.portIn = [this](uint16_t port) -> uint8_t { return port == kAddressPort ? impl->opl.readStatus() : 0xFF; };
 
+  // Quirk: these five requests, in this order, start the driver up and end
+  // with it stopped; keep them all, even those that seem to undo each other.
   call(kStartTune, 1);
   call(kTick, 0);
   call(kStartTune, 0);
@@ -70,7 +74,7 @@ AdlibDriver::~AdlibDriver() = default;
 
 void AdlibDriver::playMusic(int tune) {
   call(kStartTune, static_cast<uint8_t>(tune & 0xFF));
-  call(kTick, 0);
+  call(kTick, 0);  // Quirk: a tune's first tick comes at once, not on the timer
 }
 
 void AdlibDriver::playSfx(int effect) { call(kStartEffect, static_cast<uint8_t>(effect & 0xFF)); }
@@ -96,6 +100,8 @@ void AdlibDriver::generate(int16_t* out, int count) {
   const double tickStep = kTicksPerSecond / sampleRate;
   for (int i = 0; i < count; ++i) {
     tickPhase += tickStep;
+    // Quirk: a tick that comes due while queued samples play waits for the
+    // queue to empty, and only one tick runs per sample.
     if (impl->pending.empty() && tickPhase >= 1.0) {
       tickPhase -= 1.0;
       call(kTick, 0);

@@ -199,6 +199,19 @@ TEST(Playback, StopsJustBeforeTheFinishingTick) {
   EXPECT_EQ(again->tickCount, 5);
   again->tick();
   EXPECT_TRUE(again->finished);
+
+  // playToEnd adds that tick as step 5, but not to a replay that runs on past the end.
+  for (const int frames : {5, 10}) {
+    Replay run = replay;
+    run.frames = frames;
+    auto game = world.make();
+    test::placeTrudgel(*game, 300, 150, Action::Faller);
+    std::vector<int> steps;
+    game->playToEnd(run, [&](int step, bool) { steps.push_back(step); });
+    EXPECT_TRUE(game->finished) << frames;
+    EXPECT_EQ(game->tickCount, 5) << frames;
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5})) << frames;
+  }
 }
 
 TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
