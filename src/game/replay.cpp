@@ -155,10 +155,21 @@ void Game::play(const Replay& replay, const std::function<void(int, bool)>& afte
   }
 }
 
+void Game::playToEnd(const Replay& replay, const std::function<void(int, bool)>& afterStep) {
+  play(replay, afterStep);
+  if (finished) return;
+  // The tick call that ends a level returns before it counts itself, so a
+  // recording of a whole level holds every tick but that one: after its last
+  // step the game stands just before its end, and this tick reaches it.
+  tick();
+  if (afterStep) afterStep(replay.frames, false);
+}
+
 bool ReplayFeed::done(const Game& game) const { return step_ >= replay_.frames || game.finished; }
 
 bool ReplayFeed::step(Game& game) {
   bool paused = false;
+  // Quirk: an event stamped before the current step is never applied, and it holds back every event after it.
   for (; next_ < replay_.events.size() && replay_.events[next_].tick == step_; ++next_) {
     const ReplayEvent& event = replay_.events[next_];
     switch (event.type) {

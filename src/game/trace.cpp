@@ -83,12 +83,8 @@ std::string traceBlock(const Game& game, const std::string& heading, const std::
 
 std::string traceReplay(Game& game, const Replay& replay) {
   std::string text = traceBlock(game, "init", {});
-  game.play(replay,
-            [&](int step, bool paused) { text += traceBlock(game, stepHeading(step, paused), game.takeSounds()); });
-  if (!game.finished) {
-    game.tick();
-    text += traceBlock(game, stepHeading(replay.frames, false), game.takeSounds());
-  }
+  game.playToEnd(
+      replay, [&](int step, bool paused) { text += traceBlock(game, stepHeading(step, paused), game.takeSounds()); });
   return text;
 }
 

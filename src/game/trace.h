@@ -17,9 +17,8 @@ uint32_t fnv1a(const uint8_t* data, size_t size);
 // the skill counts and hashes of the terrain and the object map.
 std::string traceBlock(const Game& game, const std::string& heading, const std::vector<int>& sounds);
 
-// Plays `replay` on `game` as Game::play does and, if the game has not
-// finished, one more tick; returns the block before the first step and the
-// block after every step.
+// Plays `replay` on `game` to its end (Game::playToEnd); returns the block
+// before the first step and the block after every step.
 std::string traceReplay(Game& game, const Replay& replay);
 
 }  // namespace quib

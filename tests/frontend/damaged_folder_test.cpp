@@ -22,7 +22,7 @@
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "data/specialset.h"
-#include "frontend/error_box.h"
+#include "frontend/guarded.h"
 #include "frontend_fixture.h"
 #include "kit/writers/writers.h"
 #include "sound/adlib_driver.h"
@@ -237,7 +237,8 @@ TEST(DamagedFolder, FilesReadAtStartFailTheFrontendWithTheLoadersMessage) {
       const std::optional<std::string> expected =
           failureOf(levelFile ? std::function<void()>([&] { LevelPack{dir}; }) : loaders.at(name));
       std::unique_ptr<Frontend> f;
-      const std::optional<std::string> failure = failureOf([&] { f = std::make_unique<Frontend>(dir, 0, 0, sound); });
+      const std::optional<std::string> failure = failureOf(
+          [&] { f = std::make_unique<Frontend>(dir, 0, 0, FrontendSetup{.prefDir = {}, .openAudio = sound}); });
       if (expected) {
         EXPECT_EQ(failure, expected);
         EXPECT_TRUE(isLoaderMessage(*expected, dir)) << *expected;
@@ -267,7 +268,7 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   DamagedFolder folder;
   const std::string& dir = folder.dir;
   const LevelUse use = levelUse(dir);
-  Frontend f(dir, 0, 0, false);
+  Frontend f(dir, 0, 0, silent());
   int checked = 0;
   for (const std::string& name : folder.files()) {
     int number = -1;
@@ -313,28 +314,29 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   expectPlays(f);
 }
 
-// The shell shows a start failure in its error box (and the log) and stays
-// at its folder prompt rather than ending.
-TEST(DamagedFolder, TheShellReportsTheMessageAndKeepsItsPrompt) {
+// A damaged file that only the remembered level needs does not stop the
+// start: the game opens on the first level of its rating and says which
+// level could not be loaded.
+TEST(DamagedFolder, ARememberedLevelThatCannotLoadStartsOnTheFirstLevel) {
   DamagedFolder folder;
-  folder.damage("level003.dat", kDamages[3]);
-  const std::optional<std::string> expected = failureOf([&] { LevelPack{folder.dir}; });
-  ASSERT_TRUE(expected);
-  const std::string home = scratchDir() + "/damaged-shell";
-  fs::remove_all(home);
-  fs::create_directories(home);
-  const std::string command = "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home +
-                              "' XDG_DATA_HOME='" + home + "/share' SDL_VIDEO_DRIVER=offscreen " +
-                              "SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 3 '" QUIB_GAME "' --data '" +
-                              folder.dir + "' --shot out.bmp --frames 1 > log.txt 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124) << "the prompt should wait until the program is stopped";
-  EXPECT_FALSE(fs::exists(home + "/out.bmp"));
-  std::ifstream in(home + "/log.txt");
-  std::stringstream log;
-  log << in.rdbuf();
-  EXPECT_NE(log.str().find(*expected), std::string::npos) << log.str();
+  const LevelUse use = levelUse(folder.dir);
+  ASSERT_FALSE(use.specialSet.empty());
+  for (const auto& [set, level] : use.specialSet) {
+    const auto [rating, number] = level;
+    if (number == 0) continue;
+    const std::string name = "vgaspec" + std::to_string(set) + ".dat";
+    SCOPED_TRACE(name);
+    folder.damage(name, kDamages[2]);
+    const std::optional<std::string> expected = failureOf([&] { loadSpecialSet(folder.dir, set); });
+    ASSERT_TRUE(expected);
+    Frontend f(folder.dir, rating, number, silent());
+    EXPECT_EQ(f.screen, Screen::Menu);
+    EXPECT_EQ(std::pair(f.rating, f.levelNumber), std::pair(rating, 0));
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{"Level " + std::to_string(number + 1) + " of " +
+                                                         ratingName(rating) + " could not be loaded: " + *expected});
+    expectPlays(f);
+    folder.restore();
+  }
 }
 
 }  // namespace

@@ -27,16 +27,16 @@ TEST_F(FrontendTest, WatchedReplayPlaysToItsResultAndLeavesLastGameAlone) {
   EXPECT_EQ(f->screen, Screen::Playing);
   EXPECT_EQ(f->levelNumber, 12);
   // Fast forward and a pause on the way change the pace, not the outcome.
-  press(SDLK_F);
+  press(Key::F);
   steps(50);
-  press(SDLK_P);
+  press(Key::P);
   const int tick = f->game->tickCount;
   steps(20);
   EXPECT_EQ(f->game->tickCount, tick);
-  press(SDLK_P);
+  press(Key::P);
   click(300, 100);  // a click on the field gives no skill
-  press(SDLK_F12);
-  press(SDLK_F12);
+  press(Key::F12);
+  press(Key::F12);
   EXPECT_FALSE(f->game->nuking);
   for (int i = 0; i < replay.frames && f->screen == Screen::Playing; ++i) f->update();
   ASSERT_EQ(f->screen, Screen::Result);

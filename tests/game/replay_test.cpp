@@ -199,6 +199,19 @@ TEST(Playback, StopsJustBeforeTheFinishingTick) {
   EXPECT_EQ(again->tickCount, 5);
   again->tick();
   EXPECT_TRUE(again->finished);
+
+  // playToEnd adds that tick as step 5, but not to a replay that runs on past the end.
+  for (const int frames : {5, 10}) {
+    Replay run = replay;
+    run.frames = frames;
+    auto game = world.make();
+    test::placeTrudgel(*game, 300, 150, Action::Faller);
+    std::vector<int> steps;
+    game->playToEnd(run, [&](int step, bool) { steps.push_back(step); });
+    EXPECT_TRUE(game->finished) << frames;
+    EXPECT_EQ(game->tickCount, 5) << frames;
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5})) << frames;
+  }
 }
 
 TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
@@ -224,6 +237,20 @@ TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
   EXPECT_EQ(game->releaseRateChange, 0);
   EXPECT_EQ(game->events,
             (std::vector<ReplayEvent>{{1, 'R', 1, 0, 0}, {1, 'R', 0, 0, 0}, {1, 'P', 0, 0, 0}, {3, 'N', 0, 0, 0}}));
+}
+
+// A replay may name any release-rate change: only its direction counts.
+TEST(Playback, ReleaseRateChangesOfAnySizeCountAsOneStep) {
+  GameWorld world;
+  for (const int change : {2147483647, -2147483647 - 1}) {
+    auto game = world.make();
+    const int before = game->releaseRate;
+    game->play(Replay{0, 0, 40, {{1, 'R', change, 0, 0}}});
+    const int direction = change > 0 ? 1 : -1;
+    EXPECT_EQ(game->releaseRateChange, direction);
+    EXPECT_EQ(game->events, (std::vector<ReplayEvent>{{1, 'R', direction, 0, 0}}));
+    EXPECT_EQ(game->releaseRate == before, direction < 0) << "the level's own rate is the floor";
+  }
 }
 
 }  // namespace

@@ -225,5 +225,24 @@ TEST_F(FreeData, KitCommandWritesTheSameFolder) {
   EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data " + out.file("plain")), 1);
 }
 
+// A folder holding a file of the set, in any letter case, is left alone
+// unless --force replaces what is there.
+TEST_F(FreeData, MakeDataRefusesAFolderWithItsFilesUnlessForced) {
+  test::TempDir out;
+  const Bytes own{42};
+  writeFile(out.file("VGAGR2.DAT"), own);
+  writeFile(out.file("notes.txt"), own);
+  const std::string command = std::string(QUIB_KIT) + " make-data " + out.path();
+  EXPECT_EQ(run(command), 1);
+  EXPECT_EQ(readFile(out.file("VGAGR2.DAT")), own);
+  EXPECT_FALSE(fileExists(out.file("main.dat")));
+  const int status = std::system((command + " 2>&1 | grep -q 'folder not empty: " + out.path() + "'").c_str());
+  EXPECT_EQ(status, 0) << "the message names the folder";
+  EXPECT_EQ(run(command + " --force"), 0);
+  EXPECT_NE(readFile(joinPath(out.path(), "vgagr2.dat")), own);
+  EXPECT_EQ(readFile(out.file("notes.txt")), own) << "files not of the set stay";
+  EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data " + out.file("other") + " --forced"), 2);
+}
+
 }  // namespace
 }  // namespace quib

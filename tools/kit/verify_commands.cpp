@@ -37,8 +37,7 @@ std::unique_ptr<ReplaySetup> load(const Args& args) {
 int verifyReplay(const Args& args) {
   const auto setup = load(args);
   Game& game = *setup->game;
-  game.play(setup->replay);
-  if (!game.finished) game.tick();
+  game.playToEnd(setup->replay);
   const GameResult result = game.result();
   std::printf("total %d saved %d needed %d percent %d passed %d timeup %d finished %d ticks %d\n", result.total,
               result.saved, result.neededPercent, result.savedPercent, result.passed ? 1 : 0, result.timeUp ? 1 : 0,
