@@ -217,8 +217,10 @@ std::vector<Level> funLevels() {
       blockThenDig(),
       variant("Easy does it", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
-      variant("Take your time", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      // On "Both banks", slowly: the leader bridges the pool and bashes the rock; the few that
+      // reach the pool too soon are lost.
+      variant("Take your time", {.releaseRate = 1, .trudgels = 30, .save = 15, .minutes = 7},
+              {.builder = 5, .basher = 3}),
       variant("A helping hand", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10,
                .floater = 10,

@@ -39,12 +39,34 @@ Level threeHatches() {
                      });
 }
 
-// Solution: digging is refused on the steel; bash the wall at x 320, then build out of the pit at x 432.
+// Two exits. Left of the hatch a low wall, then a trap before the near exit; right, a wide pool
+// and a rock before the far one. Solution: the leader bridges the pool with two staircases while
+// the next one blocks behind it; the leader bashes the rock, and a bomber then frees the crowd
+// held between the blocker and the low wall.
 Level steelMaze() {
-  return courseLevel("Steel all round", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 3},
-                     {.builder = 1, .basher = 1, .digger = 2}, kFloor, [](Course& c) {
-                       c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(64).pit(64).run(96).exit().run(944);
-                     });
+  LevelBuilder b("Both banks", 2);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1});
+  Course(b, 0, 120)
+      .run(40)
+      .wall(16, 72)
+      .run(36)
+      .exit()
+      .run(164)
+      .trap()
+      .run(56)
+      .wall(16, 40)
+      .entrance(184)
+      .run(304)
+      .pool(40)
+      .run(200)
+      .wall(48, 40)
+      .run(388)
+      .exit()
+      .run(48)
+      .wall(16, 72)
+      .run(36);
+  return b.build();
 }
 
 // Solution: a blocker at the cliff (x 500), a miner from x 400..480 out of the cliff face, then a
@@ -78,12 +100,17 @@ Level poolParty() {
                      });
 }
 
-// Solution: three diggers, one through each shelf in turn.
+// Steel lies 16 below the hatch's floor, which steps down to a steel wall standing on soft rock;
+// beyond it the ground is lower and a fire pit cuts the way to the exit. Solution: the leader mines
+// under the steel wall and bridges the fire; the next one digs a pit down to the steel, which
+// holds the crowd until a basher takes it out through the step.
 Level deepTrouble() {
-  LevelBuilder b("Deep trouble", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 3}).skills({.digger = 3});
-  b.block(0, 600, 40, 56).block(0, 600, 72, 88).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 0, 152);
-  b.entrance(200, 16).exit(420, 152);
+  LevelBuilder b("Under the wall", 0);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.builder = 1, .basher = 1, .miner = 1, .digger = 1});
+  b.floor(48, 64, 32).floor(64, 500, 104).steel(96, 500, 120, 136).entrance(200, 64);
+  b.floor(500, 716, 120).steel(700, 716, 64, 120);
+  Course(b, 716, 144).run(184).firePit(24).run(356).exit().run(176).wall(16, 64);
   return b.build();
 }
 
