@@ -178,13 +178,13 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
     {"c",   "f",  "b",   "k",  "u",  "s", "m",  "d",   "cf", "kub", "cs", "ku", "c",   "cus", "s",
-     "cud", "cu", "cus", "ud", "us", "u", "us", "cus", "us", "kmd", "us", "u",  "cus", "us",  "usd"},
-    {"cu", "us", "cfus", "us", "kum", "sd", "cusm", "u",  "um", "ks", "u",  "kum", "d",  "ks", "c",
+     "cud", "cu", "cus", "ud", "us", "u", "us", "cus", "us", "kmd", "us", "u",  "cus", "cu",  "usd"},
+    {"cu", "us", "cfus", "us", "kum", "sd", "cusm", "u",  "um", "cu", "u",  "kum", "d",  "ks", "c",
      "u",  "s",  "m",    "m",  "cus", "um", "d",    "ku", "sd", "bu", "cf", "km",  "sd", "cs", "cus"},
     {"s",   "cus", "usd", "cus", "d", "cud", "us", "kum", "ku", "sd",   "cusm", "cfud", "sd",  "",      "kus",
      "bud", "cus", "cs",  "cus", "d", "ku",  "us", "u",   "u",  "kusd", "",     "fd",   "usd", "cfusm", "bkus"},
-    {"cus",  "ks", "bkus", "kmd", "cus", "usmd", "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
-     "cusm", "s",  "cus",  "u",   "sd",  "kum",  "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
+    {"cus",  "ks", "bkus", "kmd", "cus", "usmd", "us", "cus", "ckum", "fd", "kus", "cusd", "us", "u", "ckus",
+     "cusm", "s",  "cus",  "u",   "sd",  "kum",  "b",  "fs",  "usd",  "d",  "u",   "cus",  "us", "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -145,24 +145,18 @@ Level firewall() {
       });
 }
 
-// Solution: three bashers, one per wall (a basher stops once through), then a builder out of the pit.
+// Two crowds and one exit between them. The left crowd is held by a low steel wall with fire
+// beyond; the right one lands on a mesa that ends in a sheer drop to the right and a wall to the
+// left. Solution: a climber goes over the steel and bridges the fire, a builder stairs the left
+// crowd over the steel; on the mesa a blocker holds the right crowd from the drop and a miner
+// takes it down through the mesa's left face.
 Level tunnelRun() {
-  return courseLevel("Tunnel run", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.builder = 1, .basher = 3}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(208)
-                           .wall(32, 64)
-                           .run(64)
-                           .wall(32, 64)
-                           .run(64)
-                           .wall(32, 64)
-                           .run(64)
-                           .pit(64)
-                           .run(96)
-                           .exit()
-                           .run(784);
-                     });
+  LevelBuilder b("Crosswalk", 4);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 57, .minutes = 3})
+      .skills({.climber = 1, .blocker = 1, .builder = 2, .miner = 1});
+  Course(b, 0, 136).run(48).wall(16, 96).run(496).steelWall(16, 16).run(64).firePit(24).run(936).wall(16, 96).run(34);
+  b.floor(1000, 1450, 56).block(1000, 1016, 32, 56).entrance(250, 96).entrance(1300, 24).exit(800, 136);
+  return b.build();
 }
 
 // Solution: every trudgel needs a floater; dig through the one soft patch (x 500..540) of the steel shelf.
@@ -173,14 +167,29 @@ Level theDrop() {
   return b.build();
 }
 
-// Solution: one digger before the first trap (x < 370); the four traps would take one per cycle each.
-// The first few walk over the shallow hole before it takes them, so some are lost to the traps; the
-// room below is shallow enough that the crowd survives the drop through the hole.
+// Four traps line a steel floor with one soft patch before them; the passage below is shut by a
+// rock, then a pit, two more traps and the exit. Solution: a digger through the soft patch; a
+// basher through the rock, who falls into the pit with the crowd behind it, climbs out and
+// bridges both traps; then a builder takes the crowd out of the pit.
 Level trapsGalore() {
-  LevelBuilder b("Snap happy", 0);
-  b.counters({.releaseRate = 99, .trudgels = 80, .save = 68, .minutes = 3}).skills({.digger = 1});
-  b.shelf(0, 900, 88, 140).entrance(160, 48);
-  b.trap(400, 88).trap(460, 88, true).trap(520, 88).trap(580, 88, true).exit(800, 140);
+  LevelBuilder b("Snap happy", 3);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.climber = 1, .builder = 3, .basher = 1, .digger = 1});
+  b.floor(48, 64, 40).block(64, 900, 88, 104).steel(64, 432, 88, 104).steel(448, 900, 88, 104).entrance(200, 48);
+  for (int k = 0; k < 4; ++k) b.trap(500 + 60 * k, 88, k % 2 == 1);
+  Course(b, 64, 136)
+      .run(636)
+      .wall(48, 32)
+      .run(132)
+      .pit(48)
+      .run(112)
+      .trap()
+      .run(56)
+      .trap(true)
+      .run(116)
+      .exit()
+      .run(80)
+      .wall(16, 104);
   return b.build();
 }
 
@@ -201,27 +210,35 @@ Level precision() {
                      [](Course& c) { c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040); });
 }
 
-// Solution: four hatches; the two left crowds bash right through the wall at x 640; block the right
-// crowds near x 1510 and bash left through the wall at x 1056.
+// Two hatches, two exits, a wide pool between the halves. The left crowd walks towards the pool
+// and away from its exit behind a rock; the right one falls into a pit with water beyond it.
+// Solution: left, a blocker before the pool and a basher leftwards through the rock; right, a
+// climber out of the pit bridges the water, then a builder takes the crowd out of the pit.
 Level fourDoors() {
-  return courseLevel("Four doors", 3, {.releaseRate = 90, .trudgels = 80, .save = 77, .minutes = 4},
-                     {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(160)
-                           .entrance()
-                           .run(288)
-                           .entrance()
-                           .run(192)
-                           .wall(48, 64)
-                           .run(96)
-                           .exit()
-                           .run(160)
-                           .wall(48, 64)
-                           .run(96)
-                           .entrance()
-                           .run(288)
-                           .entrance()
-                           .run(96);
-                     });
+  LevelBuilder b("Either side", 1);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 3})
+      .skills({.climber = 1, .blocker = 1, .builder = 2, .basher = 1});
+  Course(b, 0, 128)
+      .run(32)
+      .wall(16, 88)
+      .run(36)
+      .exit()
+      .run(52)
+      .wall(32, 40)
+      .entrance(98)
+      .run(372)
+      .pool(96)
+      .entrance(200)
+      .run(400)
+      .pit(64)
+      .run(136)
+      .pool(24)
+      .run(94)
+      .exit()
+      .run(58)
+      .wall(16, 88)
+      .run(44);
+  return b.build();
 }
 
 // Solution: pen, climber: bash at x 400, build out of the pit at x 560, mine off the cliff at x 880

@@ -200,9 +200,10 @@ std::vector<Level> trickyLevels() {
       // steel wall and bridges the fire; a few walk into the fire first.
       variant("A taste of trouble", {.releaseRate = 20, .trudgels = 40, .save = 32, .minutes = 7},
               {.builder = 2, .miner = 2}),
-      variant(
-          "Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      // On "Either side", the right crowd alone is enough: a climber out of the pit bridges the
+      // water and a builder takes the crowd out.
+      variant("Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 16, .minutes = 5},
+              {.climber = 2, .builder = 4}),
       variant(
           "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
