@@ -177,14 +177,14 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",   "f",  "b",   "k",  "u",  "s", "m",  "d",   "cf", "kub", "cs", "ku", "c",   "cus", "s",
-     "cud", "cu", "cus", "ud", "us", "u", "us", "cus", "us", "kmd", "us", "u",  "cus", "cu",  "usd"},
+    {"c",   "f",  "b",   "k",  "u",  "s",   "m",  "d",   "cf", "kub", "cs", "ku", "c",   "cus", "s",
+     "cud", "cu", "cus", "ud", "us", "cus", "us", "cus", "us", "kmd", "us", "u",  "cus", "cu",  "usd"},
     {"cu", "us", "cfus", "us", "kum", "sd", "cusm", "u",  "um", "cu", "u",  "kum", "d",  "ks", "c",
      "u",  "s",  "m",    "m",  "cus", "um", "d",    "ku", "sd", "bu", "cf", "km",  "sd", "cs", "cus"},
     {"s",   "cus", "usd", "cus", "d", "cud", "us", "kum", "ku", "sd",   "cusm", "cfud", "sd",  "",      "kus",
      "bud", "cus", "cs",  "cus", "d", "ku",  "us", "u",   "u",  "kusd", "",     "fd",   "usd", "cfusm", "bkus"},
-    {"cus",  "ks", "bkus", "kmd", "cus", "usmd", "us", "cus", "ckum", "fd", "kus", "cusd", "us", "u", "ckus",
-     "cusm", "s",  "cus",  "u",   "sd",  "kum",  "b",  "fs",  "usd",  "d",  "u",   "cus",  "us", "s", "cus"},
+    {"cus",  "ks", "bkus",  "kmd", "cus", "usmd", "us", "cus",  "ckum", "fd", "kus",   "cusd", "us", "u",    "ckus",
+     "cusm", "s",  "cfkus", "u",   "sd",  "kum",  "b",  "fusm", "usd",  "d",  "cbkus", "cus",  "us", "bkus", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

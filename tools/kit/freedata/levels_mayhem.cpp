@@ -263,13 +263,27 @@ Level specialThree() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd at release rate 99; a climber goes over, builds
-// twice over the fire at x 400; a basher opens the pen before time runs out.
+// Played right to left: the hatch is near a sheer edge; a tall arrow wall that gives way only
+// leftwards stands over a lower floor with a pool before the exit. Solution: the leader blocks
+// before the edge; one of the crowd climbs the arrow wall, floats down and bridges the pool; then a
+// basher takes the crowd left through the arrows.
 Level underPressure() {
-  return courseLevel("Under pressure", 1, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
-                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(992);
-                     });
+  LevelBuilder b("Under pressure", 2);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.climber = 1, .floater = 1, .blocker = 1, .builder = 1, .basher = 1});
+  Course(b, 0, 136)
+      .run(32)
+      .wall(16, 96)
+      .run(70)
+      .exit()
+      .run(218)
+      .pool(24)
+      .run(476)
+      .step(-16)
+      .oneWay(48, 48, false)
+      .entrance(402)
+      .run(502);
+  return b.build();
 }
 
 // Solution: a builder below each steel step (x 360, x 400, x 432): each bridge ends a jump below
@@ -312,12 +326,17 @@ Level bombSquad() {
   return b.build();
 }
 
-// Solution: every trudgel needs a floater off the plateau; a basher cuts through the ridge at x 640.
+// A plateau high in the sky ends in a sheer cliff; steel runs through it 72 below its top, and
+// the ground beyond the cliff is cut by a bottomless gap before the exit. Solution: the leader
+// mines down from the hatch until the steel stops it and a basher follows the steel out of the
+// cliff face; the first few walk over the tunnel's shallow start, and the first of them floats
+// down and bridges the gap before the crowd breaks out.
 Level skyfall() {
-  LevelBuilder b("Skyfall", 0);
-  b.counters({.releaseRate = 90, .trudgels = 50, .save = 47, .minutes = 4}).skills({.floater = 48, .basher = 1});
-  Course(b, 0, 32).run(400).step(112).run(240).wall(64, 40).run(64).exit().run(832);
-  b.entrance(160, 12);
+  LevelBuilder b("Skyfall", 1);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.floater = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(48, 64, 0).floor(64, 480, 32).steel(240, 480, 104, 120).entrance(160, 8);
+  Course(b, 480, 144).run(520).gap(24).run(294).exit().run(102).wall(16, 80).run(100);
   return b.build();
 }
 
@@ -342,27 +361,19 @@ Level digDeep() {
   return b.build();
 }
 
-// Solution: five shallow pits in a row, a builder out of each, starting 36..44 past its left edge
-// (earlier and the bridge stops short of the rim, later and it runs into the rim).
+// Two cliffs with islands between them over a bottomless chasm; the exit is on the middle
+// island. The left crowd walks to the chasm's edge; the right one is held on its higher cliff by
+// a rock and the far wall. Solution: left, the leader bridges two gaps while the next one blocks
+// at the edge, and a bomber then frees the way; right, a climber goes over the rock, drops to the
+// nearest island and bridges the last gap, then a basher opens the rock.
 Level tightrope() {
-  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5}, {.builder = 5},
-                     kFloor, [](Course& c) {
-                       c.run(160)
-                           .entrance()
-                           .run(160)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(96)
-                           .exit()
-                           .run(688);
-                     });
+  LevelBuilder b("Tightrope", 3);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.climber = 1, .bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
+  b.floor(48, 64, 16).floor(64, 500, 80).floor(524, 700, 80).floor(724, 880, 80).floor(904, 1076, 80);
+  b.floor(1076, 1536, 56).floor(1536, 1552, 0).block(1150, 1198, 16, 56);
+  b.entrance(200, 40).entrance(1400, 24).exit(800, 80);
+  return b.build();
 }
 
 // Solution: the pen wall at x 240 holds the crowd; a climber builds over the pool, then twice over
@@ -394,13 +405,18 @@ Level lastOrders() {
                      });
 }
 
-// Special ground. Solution: at full speed, bash through the wheel, then through the wall of the house
-// the exit stands in.
+// Special ground: the inside of a machine, whose boiler's fire door is the exit. One hatch hangs
+// from the roof pipe, which leads down to a girder with a fire on it and on over the boiler's
+// dome, guarded by a trap, to a brink beyond it; the other drops its crowd on the floor between
+// two gears. Solution: over the top, two blockers pen the crowd on the pipe while the leader
+// builds twice over the fire and once over the trap and blocks at the brink, a bomber opens the
+// pen and the first down the far side bashes back into the fire door; through the works, a
+// basher takes the other crowd through the great wheel and another through the boiler's wall.
 Level specialFour() {
-  LevelBuilder b("The stone garden", 1);
-  b.counters({.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3}).specialSet(4);
-  b.skills({.climber = 1, .basher = 2});
-  b.entrance(600, 102).exit(1204, 142);
+  LevelBuilder b("The boiler room", 1);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 54, .minutes = 3}).specialSet(4);
+  b.skills({.bomber = 1, .blocker = 3, .builder = 3, .basher = 3});
+  b.entrance(920, 12).entrance(640, 102).exit(1204, 142).fire(1134, 70).trap(1204, 66);
   return b.build();
 }
 
