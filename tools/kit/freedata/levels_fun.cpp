@@ -117,7 +117,7 @@ Level miners() {
 // Solution: climbers for everyone, out of the pit and over the rock.
 Level bashThenBuild() {
   LevelBuilder b("Climbing frame", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5}).skills({.climber = 30, .builder = 5});
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 30, .builder = 3});
   Course(b, 0, 120)
       .run(176)
       .wall(16, 64)
@@ -140,7 +140,7 @@ Level bashThenBuild() {
 // crowd a builder out of the pit, walking left.
 Level blockThenDig() {
   return LevelBuilder("Meeting on the mesa", 3)
-      .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
+      .counters({.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 5})
       .skills({.builder = 8, .basher = 3})
       .floor(0, 880, 128)
       .block(64, 80, 56, 128)

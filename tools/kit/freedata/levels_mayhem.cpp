@@ -45,7 +45,7 @@ Level threeHatches() {
 // held between the blocker and the low wall.
 Level steelMaze() {
   LevelBuilder b("Both banks", 2);
-  b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 4})
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
       .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1});
   Course(b, 0, 120)
       .run(40)
@@ -106,7 +106,7 @@ Level poolParty() {
 // holds the crowd until a basher takes it out through the step.
 Level deepTrouble() {
   LevelBuilder b("Under the wall", 0);
-  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 58, .minutes = 4})
       .skills({.builder = 1, .basher = 1, .miner = 1, .digger = 1});
   b.floor(48, 64, 32).floor(64, 500, 104).steel(96, 500, 120, 136).entrance(200, 64);
   b.floor(500, 716, 120).steel(700, 716, 64, 120);
@@ -414,7 +414,7 @@ Level lastOrders() {
 // basher takes the other crowd through the great wheel and another through the boiler's wall.
 Level specialFour() {
   LevelBuilder b("The boiler room", 1);
-  b.counters({.releaseRate = 70, .trudgels = 60, .save = 54, .minutes = 3}).specialSet(4);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 55, .minutes = 3}).specialSet(4);
   b.skills({.bomber = 1, .blocker = 3, .builder = 3, .basher = 3});
   b.entrance(920, 12).entrance(640, 102).exit(1204, 142).fire(1134, 70).trap(1204, 66);
   return b.build();

@@ -102,7 +102,7 @@ Level tunnelVision() {
 // Solution: the leader bridges the channels in turn while a blocker at the shore holds the crowd;
 // one of the crowd then builds a staircase over the blocker, which stays.
 Level wetFeet() {
-  return courseLevel("Wet feet", 3, {.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 4},
+  return courseLevel("Wet feet", 3, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4},
                      {.blocker = 1, .builder = 4}, 112, [](Course& c) {
                        c.run(40)
                            .wall(16, 56)
@@ -267,7 +267,7 @@ Level fireBehind() {
 // one from each level to the next, and a basher leftwards on the top shelf.
 Level gate() {
   LevelBuilder b("The chimney", 0);
-  b.counters({.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 6}).skills({.builder = 4, .basher = 1});
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5}).skills({.builder = 4, .basher = 1});
   b.floor(48, 64, 40).floor(64, 1100, 136).floor(1100, 1116, 40).block(880, 900, 0, 120);
   b.block(1040, 1100, 120, 128).block(900, 1018, 104, 112).block(1030, 1100, 88, 96).block(900, 1018, 72, 80);
   b.block(960, 976, 60, 72).entrance(220, 96).exit(930, 72);

@@ -180,7 +180,7 @@ std::vector<Level> trickyLevels() {
       climbThenBuild(),
       // On "Climbing frame", with no climbers: a builder takes the crowd out of the pit, which then
       // holds it again while a basher opens the rock.
-      variant("Two jobs to do", {.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 5},
+      variant("Two jobs to do", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 5},
               {.builder = 1, .basher = 1}),
       // On "The long haul", with umbrellas for all: everyone climbs the steel and floats down once
       // the leader has made the way.
@@ -201,9 +201,9 @@ std::vector<Level> trickyLevels() {
       variant("A taste of trouble", {.releaseRate = 20, .trudgels = 40, .save = 32, .minutes = 7},
               {.builder = 2, .miner = 2}),
       // On "Either side", the right crowd alone is enough: a climber out of the pit bridges the
-      // water and a builder takes the crowd out.
+      // water, then the rest climb out after it.
       variant("Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 16, .minutes = 5},
-              {.climber = 2, .builder = 4}),
+              {.climber = 24, .builder = 2}),
       variant(
           "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
