@@ -102,7 +102,8 @@ struct Input {
 
 // Plays the inputs live, returning the trace the way traceReplay prints it.
 std::string playLive(Game& game, const std::vector<Input>& inputs, int steps) {
-  std::string trace = traceBlock(game, "init", {});
+  Tracer tracer(game);
+  std::string trace = tracer.block("init", {});
   for (int step = 0; step < steps && !game.finished; ++step) {
     bool paused = false;
     for (const Input& input : inputs) {
@@ -123,7 +124,7 @@ std::string playLive(Game& game, const std::vector<Input>& inputs, int steps) {
       game.tickPaused();
     else
       game.tick();
-    trace += traceBlock(game, "step " + std::to_string(step) + (paused ? " P" : " T"), game.takeSounds());
+    trace += tracer.block("step " + std::to_string(step) + (paused ? " P" : " T"), game.takeSounds());
   }
   return trace;
 }
@@ -152,7 +153,7 @@ TEST(Playback, RecordThenPlayGivesTheSameTraceAndLog) {
     const Replay replay = live->recording(0, 0);
     if (!live->finished) {
       live->tick();
-      liveTrace += traceBlock(*live, "step " + std::to_string(replay.frames) + " T", live->takeSounds());
+      liveTrace += Tracer(*live).block("step " + std::to_string(replay.frames) + " T", live->takeSounds());
     }
     auto again = world.make();
     shapeTerrain(*again);
