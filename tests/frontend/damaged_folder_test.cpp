@@ -3,6 +3,7 @@
 // own message and nothing else, or (when the damage happens to load) plays on.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -32,10 +33,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A way of damaging a file: the new contents, or nothing for a missing file.
+// A way of damaging a file: the new contents, or nothing for a missing file;
+// or, with `place`, something put where the file was.
 struct Damage {
   const char* what;
   std::function<std::optional<Bytes>(Bytes)> apply;
+  std::function<void(const std::string& path)> place = nullptr;
 };
 
 // Keeps `keep` bytes of every `of`: a cut at that fraction of the file.
@@ -84,6 +87,13 @@ const std::vector<Damage> kDamages = {
     {"first byte flipped", [](Bytes b) { return flipAt(std::move(b), 0, 1); }},
     {"a middle byte flipped", [](Bytes b) { return flipAt(std::move(b), 1, 2); }},
     {"bytes flipped inside the sections", flipInsideSections},
+    // Reading these would block or never end: they are refused unopened.
+    {"a FIFO", nullptr, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"far too large", nullptr,
+     [](const std::string& path) {
+       std::ofstream(path, std::ios::binary).put('x');
+       fs::resize_file(path, kMaxFileBytes + 1);  // sparse
+     }},
 };
 
 // The fixed messages of the data loaders; the other one is "cannot open " + path.
@@ -143,13 +153,19 @@ class DamagedFolder {
     const std::string path = dir + "/" + name;
     original = readFile(path);
     damaged = name;
-    if (const std::optional<Bytes> bytes = how.apply(original)) {
+    if (how.place) {
+      fs::remove(path);
+      how.place(path);
+    } else if (const std::optional<Bytes> bytes = how.apply(original)) {
       writeFile(path, *bytes);
     } else {
       fs::remove(path);
     }
   }
-  void restore() { writeFile(dir + "/" + damaged, original); }
+  void restore() {
+    fs::remove(dir + "/" + damaged);
+    writeFile(dir + "/" + damaged, original);
+  }
 
   std::string path(const std::string& name) const { return dir + "/" + name; }
 
@@ -161,8 +177,10 @@ class DamagedFolder {
 };
 
 bool isLoaderMessage(const std::string& message, const std::string& dir) {
-  return message.rfind("cannot open " + dir + "/", 0) == 0 ||
-         std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
+  for (const char* prefix : {"cannot open ", "not a regular file: ", "file too large: "}) {
+    if (message.rfind(prefix + dir + "/", 0) == 0) return true;
+  }
+  return std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
 }
 
 // A frontend that loaded goes on working: a level plays, steps and draws.
