@@ -253,6 +253,9 @@ void Frontend::update() {
 void Frontend::stepReplay() {
   const int frames = paused ? 0 : fastForward ? 4 : 1;
   for (int i = 0; i < frames && !feed->done(*game); ++i) feed->step(*game);
+  // The tick that ends a recorded level is not in its recording (see
+  // Game::playToEnd): without it a level lost on time would not say so.
+  if (feed->done(*game) && !game->finished) game->tick();
   playSounds();
   if (feed->done(*game)) finishLevel();
 }
