@@ -24,8 +24,7 @@ constexpr uint8_t kOrder[kRatings][kLevelsPerRating] = {
 // clang-format on
 
 constexpr size_t kRecordCount = 80;
-constexpr size_t kCounterBytes = 24;
-constexpr size_t kTitleAt = 2016;
+static_assert(kRecordCount == oddEntry::kEntries);
 
 }  // namespace
 
@@ -58,9 +57,9 @@ Level LevelPack::level(int rating, int number) const {
   Bytes record = records[static_cast<size_t>(index)];
   if (record.size() != kLevelRecordSize) throw std::runtime_error("level: bad record size");
   if (odd) {
-    const auto entry = oddTable.begin() + static_cast<ptrdiff_t>(kOddEntrySize * static_cast<size_t>(index));
-    std::copy_n(entry, kCounterBytes, record.begin());
-    std::copy(entry + kCounterBytes, entry + kOddEntrySize, record.begin() + kTitleAt);
+    const auto entry = oddTable.begin() + static_cast<ptrdiff_t>(oddEntry::kSize * static_cast<size_t>(index));
+    std::copy_n(entry + oddEntry::kCounters, oddEntry::kCountersSize, record.begin() + levelRecord::kCounters);
+    std::copy_n(entry + oddEntry::kTitle, levelRecord::kTitleSize, record.begin() + levelRecord::kTitle);
   }
   return parseLevel(record);
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "data/level.h"
+#include "data/level_layout.h"
 
 namespace quib {
 
 constexpr int kRatings = 4;
 constexpr int kLevelsPerRating = 30;
-constexpr size_t kOddEntrySize = 56;
-constexpr size_t kOddTableSize = 80 * kOddEntrySize;
+constexpr size_t kOddTableSize = oddEntry::kEntries * oddEntry::kSize;
 
 // The 80 level records and the odd table; hands out the 120 levels.
 class LevelPack {
