@@ -4,6 +4,7 @@
 
 #include "data/byte_order.h"
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/ground_layout.h"
 
 namespace quib {
@@ -55,6 +56,34 @@ TerrainInfo readPiece(const uint8_t* d, const Bytes& pixels) {
   return t;
 }
 
+void checkGroundSize(const Bytes& ground) {
+  if (ground.size() != kGroundFileSize) throw std::runtime_error("ground: unexpected size");
+}
+
+// Section 0 holds the pieces' pictures, section 1 the objects'.
+std::vector<DatSection> pixelSections(const Bytes& vgagr) {
+  std::vector<DatSection> sections = decompressDat(vgagr);
+  if (sections.size() != 2) throw std::runtime_error("vgagr: expected 2 sections");
+  return sections;
+}
+
+GraphicSet decodeSet(const Bytes& ground, const std::vector<DatSection>& sections) {
+  GraphicSet set;
+  for (size_t k = 0; k < kObjectCount; ++k) {
+    set.objectInfo[k] = readObject(&ground[kObjects + kObjectSize * k], sections[1].bytes);
+  }
+  for (size_t k = 0; k < kPieceCount; ++k) {
+    set.terrainInfo[k] = readPiece(&ground[kPieces + kPieceSize * k], sections[0].bytes);
+  }
+  ColourSet* const ega[kColourSets] = {&set.egaPlay, &set.egaMiddle, &set.egaPreview};
+  ColourSet* const vga[kColourSets] = {&set.vgaPlay, &set.vgaMiddle, &set.vgaPreview};
+  for (size_t s = 0; s < kColourSets; ++s) {
+    *ega[s] = readEga(&ground[kEga + kEgaSetSize * s]);
+    *vga[s] = readVga(&ground[kVga + kVgaSetSize * s]);
+  }
+  return set;
+}
+
 }  // namespace
 
 int ObjectInfo::previewFrameIndex() const {
@@ -81,29 +110,20 @@ ColourSet readVga(const uint8_t* bytes) {
 
 GraphicSet loadGraphicSet(const std::string& dataDir, int number) {
   const std::string n = std::to_string(number);
-  const Bytes ground = readFile(joinPath(dataDir, "ground" + n + "o.dat"));
-  if (ground.size() != kGroundFileSize) throw std::runtime_error("ground: unexpected size");
-  return loadGraphicSet(ground, readFile(joinPath(dataDir, "vgagr" + n + ".dat")));
+  const std::string groundName = "ground" + n + "o.dat";
+  const Bytes ground = parseDataFile(dataDir, groundName, [](Bytes file) {
+    checkGroundSize(file);
+    return file;
+  });
+  const std::vector<DatSection> sections = parseDataFile(dataDir, "vgagr" + n + ".dat", pixelSections);
+  // The descriptions say where each picture lies: one that points outside its
+  // section is taken as the description file's fault.
+  return fromDataFile(groundName, [&] { return decodeSet(ground, sections); });
 }
 
 GraphicSet loadGraphicSet(const Bytes& ground, const Bytes& vgagr) {
-  if (ground.size() != kGroundFileSize) throw std::runtime_error("ground: unexpected size");
-  const std::vector<DatSection> sections = decompressDat(vgagr);
-  if (sections.size() != 2) throw std::runtime_error("vgagr: expected 2 sections");
-  GraphicSet set;
-  for (size_t k = 0; k < kObjectCount; ++k) {
-    set.objectInfo[k] = readObject(&ground[kObjects + kObjectSize * k], sections[1].bytes);
-  }
-  for (size_t k = 0; k < kPieceCount; ++k) {
-    set.terrainInfo[k] = readPiece(&ground[kPieces + kPieceSize * k], sections[0].bytes);
-  }
-  ColourSet* const ega[kColourSets] = {&set.egaPlay, &set.egaMiddle, &set.egaPreview};
-  ColourSet* const vga[kColourSets] = {&set.vgaPlay, &set.vgaMiddle, &set.vgaPreview};
-  for (size_t s = 0; s < kColourSets; ++s) {
-    *ega[s] = readEga(&ground[kEga + kEgaSetSize * s]);
-    *vga[s] = readVga(&ground[kVga + kVgaSetSize * s]);
-  }
-  return set;
+  checkGroundSize(ground);
+  return decodeSet(ground, pixelSections(vgagr));
 }
 
 }  // namespace quib

@@ -26,6 +26,9 @@ class LevelPack {
 
   std::vector<Bytes> records;
   Bytes oddTable;
+
+ private:
+  std::vector<int> recordFile_;  // which level file (0..9) each record came from
 };
 
 // The record index of a level and whether its odd-table entry applies;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/graphicset.h"
 #include "data/specialset_layout.h"
 
@@ -34,7 +35,8 @@ std::vector<Bytes> decodeSpecialRle(const Bytes& data, size_t start) {
 }
 
 SpecialSet loadSpecialSet(const std::string& dataDir, int number) {
-  return loadSpecialSet(readFile(joinPath(dataDir, "vgaspec" + std::to_string(number) + ".dat")));
+  return parseDataFile(dataDir, "vgaspec" + std::to_string(number) + ".dat",
+                       [](const Bytes& file) { return loadSpecialSet(file); });
 }
 
 SpecialSet loadSpecialSet(const Bytes& container) {
