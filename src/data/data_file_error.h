@@ -20,7 +20,9 @@ class DataFileError : public std::runtime_error {
   DataFileError(std::string fileName, const std::string& message)
       : std::runtime_error(message), fileName_(std::move(fileName)) {}
 
-  // The base name, as the loader asks for it ("main.dat", "ground2o.dat").
+  // The base name, as the loader asks for it ("main.dat", "ground2o.dat");
+  // "level000.dat to level009.dat" when the level files together hold the
+  // wrong number of records.
   const std::string& fileName() const { return fileName_; }
 
  private:
