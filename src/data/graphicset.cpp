@@ -37,7 +37,8 @@ ObjectInfo readObject(const uint8_t* d, const Bytes& pixels) {
   const int frames = o.frameCount > 0 ? o.frameCount : 1;
   for (int f = 0; f < frames; ++f) {
     const auto a = static_cast<uint32_t>(o.imageOffset + f * o.frameSize);
-    o.frames.push_back(decodePlanarMasked(pixels, a, a + static_cast<uint32_t>(o.maskOffset), o.width, o.height, 4));
+    o.frames.push_back(
+        decodePlanarMasked(pixels, a, a + static_cast<uint32_t>(o.maskOffset), o.width, o.height, kPlanes));
   }
   return o;
 }
@@ -51,7 +52,7 @@ TerrainInfo readPiece(const uint8_t* d, const Bytes& pixels) {
   t.present = t.width != 0 && t.height != 0;
   if (t.present) {
     t.bitmap = decodePlanarMasked(pixels, static_cast<uint32_t>(t.imageOffset), static_cast<uint32_t>(t.maskOffset),
-                                  t.width, t.height, 4);
+                                  t.width, t.height, kPlanes);
   }
   return t;
 }

@@ -24,7 +24,10 @@
 //   23-24 image offset of the frame the preview shows      25-26  not read      27  sound
 // Terrain piece description (width or height 0: not present):
 //    0    width   1  height   2-3  image offset in section 0   4-5  mask offset in section 0   6-7  not read
+// Every picture is 4 planes of width * height / 8 bytes, with a one-plane mask.
 namespace quib::groundFile {
+
+constexpr int kPlanes = 4;
 
 constexpr size_t kObjects = 0;
 constexpr size_t kObjectSize = 28;

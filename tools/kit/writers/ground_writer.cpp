@@ -29,10 +29,10 @@ void writeObject(Bytes& ground, Bytes& pixels, size_t k, const GroundObject& obj
   const Bitmap& first = object.frames.front();
   for (const Bitmap& frame : object.frames) checkSize(frame, first.width, first.height, "object " + std::to_string(k));
   const int area = first.width * first.height;
-  const int frameSize = 5 * area / 8;
+  const int frameSize = (kPlanes + 1) * area / 8;
   const int imageOffset = static_cast<int>(pixels.size());
   for (const Bitmap& frame : object.frames) {
-    append(pixels, encodePlanar(frame, 4));
+    append(pixels, encodePlanar(frame, kPlanes));
     append(pixels, encodeMask(frame));
   }
   uint8_t* d = &ground[kObjects + kObjectSize * k];
@@ -42,7 +42,7 @@ void writeObject(Bytes& ground, Bytes& pixels, size_t k, const GroundObject& obj
   d[kObjectWidth] = static_cast<uint8_t>(first.width);
   d[kObjectHeight] = static_cast<uint8_t>(first.height);
   putLe(d + kFrameSize, frameSize);
-  putLe(d + kObjectMask, 4 * area / 8);
+  putLe(d + kObjectMask, kPlanes * area / 8);
   putLe(d + kTriggerX, object.triggerX);
   putLe(d + kTriggerY, object.triggerY);
   d[kTriggerWidth] = static_cast<uint8_t>(object.triggerWidth);
@@ -56,7 +56,7 @@ void writeObject(Bytes& ground, Bytes& pixels, size_t k, const GroundObject& obj
 void writePiece(Bytes& ground, Bytes& pixels, size_t k, const Bitmap& piece) {
   checkSize(piece, piece.width, piece.height, "piece " + std::to_string(k));
   const int imageOffset = static_cast<int>(pixels.size());
-  append(pixels, encodePlanar(piece, 4));
+  append(pixels, encodePlanar(piece, kPlanes));
   const int maskOffset = static_cast<int>(pixels.size());
   append(pixels, encodeMask(piece));
   uint8_t* d = &ground[kPieces + kPieceSize * k];
