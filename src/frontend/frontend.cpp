@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/level_files.h"
 #include "data/terrain.h"
@@ -75,7 +76,7 @@ void Frontend::loadStartLevel(int r, int n) {
         continue;
       }
       messages.push_back("Level " + std::to_string(wantedNumber + 1) + " of " + ratingName(wantedRating) +
-                         " could not be loaded: " + error.what());
+                         " could not be loaded: " + playerMessage(error));
       return;
     }
     throw;

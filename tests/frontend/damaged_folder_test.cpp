@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/graphicset.h"
 #include "data/levelpack.h"
@@ -120,15 +121,15 @@ const std::vector<std::string> kLoaderMessages = {"dat: section too large",
                                                   "spec: truncated run",
                                                   "spec: raw run out of range"};
 
-// The message of the runtime error a load threw; nothing when it loaded.
-// Any other kind of exception escapes and fails the test.
+// The message of the runtime error a load threw, as the player reads it;
+// nothing when it loaded. Any other kind of exception escapes and fails the test.
 template <class Load>
 std::optional<std::string> failureOf(Load&& load) {
   try {
     load();
     return std::nullopt;
   } catch (const std::runtime_error& error) {
-    return std::string(error.what());
+    return playerMessage(error);
   }
 }
 
@@ -176,11 +177,19 @@ class DamagedFolder {
   Bytes original;
 };
 
-bool isLoaderMessage(const std::string& message, const std::string& dir) {
+bool isBareLoaderMessage(const std::string& message, const std::string& dir) {
   for (const char* prefix : {"cannot open ", "not a regular file: ", "file too large: "}) {
     if (message.rfind(prefix + dir + "/", 0) == 0) return true;
   }
   return std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
+}
+
+// A loader's message as the player reads it: after the name of the file it is about.
+bool isLoaderMessage(const std::string& message, const std::string& dir) {
+  if (isBareLoaderMessage(message, dir)) return true;
+  const size_t colon = message.find(": ");
+  return colon != std::string::npos && message.substr(0, colon).find(".dat") != std::string::npos &&
+         isBareLoaderMessage(message.substr(colon + 2), dir);
 }
 
 // A frontend that loaded goes on working: a level plays, steps and draws.
@@ -261,7 +270,7 @@ TEST(DamagedFolder, FilesReadAtStartFailTheFrontendWithTheLoadersMessage) {
         EXPECT_EQ(failure, expected);
         EXPECT_TRUE(isLoaderMessage(*expected, dir)) << *expected;
         if (damage.what == std::string("missing")) {
-          EXPECT_EQ(*expected, "cannot open " + folder.path(name));
+          EXPECT_EQ(*expected, name + ": cannot open " + folder.path(name));
         }
       } else if (failure) {
         // The file loaded, but what it now says (a level's set number) sent a
