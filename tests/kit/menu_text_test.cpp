@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 
 #include "data/bitmap.h"
-#include "kit/freedata/main_art.h"
 #include "kit/contrast.h"
+#include "kit/freedata/main_art.h"
 
 namespace quib {
 namespace {
@@ -73,8 +72,7 @@ TEST(MenuText, FontFaceStandsOutFromEveryColourBehindIt) {
   const Rgb face = palette[faceColour(art().menuFont) & 15];
   std::set<uint8_t> behind(art().background.pixels.begin(), art().background.pixels.end());
   behind.insert(art().scrollerTile.at(0, 8));
-  for (uint8_t v : behind)
-    EXPECT_GE(test::contrastRatio(face, palette[v & 15]), 4.5) << "background colour " << int{v};
+  for (uint8_t v : behind) EXPECT_GE(test::contrastRatio(face, palette[v & 15]), 4.5) << "background colour " << int{v};
 }
 
 }  // namespace
