@@ -90,7 +90,8 @@ TEST(GroundArt, CursorShowsOnTheGroundNearWalkways) {
           clear += test::contrastRatio(palette[piece.at(x, y) & 15], palette[3]) >= 3.0;
         }
     }
-    EXPECT_GE(clear * 100, near * 85) << "style " << n << ": " << clear * 100 / near << "% of the ground shows the cursor";
+    EXPECT_GE(clear * 100, near * 85) << "style " << n << ": " << clear * 100 / near
+                                      << "% of the ground shows the cursor";
   }
 }
 

@@ -51,10 +51,11 @@ Bitmap panelGlyph(char c) {
 // the scroller's strip. Rows that carry strokes (the bars of capitals at
 // pattern rows 0, 3 and 6, of small letters at 2, 4 and 6) are two pixels
 // high and the rows between them one, so every bar is as thick as a stem.
-// Pale lavender, with a shadow to the lower right that stays within the ink
-// rows.
+// Pale lavender, the brightest colour the font's three planes reach, each
+// stroke thickened by a lavender edge on its right and shadowed to the lower
+// right within the ink rows.
 constexpr int kMenuInkTop = 2, kMenuInkRows = 12;
-constexpr uint8_t kMenuFace = menu::kPaleLavender, kMenuShadow = menu::kDeepBlue;
+constexpr uint8_t kMenuFace = menu::kPaleLavender, kMenuEdge = menu::kLavender, kMenuShadow = menu::kDeepBlue;
 
 Bitmap menuGlyph(char c) {
   static constexpr int kCapitalRows[kGlyphRows] = {2, 1, 1, 2, 1, 1, 2, 2};
@@ -72,6 +73,8 @@ Bitmap menuGlyph(char c) {
     for (int x = 0; x < 16; ++x) {
       if (ink(x, y))
         glyph.at(x, kMenuInkTop + y) = kMenuFace;
+      else if (ink(x - 1, y))
+        glyph.at(x, kMenuInkTop + y) = kMenuEdge;
       else if (ink(x - 1, y - 1))
         glyph.at(x, kMenuInkTop + y) = kMenuShadow;
     }
