@@ -1,5 +1,5 @@
-// The ground styles' pieces as the levels use them: blocks stacked into
-// solid ground, and the top of the ground where the cursor picks trudgels.
+// The ground the levels are made of: blocks stacked into solid ground, and
+// the top of every ground and special picture where the cursor picks trudgels.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "kit/contrast.h"
 #include "kit/freedata/grounds.h"
 #include "kit/freedata/pieces.h"
+#include "kit/freedata/special_sets.h"
 
 namespace quib {
 namespace {
@@ -21,12 +22,6 @@ const GroundStyle& style(int n) {
     return all;
   }();
   return styles[static_cast<size_t>(n)];
-}
-
-Palette playPalette(const GroundStyle& s) {
-  ColourSet colours;
-  for (size_t c = 0; c < 8; ++c) colours[c] = vgaToRgb(s.vga[0][3 * c], s.vga[0][3 * c + 1], s.vga[0][3 * c + 2]);
-  return levelPalette(colours);
 }
 
 // Share of each colour among a row's pixels; two rows' distance is 0 when they
@@ -72,26 +67,43 @@ TEST(GroundArt, StackedBlocksShowNoSeam) {
     }
 }
 
-// The cursor is drawn in the level palette's fixed pale pink (entry 3). Where
-// trudgels walk, the top 8 rows of every piece, most of the ground must be
-// dark enough for it to show (3 to 1, the usual rule for thin graphics).
+// Counts the ground within 8 rows below open space, where trudgels walk,
+// and how much of it sets the cursor off: the cursor is drawn in the level
+// palette's fixed pale pink (entry 3), and thin lines need 3 to 1.
+struct CursorCount {
+  int near = 0, shows = 0;
+  void add(const Bitmap& ground, const Palette& palette) {
+    for (int x = 0; x < ground.width; ++x)
+      for (int y = 0, depth = 0; y < ground.height; ++y) {
+        depth = ground.at(x, y) == kTransparent ? 0 : depth + 1;
+        if (depth < 1 || depth > 8) continue;
+        ++near;
+        shows += test::contrastRatio(palette[ground.at(x, y) & 15], palette[3]) >= 3.0;
+      }
+  }
+  int percent() const { return near ? shows * 100 / near : 100; }
+};
+
+Palette levelPaletteOf(const uint8_t* vga) {
+  ColourSet colours;
+  for (size_t c = 0; c < 8; ++c) colours[c] = vgaToRgb(vga[3 * c], vga[3 * c + 1], vga[3 * c + 2]);
+  return levelPalette(colours);
+}
+
 TEST(GroundArt, CursorShowsOnTheGroundNearWalkways) {
   for (int n = 0; n < kGroundStyleCount; ++n) {
-    const Palette palette = playPalette(style(n));
-    int near = 0, clear = 0;
-    for (int k = 0; k < kPieceCount; ++k) {
-      if (kPieces[k].shape == PieceShape::Steel) continue;  // steel is the same grey in every style
-      const Bitmap& piece = style(n).pieces[static_cast<size_t>(k)];
-      for (int x = 0; x < piece.width; ++x)
-        for (int y = 0, depth = 0; y < piece.height; ++y) {
-          depth = piece.at(x, y) == kTransparent ? 0 : depth + 1;
-          if (depth < 1 || depth > 8) continue;
-          ++near;
-          clear += test::contrastRatio(palette[piece.at(x, y) & 15], palette[3]) >= 3.0;
-        }
-    }
-    EXPECT_GE(clear * 100, near * 85) << "style " << n << ": " << clear * 100 / near
-                                      << "% of the ground shows the cursor";
+    const Palette palette = levelPaletteOf(style(n).vga[0].data());
+    CursorCount count;
+    for (int k = 0; k < kPieceCount; ++k)
+      if (kPieces[k].shape != PieceShape::Steel)  // steel is the same grey in every style
+        count.add(style(n).pieces[static_cast<size_t>(k)], palette);
+    EXPECT_GE(count.percent(), 85) << "ground style " << n;
+  }
+  for (int n = 0; n < kSpecialSetCount; ++n) {
+    const SpecialPicture special = drawSpecialSet(n);
+    CursorCount count;
+    count.add(special.picture, levelPaletteOf(special.vga.data()));
+    EXPECT_GE(count.percent(), 85) << "special set " << n;
   }
 }
 
