@@ -150,11 +150,18 @@ void Frontend::followReplayCursor() {
   followedScroll = scrollX;
 }
 
-// Over the top of the view, in the middle, where the time stays readable for
-// stepping frame by frame.
+// On a black plate over the top of the view, in the middle, so that the time
+// stays readable while stepping frame by frame.
 void Frontend::drawPaused() {
   const std::string text = "PAUSED";
-  drawPanelFont(160 - 4 * static_cast<int>(text.size()), 4, text);
+  const int width = 8 * static_cast<int>(text.size());
+  const int left = 160 - width / 2;
+  constexpr int kTop = 4;
+  constexpr int kMargin = 3;
+  for (int y = kTop - kMargin; y < kTop + 16 + kMargin; ++y) {
+    std::fill_n(&lowScreen.at(left - kMargin, y), width + 2 * kMargin, uint8_t{0});
+  }
+  drawPanelFont(left, kTop, text);
 }
 
 }  // namespace quib
