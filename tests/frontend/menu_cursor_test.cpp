@@ -18,7 +18,9 @@ class MenuCursorTest : public FrontendTest {
     f->draw(pixels.data(), 640);
     return pixels;
   }
-  static uint32_t at(const std::vector<uint32_t>& pixels, int x, int y) { return pixels[y * 640 + x]; }
+  static uint32_t at(const std::vector<uint32_t>& pixels, int x, int y) {
+    return pixels.at(static_cast<size_t>(y * 640 + x));
+  }
 };
 
 TEST_F(MenuCursorTest, DrawnOnEveryOtherScreen) {
@@ -29,7 +31,7 @@ TEST_F(MenuCursorTest, DrawnOnEveryOtherScreen) {
     SCOPED_TRACE(static_cast<int>(s));
     f->screen = s;
     const std::vector<uint32_t> none = frame();
-    for (auto [x, y] : {std::pair{101, 201}, std::pair{320, 10}, std::pair{636, 396}}) {
+    for (auto [x, y] : {std::pair{101, 201}, std::pair{320, 20}, std::pair{636, 396}}) {
       send(motion(static_cast<float>(x), static_cast<float>(y)));
       const std::vector<uint32_t> shown = frame();
       const int cx = x / 2 * 2;

@@ -160,9 +160,10 @@ TEST_F(ComfortTest, SpeedKeys) {
   const InputEvent shiftF = withMods(Key::F, kModShift);
   const InputEvent s = keyDown(Key::S);
   const Case cases[] = {
-      {{}, 4, false},           {{f}, 16, true},      {{shiftF}, 64, true},     {{f, shiftF}, 64, true},
-      {{shiftF, f}, 4, false},  {{shiftF, shiftF}, 4, false}, {{s}, 2, false}, {{f, s}, 2, false},
-      {{shiftF, s}, 2, false},  {{s, f}, 16, true},   {{s, s}, 4, false},
+      {{}, 4, false},          {{f}, 16, true},         {{shiftF}, 64, true},
+      {{f, shiftF}, 64, true}, {{shiftF, f}, 4, false}, {{shiftF, shiftF}, 4, false},
+      {{s}, 2, false},         {{f, s}, 2, false},      {{shiftF, s}, 2, false},
+      {{s, f}, 16, true},      {{s, s}, 4, false},
   };
   for (const Case& c : cases) {
     this->f->startPlaying();
