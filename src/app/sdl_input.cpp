@@ -25,8 +25,8 @@ constexpr NamedKey kNamedKeys[] = {
 // clang-format on
 
 bool printable(SDL_Keycode key) {
-  return key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_DELETE ||
-         (key >= SDLK_SPACE && key <= SDLK_TILDE && !(key >= 'A' && key <= 'Z'));
+  return key == SDLK_BACKSPACE || key == SDLK_TAB || key == SDLK_RETURN || key == SDLK_ESCAPE ||
+         key == SDLK_DELETE || (key >= SDLK_SPACE && key <= SDLK_TILDE && !(key >= 'A' && key <= 'Z'));
 }
 
 uint8_t modsFromSdl(SDL_Keymod mod) {
@@ -39,12 +39,9 @@ uint8_t modsFromSdl(SDL_Keymod mod) {
 
 MouseButton buttonFromSdl(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_RIGHT:
-      return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE:
-      return MouseButton::Middle;
-    default:
-      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return MouseButton::Left;
   }
 }
 
@@ -73,30 +70,22 @@ std::optional<InputEvent> inputFromSdl(const SDL_Event& event) {
       return pointer(Type::PointerMove, event.motion.which, event.motion.x, event.motion.y);
     case SDL_EVENT_MOUSE_BUTTON_DOWN:
     case SDL_EVENT_MOUSE_BUTTON_UP:
-      return pointer(event.type == SDL_EVENT_MOUSE_BUTTON_DOWN ? Type::ButtonDown : Type::ButtonUp, event.button.which,
-                     event.button.x, event.button.y, event.button.button);
+      return pointer(event.type == SDL_EVENT_MOUSE_BUTTON_DOWN ? Type::ButtonDown : Type::ButtonUp,
+                     event.button.which, event.button.x, event.button.y, event.button.button);
     case SDL_EVENT_MOUSE_WHEEL: {
       InputEvent e = pointer(Type::Wheel, event.wheel.which, event.wheel.mouse_x, event.wheel.mouse_y);
       e.wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
       return e;
     }
-    case SDL_EVENT_WINDOW_MOUSE_ENTER:
-      return plainEvent(Type::PointerEnter);
-    case SDL_EVENT_WINDOW_MOUSE_LEAVE:
-      return plainEvent(Type::PointerLeave);
-    case SDL_EVENT_FINGER_DOWN:
-      return plainEvent(Type::FingerDown);
-    case SDL_EVENT_FINGER_UP:
-      return plainEvent(Type::FingerUp);
-    case SDL_EVENT_FINGER_CANCELED:
-      return plainEvent(Type::FingerCancel);
+    case SDL_EVENT_WINDOW_MOUSE_ENTER: return plainEvent(Type::PointerEnter);
+    case SDL_EVENT_WINDOW_MOUSE_LEAVE: return plainEvent(Type::PointerLeave);
+    case SDL_EVENT_FINGER_DOWN: return plainEvent(Type::FingerDown);
+    case SDL_EVENT_FINGER_UP: return plainEvent(Type::FingerUp);
+    case SDL_EVENT_FINGER_CANCELED: return plainEvent(Type::FingerCancel);
     case SDL_EVENT_WILL_ENTER_BACKGROUND:
-    case SDL_EVENT_DID_ENTER_BACKGROUND:
-      return plainEvent(Type::Background);
-    case SDL_EVENT_DID_ENTER_FOREGROUND:
-      return plainEvent(Type::Foreground);
-    default:
-      return std::nullopt;
+    case SDL_EVENT_DID_ENTER_BACKGROUND: return plainEvent(Type::Background);
+    case SDL_EVENT_DID_ENTER_FOREGROUND: return plainEvent(Type::Foreground);
+    default: return std::nullopt;
   }
 }
 

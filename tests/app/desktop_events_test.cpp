@@ -30,13 +30,12 @@ TEST(SdlInput, KeysBecomeTheFrontendsKeys) {
     SDL_Keycode sdl;
     Key key;
   };
-  for (const Case& c :
-       {Case{SDLK_A, Key::A}, Case{SDLK_Z, Key::Z}, Case{SDLK_1, Key::Num1}, Case{SDLK_RETURN, Key::Return},
-        Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_BACKSPACE, Key::Backspace}, Case{SDLK_F1, Key::F1},
-        Case{SDLK_F12, Key::F12}, Case{SDLK_LEFT, Key::Left}, Case{SDLK_PAGEDOWN, Key::PageDown},
-        Case{SDLK_PAUSE, Key::Pause}, Case{SDLK_MINUS, Key::Minus}, Case{SDLK_PLUS, Key::Plus},
-        Case{SDLK_EQUALS, Key::Equals}, Case{SDLK_GRAVE, Key::Grave}, Case{SDLK_PERIOD, Key::Period},
-        Case{SDLK_COMMA, Key::Comma}, Case{SDLK_KP_ENTER, Key::None}, Case{SDLK_LSHIFT, Key::None}}) {
+  for (const Case& c : {Case{SDLK_A, Key::A}, Case{SDLK_Z, Key::Z}, Case{SDLK_1, Key::Num1}, Case{SDLK_RETURN, Key::Return},
+                        Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_BACKSPACE, Key::Backspace}, Case{SDLK_F1, Key::F1},
+                        Case{SDLK_F12, Key::F12}, Case{SDLK_LEFT, Key::Left}, Case{SDLK_PAGEDOWN, Key::PageDown},
+                        Case{SDLK_PAUSE, Key::Pause}, Case{SDLK_MINUS, Key::Minus}, Case{SDLK_PLUS, Key::Plus},
+                        Case{SDLK_EQUALS, Key::Equals}, Case{SDLK_GRAVE, Key::Grave}, Case{SDLK_PERIOD, Key::Period},
+                        Case{SDLK_COMMA, Key::Comma}, Case{SDLK_KP_ENTER, Key::None}, Case{SDLK_LSHIFT, Key::None}}) {
     EXPECT_EQ(keyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
   }
 }
@@ -74,12 +73,12 @@ TEST(SdlInput, EventsCarryWhatTheFrontendReads) {
     SDL_EventType sdl;
     Type type;
   };
-  for (const Plain& p :
-       {Plain{SDL_EVENT_WINDOW_MOUSE_LEAVE, Type::PointerLeave},
-        Plain{SDL_EVENT_WINDOW_MOUSE_ENTER, Type::PointerEnter}, Plain{SDL_EVENT_FINGER_DOWN, Type::FingerDown},
-        Plain{SDL_EVENT_FINGER_CANCELED, Type::FingerCancel}, Plain{SDL_EVENT_WILL_ENTER_BACKGROUND, Type::Background},
-        Plain{SDL_EVENT_DID_ENTER_BACKGROUND, Type::Background},
-        Plain{SDL_EVENT_DID_ENTER_FOREGROUND, Type::Foreground}}) {
+  for (const Plain& p : {Plain{SDL_EVENT_WINDOW_MOUSE_LEAVE, Type::PointerLeave},
+                         Plain{SDL_EVENT_WINDOW_MOUSE_ENTER, Type::PointerEnter},
+                         Plain{SDL_EVENT_FINGER_DOWN, Type::FingerDown}, Plain{SDL_EVENT_FINGER_CANCELED, Type::FingerCancel},
+                         Plain{SDL_EVENT_WILL_ENTER_BACKGROUND, Type::Background},
+                         Plain{SDL_EVENT_DID_ENTER_BACKGROUND, Type::Background},
+                         Plain{SDL_EVENT_DID_ENTER_FOREGROUND, Type::Foreground}}) {
     SDL_Event e{};
     e.type = p.sdl;
     ASSERT_TRUE(inputFromSdl(e)) << p.sdl;
