@@ -56,14 +56,21 @@ void BM_GoBackOneSecondAtMinuteFive(benchmark::State& state) {
 }
 BENCHMARK(BM_GoBackOneSecondAtMinuteFive)->Arg(0)->Arg(16)->Arg(50)->Unit(benchmark::kMicrosecond);
 
-// The heap the copies of a whole 10-minute level take.
+// Bytes allocated, on the heap and in blocks of their own.
+size_t allocated() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The memory the copies of a whole 10-minute level take (with the game itself,
+// which is a small part).
 void BM_TimelineOfTenMinutes(benchmark::State& state) {
   double megabytes = 0;
   for (auto _ : state) {
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = allocated();
     BusyLevel level;
     level.playTo(10 * kFramesPerMinute);
-    megabytes = static_cast<double>(mallinfo2().uordblks - before) / (1 << 20);
+    megabytes = static_cast<double>(allocated() - before) / (1 << 20);
     state.counters["frames"] = level.timeline->frames();
     state.counters["trudgels_out"] = level.game->outCount;
   }
