@@ -30,6 +30,11 @@ class Tracer {
   uint32_t mapHash_ = 0;
 };
 
+// One block on its own, its hashes taken afresh.
+inline std::string traceBlock(const Game& game, const std::string& heading, const std::vector<int>& sounds) {
+  return Tracer(game).block(heading, sounds);
+}
+
 // Plays `replay` on `game` to its end (Game::playToEnd), handing `out` the
 // block before the first step and the block after every step as they come.
 void traceReplay(Game& game, const Replay& replay, const std::function<void(const std::string&)>& out);
