@@ -15,6 +15,7 @@
 #include "app/folder_dialog.h"
 #include "app/sdl_input.h"
 #include "app/shell.h"
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "frontend/frontend.h"
 #include "frontend/guarded.h"
@@ -151,7 +152,7 @@ bool startGame(App& app) {
     showMessages(app);
     return true;
   } catch (const std::exception& error) {
-    report(app, error.what());
+    report(app, quib::playerMessage(error));
     stopGame(app);
     app.failedFolder = app.config.data;
     return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/level_files.h"
 #include "data/terrain.h"
@@ -75,7 +76,7 @@ void Frontend::loadStartLevel(int r, int n) {
         continue;
       }
       messages.push_back("Level " + std::to_string(wantedNumber + 1) + " of " + ratingName(wantedRating) +
-                         " could not be loaded: " + error.what());
+                         " could not be loaded: " + playerMessage(error));
       return;
     }
     throw;
@@ -88,7 +89,8 @@ void Frontend::loadLevel(int r, int n) {
   const int newRating = std::clamp(r, 0, kRatings - 1);
   const int newNumber = std::clamp(n, 0, kLevelsPerRating - 1);
   LevelFiles files = loadLevelFiles(dataDir, pack, newRating, newNumber);
-  game.reset();  // it points into the sets about to be replaced
+  timeline.reset();  // it and the game point into the sets about to be replaced
+  game.reset();
   rating = newRating;
   levelNumber = newNumber;
   currentLevel = std::move(files.level);
@@ -100,13 +102,20 @@ void Frontend::loadLevel(int r, int n) {
 
 void Frontend::startPlaying() {
   feed.reset();
+  timeline.reset();
   game.reset();
   game = std::make_unique<Game>(currentLevel, *graphicSet, specialSet.get(), animSet, mainData);
+  timeline = std::make_unique<Timeline>(*game);
   scrollX = std::clamp(currentLevel.startX, 0, kMaxScroll);
   skill = 0;
   paused = false;
   fastForward = false;
   rateChange = 0;
+  turbo = false;
+  slowMotion = false;
+  pointerSinceStart = false;
+  followingReplay = true;
+  followedScroll = scrollX;
   screen = Screen::Playing;
   const int special = currentLevel.specialSetNumber;
   if (special >= 1 && special <= 4) {
@@ -148,6 +157,7 @@ std::vector<std::string> Frontend::takeMessages() { return std::exchange(message
 
 void Frontend::goToMenu() {
   feed.reset();
+  timeline.reset();
   if (game) {
     audio.stop();
     game.reset();
@@ -220,7 +230,7 @@ void Frontend::update() {
       break;
     case Screen::Playing: {
       if (!game) break;
-      if (scrollDir == 0 && !touchInput && mouseY <= 319) {
+      if (edgeScrollAllowed()) {
         if (mouseX < 2) scrollX -= 8;
         if (mouseX >= 638) scrollX += 8;
       }
@@ -232,15 +242,12 @@ void Frontend::update() {
       if (paused) {
         game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
         game->tickPaused();
+        timeline->stepped(*game, true);
         playSounds();
         break;
       }
       game->setReleaseRateChange(rateChange);
-      const int frames = fastForward ? 4 : 1;
-      for (int i = 0; i < frames && !game->finished; ++i) {
-        aimCursor();
-        game->tick();
-      }
+      runFrames(framesThisStep());
       playSounds();
       if (game->finished) finishLevel();
       break;
@@ -251,10 +258,19 @@ void Frontend::update() {
 }
 
 void Frontend::stepReplay() {
-  const int frames = paused ? 0 : fastForward ? 4 : 1;
-  for (int i = 0; i < frames && !feed->done(*game); ++i) feed->step(*game);
+  const int frames = paused ? 0 : framesThisStep();
+  for (int i = 0; i < frames && !feed->done(*game); ++i) timeline->stepped(*game, feed->step(*game));
   playSounds();
-  if (feed->done(*game)) finishLevel();
+  followReplayCursor();
+  endWatchedReplayIfDone();
+}
+
+void Frontend::endWatchedReplayIfDone() {
+  if (!feed->done(*game)) return;
+  // The tick that ends a recorded level is not in its recording (see
+  // Game::playToEnd): without it a level lost on time would not say so.
+  if (!game->finished) game->tick();
+  finishLevel();
 }
 
 void Frontend::aimCursor() { game->setCursor(scrollX + mouseX / 2 - 3, mouseY / 2 + 2, preferWalkers); }

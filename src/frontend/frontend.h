@@ -14,6 +14,7 @@
 #include "data/specialset.h"
 #include "frontend/input_event.h"
 #include "frontend/step.h"
+#include "frontend/timeline.h"
 #include "game/anims.h"
 #include "game/game.h"
 #include "sound/audio.h"
@@ -87,6 +88,7 @@ class Frontend {
   void drawPlay();
   void drawPanel();
   void drawPanelText(int column, const std::string& text);
+  void drawPanelFont(int left, int top, const std::string& text);
   void drawMenuBackground();
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
@@ -149,6 +151,24 @@ class Frontend {
   Bitmap lowScreen;
   Bitmap menuScreen;
 
+  // Comforts beyond the original controls (play_comforts.cpp).
+  std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
+  bool turbo = false;                  // with fastForward: 16 frames a step
+  bool slowMotion = false;             // a frame every second step
+  bool slowPhase = false;              // this step runs slow motion's frame
+  bool pointerInWindow = false;        // the last pointer event lay inside the window, and it has not left
+  bool pointerSinceStart = false;      // and such an event came since the level started
+  bool followingReplay = true;         // the view keeps a watched replay's cursor in sight
+  int32_t followedScroll = 0;          // scrollX as the following last left it
+
+  void restartLevel();
+  void takeOverReplay();
+  void stepOneFrame();
+  void goBack(int frames);
+  void toggleFastForward(bool turboWanted);
+  void toggleSlowMotion();
+  void wheelSkill(float wheel);
+
  private:
   void loadStartLevel(int r, int n);
   void keyDown(const InputEvent& key);
@@ -171,6 +191,15 @@ class Frontend {
   void drawPreviewStrip(uint32_t* image);
   void playSounds();
   void stepReplay();
+  void endWatchedReplayIfDone();
+  void runFrames(int frames);
+  int framesThisStep();
+  bool edgeScrollAllowed() const;
+  void followReplayCursor();
+  bool playComfortKey(const InputEvent& key);
+  void notePointer();
+  void drawPaused();
+  void drawMenuCursor(uint32_t* pixels, int stride);
 
   std::vector<uint32_t> menuImage;
   std::vector<std::string> messages;

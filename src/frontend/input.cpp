@@ -66,6 +66,12 @@ bool Frontend::handleEvent(const InputEvent& event) {
     case Type::ButtonUp:
       buttonUp(event);
       break;
+    case Type::Wheel:
+      wheelSkill(event.wheel);
+      break;
+    case Type::PointerLeave:
+      pointerInWindow = false;
+      break;
     case Type::FingerDown:
       fingerDown();
       break;
@@ -199,7 +205,9 @@ void Frontend::previewKey(Key key) {
 
 void Frontend::playKey(const InputEvent& key) {
   const Key k = key.key;
-  if (key.repeat && k != Key::Right && k != Key::Left) return;
+  // Going back a second repeats while its key is held.
+  if (key.repeat && k != Key::Right && k != Key::Left && k != Key::Backspace) return;
+  if (playComfortKey(key)) return;
   if (const int s = skillForKey(k); s >= 0) {
     selectSkill(s + 2);
     return;
@@ -222,7 +230,7 @@ void Frontend::playKey(const InputEvent& key) {
       paused = !paused;
       break;
     case Key::F:
-      fastForward = !fastForward;
+      toggleFastForward((key.mods & kModShift) != 0);
       break;
     case Key::F12:
       pressNuke();
@@ -263,6 +271,7 @@ void Frontend::trackPointer(const InputEvent& pointer) {
   };
   mouseX = toPixel(pointer.x, kFrameWidth - 1);
   mouseY = toPixel(pointer.y, kFrameHeight - 1);
+  notePointer();
 }
 
 void Frontend::pointerMoved(const InputEvent& motion) {
@@ -357,7 +366,7 @@ void Frontend::playClick(int x, int y, bool rightButton) {
     scrollX = x < 218 ? 0 : std::min(16 * (x - 218), kMaxScroll);
   } else if (x >= 248 && y <= 175) {
     if (stepCount - lastTimeTap <= kTimeTapWindow) {
-      fastForward = !fastForward;
+      toggleFastForward(false);
       lastTimeTap = -100;
     } else {
       lastTimeTap = stepCount;

@@ -121,6 +121,10 @@ class Game {
   const MainData* mainData;
   Bitmap terrain;
   std::vector<uint8_t> objectMap;
+  // Counted up by every change of a terrain pixel or a map cell, so that an
+  // observer tells a change without comparing the whole of them.
+  uint64_t terrainRevision = 0;
+  uint64_t mapRevision = 0;
   std::vector<ObjectState> objects;
   std::array<int, 4> entrances{-1, -1, -1, -1};
   std::vector<Trudgel> trudgels;

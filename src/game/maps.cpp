@@ -31,7 +31,10 @@ void Game::writeMap(int x, int y, uint8_t value) {
   const int column = (x >> 2) + kBorderCells;
   const int row = (y >> 2) + kBorderCells;
   if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return;
-  objectMap[static_cast<size_t>(row) * kMapColumns + column] = value;
+  uint8_t& cell = objectMap[static_cast<size_t>(row) * kMapColumns + column];
+  if (cell == value) return;
+  cell = value;
+  ++mapRevision;
 }
 
 void Game::initObjectMap() {
@@ -101,7 +104,10 @@ bool Game::hasPixelClipY(int x, int y, int minY) const { return hasPixel(x, std:
 
 void Game::removePixel(int x, int y) {
   if (x < 0 || y < 0 || x >= terrain.width || y >= terrain.height) return;
-  terrain.at(x, y) = kTransparent;
+  uint8_t& pixel = terrain.at(x, y);
+  if (pixel == kTransparent) return;
+  pixel = kTransparent;
+  ++terrainRevision;
 }
 
 // Quirk: steel protects no pixel here; only the tools' own cell tests stop them.

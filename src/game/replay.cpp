@@ -1,5 +1,6 @@
 #include "game/replay.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -166,6 +167,16 @@ void Game::playToEnd(const Replay& replay, const std::function<void(int, bool)>&
 }
 
 bool ReplayFeed::done(const Game& game) const { return step_ >= replay_.frames || game.finished; }
+
+void ReplayFeed::seek(int step) {
+  next_ = 0;
+  // A straight run passes an event only at its own step, so one stamped out
+  // of order holds back every later one; seeking must do the same.
+  for (int s = 0; s < step; ++s) {
+    while (next_ < replay_.events.size() && replay_.events[next_].tick == s) ++next_;
+  }
+  step_ = std::max(step, 0);
+}
 
 bool ReplayFeed::step(Game& game) {
   bool paused = false;

@@ -112,7 +112,10 @@ void Game::layBrick(Trudgel& t) {
   const int left = t.dir == 1 ? t.x : t.x - 4;
   for (int x = left; x < left + 6; ++x) {
     if (x < 0 || x >= terrain.width || row >= terrain.height) continue;
-    if (terrain.at(x, row) == kTransparent) terrain.at(x, row) = kBrickColour;
+    uint8_t& pixel = terrain.at(x, row);
+    if (pixel != kTransparent) continue;
+    pixel = kBrickColour;
+    ++terrainRevision;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "sound/adlib_machine.h"
 
 namespace quib {
@@ -31,7 +32,7 @@ enum Request : uint8_t { kTick = 0, kStop = 2, kStartTune = 3, kStartEffect = 4 
 }  // namespace
 
 std::unique_ptr<AdlibDriver> AdlibDriver::load(const std::string& dataDir) {
-  const std::vector<DatSection> sections = decompressDat(readFile(joinPath(dataDir, "adlib.dat")));
+  const std::vector<DatSection> sections = parseDataFile(dataDir, "adlib.dat", decompressDat);
   if (sections.empty() || sections.front().bytes.size() > kMaxImageSize) return nullptr;
   auto driver = std::make_unique<AdlibDriver>(sections.front().bytes);
   if (!driver->error.empty()) return nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/levelpack.h"
 #include "support/free_data.h"
@@ -169,9 +170,9 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
   try {
     LevelPack{level003};
   } catch (const std::exception& error) {
-    levelError = error.what();
+    levelError = playerMessage(error);
   }
-  ASSERT_FALSE(levelError.empty());
+  ASSERT_EQ(levelError.rfind("level0", 0), 0u) << "the message names the level files first: " << levelError;
   struct Case {
     std::string args, env, message;
   };

@@ -3,6 +3,7 @@
 // own message and nothing else, or (when the damage happens to load) plays on.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/graphicset.h"
 #include "data/levelpack.h"
@@ -32,10 +34,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A way of damaging a file: the new contents, or nothing for a missing file.
+// A way of damaging a file: the new contents, or nothing for a missing file;
+// or, with `place`, something put where the file was.
 struct Damage {
   const char* what;
   std::function<std::optional<Bytes>(Bytes)> apply;
+  std::function<void(const std::string& path)> place = nullptr;
 };
 
 // Keeps `keep` bytes of every `of`: a cut at that fraction of the file.
@@ -84,6 +88,13 @@ const std::vector<Damage> kDamages = {
     {"first byte flipped", [](Bytes b) { return flipAt(std::move(b), 0, 1); }},
     {"a middle byte flipped", [](Bytes b) { return flipAt(std::move(b), 1, 2); }},
     {"bytes flipped inside the sections", flipInsideSections},
+    // Reading these would block or never end: they are refused unopened.
+    {"a FIFO", nullptr, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"far too large", nullptr,
+     [](const std::string& path) {
+       std::ofstream(path, std::ios::binary).put('x');
+       fs::resize_file(path, kMaxFileBytes + 1);  // sparse
+     }},
 };
 
 // The fixed messages of the data loaders; the other one is "cannot open " + path.
@@ -110,15 +121,15 @@ const std::vector<std::string> kLoaderMessages = {"dat: section too large",
                                                   "spec: truncated run",
                                                   "spec: raw run out of range"};
 
-// The message of the runtime error a load threw; nothing when it loaded.
-// Any other kind of exception escapes and fails the test.
+// The message of the runtime error a load threw, as the player reads it;
+// nothing when it loaded. Any other kind of exception escapes and fails the test.
 template <class Load>
 std::optional<std::string> failureOf(Load&& load) {
   try {
     load();
     return std::nullopt;
   } catch (const std::runtime_error& error) {
-    return std::string(error.what());
+    return playerMessage(error);
   }
 }
 
@@ -143,13 +154,19 @@ class DamagedFolder {
     const std::string path = dir + "/" + name;
     original = readFile(path);
     damaged = name;
-    if (const std::optional<Bytes> bytes = how.apply(original)) {
+    if (how.place) {
+      fs::remove(path);
+      how.place(path);
+    } else if (const std::optional<Bytes> bytes = how.apply(original)) {
       writeFile(path, *bytes);
     } else {
       fs::remove(path);
     }
   }
-  void restore() { writeFile(dir + "/" + damaged, original); }
+  void restore() {
+    fs::remove(dir + "/" + damaged);
+    writeFile(dir + "/" + damaged, original);
+  }
 
   std::string path(const std::string& name) const { return dir + "/" + name; }
 
@@ -160,9 +177,19 @@ class DamagedFolder {
   Bytes original;
 };
 
+bool isBareLoaderMessage(const std::string& message, const std::string& dir) {
+  for (const char* prefix : {"cannot open ", "not a regular file: ", "file too large: "}) {
+    if (message.rfind(prefix + dir + "/", 0) == 0) return true;
+  }
+  return std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
+}
+
+// A loader's message as the player reads it: after the name of the file it is about.
 bool isLoaderMessage(const std::string& message, const std::string& dir) {
-  return message.rfind("cannot open " + dir + "/", 0) == 0 ||
-         std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
+  if (isBareLoaderMessage(message, dir)) return true;
+  const size_t colon = message.find(": ");
+  return colon != std::string::npos && message.substr(0, colon).find(".dat") != std::string::npos &&
+         isBareLoaderMessage(message.substr(colon + 2), dir);
 }
 
 // A frontend that loaded goes on working: a level plays, steps and draws.
@@ -243,7 +270,7 @@ TEST(DamagedFolder, FilesReadAtStartFailTheFrontendWithTheLoadersMessage) {
         EXPECT_EQ(failure, expected);
         EXPECT_TRUE(isLoaderMessage(*expected, dir)) << *expected;
         if (damage.what == std::string("missing")) {
-          EXPECT_EQ(*expected, "cannot open " + folder.path(name));
+          EXPECT_EQ(*expected, name + ": cannot open " + folder.path(name));
         }
       } else if (failure) {
         // The file loaded, but what it now says (a level's set number) sent a

@@ -84,10 +84,11 @@ TEST(FrontendErrors, DamagedMainDataFailsConstructionWithTheLoadersMessage) {
 TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
   std::mt19937 random(1234);
   const std::vector<Key> keys{
-      Key::Return,   Key::Space, Key::Escape, Key::Backspace, Key::Left,  Key::Right, Key::Up,   Key::Down, Key::PageUp,
-      Key::PageDown, Key::F1,    Key::F2,     Key::F3,        Key::F4,    Key::F5,    Key::F10,  Key::F11,  Key::F12,
-      Key::Minus,    Key::Plus,  Key::Equals, Key::Grave,     Key::Num1,  Key::Num8,  Key::Num9, Key::A,    Key::F,
-      Key::M,        Key::P,     Key::X,      Key::Z,         Key::Pause, Key::Tab};
+      Key::Return, Key::Space,    Key::Escape, Key::Backspace, Key::Left,   Key::Right, Key::Up,   Key::Down,
+      Key::PageUp, Key::PageDown, Key::F1,     Key::F2,        Key::F3,     Key::F4,    Key::F5,   Key::F10,
+      Key::F11,    Key::F12,      Key::Minus,  Key::Plus,      Key::Equals, Key::Grave, Key::Num1, Key::Num8,
+      Key::Num9,   Key::A,        Key::F,      Key::M,         Key::P,      Key::X,     Key::Z,    Key::Pause,
+      Key::Tab,    Key::Period,   Key::Comma,  Key::R,         Key::S,      Key::T};
   const std::vector<float> odd{-1e9f, -5.0f, 0.0f, 639.9f, 640.0f, 2e9f, NAN, INFINITY};
   std::vector<uint32_t> frame(640 * 400);
   std::array<int, 6> seen{};
@@ -103,6 +104,7 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
       case 1:
       case 2:
         e = keyDown(keys[random() % keys.size()], random() % 5 == 0);
+        e.mods = static_cast<uint8_t>(random() % 8 == 0 ? random() % 8 : 0);
         break;
       case 3:
         e = keyUp(keys[random() % keys.size()]);
@@ -141,6 +143,7 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     ASSERT_LE(f->typedCode.size(), 10u);
     ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
     ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result);
+    ASSERT_EQ(f->timeline != nullptr, f->game != nullptr);
     if (i % 97 == 0) f->draw(frame.data(), 640);
   }
   for (int s = 0; s < 6; ++s) EXPECT_GT(seen[s], 0) << "screen " << s << " never reached";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/levelpack.h"
 #include "frontend_fixture.h"
 #include "game/replay.h"
 
@@ -42,6 +43,28 @@ TEST_F(FrontendTest, WatchedReplayPlaysToItsResultAndLeavesLastGameAlone) {
   ASSERT_EQ(f->screen, Screen::Result);
   EXPECT_TRUE(f->result.passed);
   EXPECT_EQ(readFile(last), Bytes{'x'});
+}
+
+// A level lost on time, watched again, ends the same way: time up, the same count saved.
+TEST_F(FrontendTest, AWatchedReplayEndsAsThePlayedLevelDid) {
+  // The first level that, left alone, runs out of time.
+  for (int level = 0; level < kLevelsPerRating && !f->result.timeUp; ++level) {
+    f->loadLevel(0, level);
+    f->startPlaying();
+    for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
+    ASSERT_EQ(f->screen, Screen::Result);
+  }
+  if (!f->result.timeUp) GTEST_SKIP() << "no level of the first rating runs out of time when left alone";
+  const GameResult played = f->result;
+  const Bytes text = readFile(prefDir() + "last.lrp");
+  Replay replay;
+  ASSERT_TRUE(Replay::parse(std::string(text.begin(), text.end()), replay));
+  f->watchReplay(replay);
+  for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
+  ASSERT_EQ(f->screen, Screen::Result);
+  EXPECT_TRUE(f->result.timeUp);
+  EXPECT_EQ(f->result.saved, played.saved);
+  EXPECT_EQ(f->result.total, played.total);
 }
 
 TEST_F(FrontendTest, WatchedCursorIsTheReplays) {

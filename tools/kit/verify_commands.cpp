@@ -47,8 +47,10 @@ int verifyReplay(const Args& args) {
 
 int traceReplay(const Args& args) {
   const auto setup = load(args);
-  const std::string text = quib::traceReplay(*setup->game, setup->replay);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  // Each block as it comes: a long replay shows its progress, and the
+  // output never piles up in memory.
+  quib::traceReplay(*setup->game, setup->replay,
+                    [](const std::string& block) { std::fwrite(block.data(), 1, block.size(), stdout); });
   return 0;
 }
 
