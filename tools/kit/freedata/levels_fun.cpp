@@ -207,7 +207,7 @@ std::vector<Level> funLevels() {
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10}),
       // On "Tightrope", the right crowd alone is enough: a climber goes over the rock and bridges
       // the last gap, a basher opens the rock.
-      variant("Plenty to go round", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},
+      variant("One side will do", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},
               {.climber = 3, .builder = 4, .basher = 3}),
       blockThenDig(),
       variant("Easy does it", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},

@@ -268,7 +268,7 @@ Level specialThree() {
 // before the edge; one of the crowd climbs the arrow wall, floats down and bridges the pool; then a
 // basher takes the crowd left through the arrows.
 Level underPressure() {
-  LevelBuilder b("Under pressure", 2);
+  LevelBuilder b("Back from the brink", 2);
   b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 4})
       .skills({.climber = 1, .floater = 1, .blocker = 1, .builder = 1, .basher = 1});
   Course(b, 0, 136)
@@ -367,7 +367,7 @@ Level digDeep() {
 // at the edge, and a bomber then frees the way; right, a climber goes over the rock, drops to the
 // nearest island and bridges the last gap, then a basher opens the rock.
 Level tightrope() {
-  LevelBuilder b("Tightrope", 3);
+  LevelBuilder b("The chasm", 3);
   b.counters({.releaseRate = 70, .trudgels = 60, .save = 57, .minutes = 4})
       .skills({.climber = 1, .bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
   b.floor(48, 64, 16).floor(64, 500, 80).floor(524, 700, 80).floor(724, 880, 80).floor(904, 1076, 80);
@@ -469,7 +469,7 @@ std::vector<Level> mayhemLevels() {
       stairway(),
       // On "Hold the line", with no blocker: the leader digs a pit by the hatch down to the steel,
       // where the crowd gathers, and one of them bashes out leftwards to the long walk home.
-      variant("Last stand", {.releaseRate = 60, .trudgels = 50, .save = 48, .minutes = 4}, {.basher = 1, .digger = 1}),
+      variant("Dig in", {.releaseRate = 60, .trudgels = 50, .save = 48, .minutes = 4}, {.basher = 1, .digger = 1}),
       mineField(),
       bombSquad(),
       skyfall(),

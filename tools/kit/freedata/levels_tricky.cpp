@@ -184,7 +184,7 @@ std::vector<Level> trickyLevels() {
               {.builder = 1, .basher = 1}),
       // On "The long haul", with umbrellas for all: everyone climbs the steel and floats down once
       // the leader has made the way.
-      variant("Tight squeeze", {.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 6},
+      variant("Umbrellas for all", {.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 6},
               {.climber = 30, .floater = 30, .builder = 3, .basher = 2}),
       variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
