@@ -469,7 +469,7 @@ std::vector<Level> mayhemLevels() {
       stairway(),
       // On "Hold the line", with no blocker: the leader digs a pit by the hatch down to the steel,
       // where the crowd gathers, and one of them bashes out leftwards to the long walk home.
-      variant("Dig in", {.releaseRate = 60, .trudgels = 50, .save = 48, .minutes = 4}, {.basher = 1, .digger = 1}),
+      variant("Dig in", {.releaseRate = 70, .trudgels = 50, .save = 47, .minutes = 4}, {.basher = 1, .digger = 1}),
       mineField(),
       bombSquad(),
       skyfall(),
