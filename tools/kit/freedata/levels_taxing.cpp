@@ -145,7 +145,7 @@ Level mindTheDrop() {
 // exit over three bottomless gaps. Solution: the leader climbs out of the well and floats down, bridges the
 // three gaps; then a digger opens the well's floor and the crowd drops through.
 Level fireAndStone() {
-  LevelBuilder b("Stepping stones", 1);
+  LevelBuilder b("Out of the cup", 1);
   b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
       .skills({.climber = 1, .floater = 1, .builder = 3, .digger = 1});
   b.block(120, 360, 72, 88).block(120, 136, 24, 72).block(344, 360, 24, 72).entrance(240, 40);
