@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
     {"level-report", "DATADIR SOLUTIONS_DIR [--designer K]", quib::kit::levelReport},
+    {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
 
 void printUsage(FILE* out) {
