@@ -35,7 +35,9 @@ Picture decode(const Bytes& file) {
 }
 
 uint16_t little16(const Bytes& b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
-uint32_t little32(const Bytes& b, size_t at) { return little16(b, at) | static_cast<uint32_t>(little16(b, at + 2)) << 16; }
+uint32_t little32(const Bytes& b, size_t at) {
+  return little16(b, at) | static_cast<uint32_t>(little16(b, at + 2)) << 16;
+}
 
 TEST(KitIcon, EverySizeShowsTheSameDesignAndTheIcoHoldsThem) {
   test::TempDir dir;

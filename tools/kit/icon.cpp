@@ -112,7 +112,8 @@ RgbaImage drawIcon(int size) {
       int r = 0, g = 0, b = 0, covered = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const Colour* c = colourAt((px * kSamples + sx + 0.5) * unitsPerSample, (py * kSamples + sy + 0.5) * unitsPerSample);
+          const Colour* c =
+              colourAt((px * kSamples + sx + 0.5) * unitsPerSample, (py * kSamples + sy + 0.5) * unitsPerSample);
           if (!c) continue;
           r += c->r;
           g += c->g;
@@ -166,9 +167,9 @@ Bytes encodeIco(const std::vector<Bytes>& pngs, const std::vector<int>& sizes) {
   uint32_t offset = static_cast<uint32_t>(6 + 16 * pngs.size());
   for (size_t i = 0; i < pngs.size(); ++i) {
     const auto side = static_cast<uint8_t>(sizes[i] >= 256 ? 0 : sizes[i]);  // 0 stands for 256
-    out.insert(out.end(), {side, side, 0, 0});                                // no palette, reserved
-    putLittle(out, 1, 2);                                                     // planes
-    putLittle(out, 32, 2);                                                    // bits per pixel
+    out.insert(out.end(), {side, side, 0, 0});                               // no palette, reserved
+    putLittle(out, 1, 2);                                                    // planes
+    putLittle(out, 32, 2);                                                   // bits per pixel
     putLittle(out, static_cast<uint32_t>(pngs[i].size()), 4);
     putLittle(out, offset, 4);
     offset += static_cast<uint32_t>(pngs[i].size());

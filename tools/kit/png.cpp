@@ -1,9 +1,9 @@
 #include "kit/png.h"
 
-#include "kit/deflate.h"
-
 #include <array>
 #include <string_view>
+
+#include "kit/deflate.h"
 
 namespace quib::kit {
 
