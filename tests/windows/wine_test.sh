@@ -61,6 +61,7 @@ rm -rf "$(appdata)/quibrant"
 
 same_files() { cmp "$1" "$2"; }
 same_text() { diff <(printf '%s\n' "$1") <(printf '%s\n' "$2"); }
+escaped() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }  # for the left side of sed's s|||
 
 kit_linux make-data "$t/linux-data" >/dev/null
 kit_windows make-data "$t/data" >/dev/null
@@ -79,28 +80,34 @@ check "the menu after 300 steps is the same picture" same_files "$t/linux-menu.b
 
 settings=$(appdata)/quibrant/quibrant/config.txt
 windows_data="data=$(windows_path "$t/data")"
-expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(printf '%s' "$windows_data" | sed 's/[\\&|]/\\&/g')|")
+expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
 check "settings land in AppData with the Linux lines" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
 
 game_linux --data "$t/data" --level 2:5 --play --scale 3 --shot linux-play.bmp --frames 120
 game_windows --data "$t/data" --level 2:5 --play --scale 3 --shot play.bmp --frames 120
 check "play of level 2:5 after 120 steps is the same picture" same_files "$t/linux-play.bmp" "$t/play.bmp"
 linux_settings=$(cat "$t/home/share/quibrant/quibrant/config.txt")
-expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(printf '%s' "$windows_data" | sed 's/[\\&|]/\\&/g')|")
+expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
 check "a second run replaces the settings file" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
 check "no temporary file is left beside it" test -z "$(find "$(dirname "$settings")" -name '*.tmp')"
 
-cp -r "$t/data" "$t/damaged"
-head -c 8000 "$t/data/level003.dat" >"$t/damaged/level003.dat"
-game_linux --data "$t/damaged" --shot damaged.bmp --frames 1 2>"$t/linux-damaged.txt"
-linux_status=$?
-game_windows --data "$t/damaged" --shot damaged.bmp --frames 1 2>"$t/damaged.txt"
-windows_status=$?
-check "a damaged folder fails with status 1 on both" test "$linux_status-$windows_status" = 1-1
-linux_message=$(tr -d '\r' <"$t/linux-damaged.txt" | sed "s|$t/damaged/\?||g")
-windows_message=$(tr -d '\r' <"$t/damaged.txt" | sed "s|$(windows_path "$t/damaged" | sed 's/[\\&|]/\\&/g')[\\/]\?||g")
-check "a damaged folder gives the same message" same_text "$windows_message" "$linux_message"
-check "a damaged folder's message is not empty" test -n "$windows_message"
+# A level file cut short, and one missing (its message names the path).
+damage_cut() { head -c 8000 "$t/data/level003.dat" >"$1/level003.dat"; }
+damage_missing() { rm "$1/level005.dat"; }
+for damage in cut missing; do
+  folder=$t/damaged-$damage
+  cp -r "$t/data" "$folder"
+  "damage_$damage" "$folder"
+  game_linux --data "$folder" --shot damaged.bmp --frames 1 2>"$t/linux-damaged.txt"
+  linux_status=$?
+  game_windows --data "$folder" --shot damaged.bmp --frames 1 2>"$t/damaged.txt"
+  windows_status=$?
+  check "a damaged folder ($damage) fails with status 1 on both" test "$linux_status-$windows_status" = 1-1
+  linux_message=$(sed "s|$(escaped "$folder")[\\/]\?|DIR/|g" "$t/linux-damaged.txt")
+  windows_message=$(tr -d '\r' <"$t/damaged.txt" | sed "s|$(escaped "$(windows_path "$folder")")[\\/]\?|DIR/|g")
+  check "a damaged folder ($damage) gives the same message" same_text "$windows_message" "$linux_message"
+  check "a damaged folder ($damage) says why" test -n "$windows_message"
+done
 
 for option in --help --version; do
   check "quibrant $option says the same" same_text "$(game_windows $option | tr -d '\r')" "$(game_linux $option)"
