@@ -9,23 +9,14 @@
 #include "kit/freedata/driver_image.h"
 #include "sound/adlib_driver.h"
 #include "sound/cpu8086.h"
+#include "sound/free_driver_audio.h"
 
 namespace quib {
 namespace {
 
-constexpr int kRate = 49715;
-
-std::vector<int16_t> render(AdlibDriver& driver, double seconds) {
-  std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-  driver.generate(out.data(), static_cast<int>(out.size()));
-  return out;
-}
-
-double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
-  double sum = 0;
-  for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
-  return std::sqrt(sum / double(to - from));
-}
+using test::kRate;
+using test::render;
+using test::rms;
 
 // Power at one frequency over a Hann-windowed stretch (Goertzel).
 double powerAt(const std::vector<int16_t>& samples, size_t from, size_t length, double frequency) {

@@ -312,7 +312,9 @@ run_events:
 .command:
         mov [di + V_PTR], si
         call run_command
-        jmp .event
+        cmp byte [di + V_ACTIVE], 0    ; a voice that ended reads no further
+        jne .event
+        jmp .end
 .broken:
         call end_voice
 .end:   pop cx
