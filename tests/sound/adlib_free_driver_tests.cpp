@@ -8,7 +8,6 @@
 
 #include "kit/freedata/driver_image.h"
 #include "sound/adlib_driver.h"
-#include "sound/cpu8086.h"
 #include "sound/free_driver_audio.h"
 
 namespace quib {
@@ -115,24 +114,8 @@ TEST(FreeDriver, ANewEffectReplacesTheSoundingOne) {
   EXPECT_LT(rms(out, kRate / 2, out.size()), 4.0);
 }
 
-// The driver run directly, to see how many instructions each request takes.
-class CountingMachine {
- public:
-  CountingMachine() {
-    const std::vector<uint8_t>& image = driverImage();
-    std::copy(image.begin(), image.end(), cpu.mem.begin() + 0x10000);
-  }
-  // Fails the test when the request needs more than `budget` instructions.
-  void request(uint8_t function, uint8_t argument, long budget) {
-    cpu.regs[0] = static_cast<uint16_t>(function << 8 | argument);
-    ASSERT_TRUE(cpu.callInterrupt(0x1000, 0, budget))
-        << "request " << int(function) << "," << int(argument) << ": " << cpu.error;
-  }
-  Cpu8086 cpu;
-};
-
 TEST(FreeDriver, RequestsStayFarBelowTheStepLimit) {
-  CountingMachine machine;
+  test::DriverMachine machine;
   for (int tune = 0; tune < 22; ++tune) {
     machine.request(3, static_cast<uint8_t>(tune), 5000);
     for (int tick = 0; tick < 30 * 73; ++tick) machine.request(0, 0, 5000);  // 30 s: a full round
