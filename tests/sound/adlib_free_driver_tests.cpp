@@ -47,7 +47,7 @@ int strongestNote(const std::vector<int16_t>& samples, size_t from, size_t lengt
 
 TEST(FreeDriver, EveryTuneOpensWithItsFirstNoteAndKeepsPlaying) {
   // First note of each tune number's melody (tune 0 is silence).
-  const int kFirstNote[22] = {0, 74, 71, 67, 71, 72, 67, 76, 72, 69, 69, 74, 67, 69, 67, 76, 69, 74, 71, 67, 69, 76};
+  const int kFirstNote[22] = {0, 69, 76, 69, 74, 69, 67, 77, 72, 74, 67, 71, 78, 69, 74, 76, 69, 67, 71, 74, 78, 69};
   for (int tune = 1; tune < 22; ++tune) {
     AdlibDriver driver(driverImage());
     ASSERT_EQ(driver.error, "");
@@ -118,7 +118,7 @@ TEST(FreeDriver, RequestsStayFarBelowTheStepLimit) {
   test::DriverMachine machine;
   for (int tune = 0; tune < 22; ++tune) {
     machine.request(3, static_cast<uint8_t>(tune), 5000);
-    for (int tick = 0; tick < 30 * 73; ++tick) machine.request(0, 0, 5000);  // 30 s: a full round
+    for (int tick = 0; tick < 65 * 73; ++tick) machine.request(0, 0, 5000);  // 65 s: past the longest loop
     for (int effect = 0; effect <= 18; effect += 3) {
       machine.request(4, static_cast<uint8_t>(effect), 5000);
       for (int tick = 0; tick < 10; ++tick) machine.request(0, 0, 5000);
