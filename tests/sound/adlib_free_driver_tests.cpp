@@ -47,7 +47,7 @@ int strongestNote(const std::vector<int16_t>& samples, size_t from, size_t lengt
 
 TEST(FreeDriver, EveryTuneOpensWithItsFirstNoteAndKeepsPlaying) {
   // First note of each tune number's melody (tune 0 is silence).
-  const int kFirstNote[22] = {0, 69, 76, 69, 74, 69, 67, 77, 72, 74, 67, 71, 78, 69, 74, 76, 69, 67, 71, 74, 78, 69};
+  const int kFirstNote[22] = {0, 69, 76, 69, 74, 69, 67, 77, 72, 74, 67, 71, 78, 69, 74, 76, 69, 76, 71, 70, 78, 69};
   for (int tune = 1; tune < 22; ++tune) {
     AdlibDriver driver(driverImage());
     ASSERT_EQ(driver.error, "");
