@@ -31,6 +31,16 @@ inline double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
   return std::sqrt(sum / double(to - from));
 }
 
+// The RMS about the mean: what is heard, without a constant offset.
+inline double acRms(const std::vector<int16_t>& samples, size_t from, size_t to) {
+  double sum = 0;
+  for (size_t i = from; i < to; ++i) sum += samples[i];
+  const double mean = sum / double(to - from);
+  double power = 0;
+  for (size_t i = from; i < to; ++i) power += (samples[i] - mean) * (samples[i] - mean);
+  return std::sqrt(power / double(to - from));
+}
+
 // The driver run directly in the interpreter, without the host or a chip.
 class DriverMachine {
  public:

@@ -67,11 +67,11 @@ TEST_P(FreeTune, LoopsAfterFortyFiveSecondsOrMoreAtAnEvenUnclippedLevel) {
   ASSERT_EQ(driver.error, "");
   int peak = 0;
   for (size_t i = test::kRate; i < out.size(); ++i) peak = std::max(peak, std::abs(int(out[i])));
-  const double level = decibels(test::rms(out, test::kRate, out.size()));
+  const double level = decibels(test::acRms(out, test::kRate, out.size()));
   std::printf("tune %2d: loop %5.1f s, RMS %6.1f dBFS, peak %5.1f dBFS\n", tune, loop, level, decibels(peak));
 
   EXPECT_GE(loop, 45.0) << "tune " << tune;
-  EXPECT_NEAR(level, -16.0, 1.5) << "tune " << tune;
+  EXPECT_NEAR(level, -16.0, 1.0) << "tune " << tune;
   // Well short of the clamp at full scale, so nothing clips.
   EXPECT_LT(decibels(peak), -3.0) << "tune " << tune;
 }
