@@ -13,7 +13,7 @@
 #include "kit/freedata/level_designs.h"
 #include "kit/freedata/make_data.h"
 #include "kit/freedata/pieces.h"
-#include "support/temp_dir.h"
+#include "support/free_data.h"
 
 namespace quib {
 namespace {
@@ -34,16 +34,12 @@ TEST(Levels, RecordsAndOddTableHaveTheirSizesAndParse) {
 class FreeDataLevels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = std::make_unique<test::TempDir>();
-    makeFreeData(dir_->path());
-    pack_ = std::make_unique<LevelPack>(dir_->path());
-    for (int n = 0; n < 5; ++n) sets_[n] = loadGraphicSet(dir_->path(), n);
-    for (int n = 0; n < 4; ++n) specials_[n] = loadSpecialSet(dir_->path(), n);
+    const std::string& dir = test::freeDataFolder();
+    pack_ = std::make_unique<LevelPack>(dir);
+    for (int n = 0; n < 5; ++n) sets_[n] = loadGraphicSet(dir, n);
+    for (int n = 0; n < 4; ++n) specials_[n] = loadSpecialSet(dir, n);
   }
-  static void TearDownTestSuite() {
-    pack_.reset();
-    dir_.reset();
-  }
+  static void TearDownTestSuite() { pack_.reset(); }
 
   static std::string name(int r, int n) { return std::string(ratingName(r)) + " " + std::to_string(n + 1); }
 
@@ -56,7 +52,6 @@ class FreeDataLevels : public ::testing::Test {
     return x >= 0 && x < t.width && y >= 0 && y < t.height && t.pixels[y * t.width + x] != 255;
   }
 
-  static inline std::unique_ptr<test::TempDir> dir_;
   static inline std::unique_ptr<LevelPack> pack_;
   static inline GraphicSet sets_[5];
   static inline SpecialSet specials_[4];
