@@ -12,7 +12,10 @@
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "data/specialset.h"
+#include "frontend/clock.h"
 #include "frontend/input_event.h"
+#include "frontend/progress.h"
+#include "frontend/replay_library.h"
 #include "frontend/step.h"
 #include "frontend/timeline.h"
 #include "game/anims.h"
@@ -30,11 +33,13 @@ constexpr int kMaxScroll = 1280;
 
 // What the platform hands the frontend besides the data folder.
 struct FrontendSetup {
-  // The per-user folder for last.lrp, with its trailing separator; empty:
-  // nothing is written.
+  // The per-user folder for last.lrp, the progress and the replay library,
+  // with its trailing separator; empty: nothing is written.
   std::string prefDir;
   // Without it the sound driver is not started (the game runs silently).
   bool openAudio = true;
+  // The player's local time, for the names of kept replays; UTC without one.
+  Clock clock{};
 };
 
 // The game's screen controller: owns every game object, runs the six screens
@@ -151,6 +156,11 @@ class Frontend {
   Bitmap lowScreen;
   Bitmap menuScreen;
 
+  // What the player has done on this data folder, and the replays kept.
+  Progress progress;
+  ReplayLibrary library;
+  Clock clock{};
+
   // Comforts beyond the original controls (play_comforts.cpp).
   std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
   bool turbo = false;                  // with fastForward: 16 frames a step
@@ -200,6 +210,7 @@ class Frontend {
   void notePointer();
   void drawPaused();
   void drawMenuCursor(uint32_t* pixels, int stride);
+  void keepResult();
 
   std::vector<uint32_t> menuImage;
   std::vector<std::string> messages;
