@@ -207,6 +207,9 @@ void Frontend::menuSelect(int item) {
     case 5:
       screen = Screen::Help;
       break;
+    case 6:
+      openLevels();
+      break;
     default:
       break;
   }

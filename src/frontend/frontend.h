@@ -24,7 +24,18 @@
 
 namespace quib {
 
-enum class Screen : int { Menu = 0, Code = 1, Help = 2, Preview = 3, Playing = 4, Result = 5 };
+enum class Screen : int {
+  Menu = 0,
+  Code = 1,
+  Help = 2,
+  Preview = 3,
+  Playing = 4,
+  Result = 5,
+  // Beyond the original screens.
+  Levels = 6,
+  Replays = 7,
+  Options = 8,
+};
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 400;
@@ -77,6 +88,9 @@ class Frontend {
   void resume();
   void checkCode();
   void continueFromResult();
+  void openLevels();
+  // `from` is the screen Escape goes back to.
+  void openReplays(Screen from);
 
   // Input.
   bool handleEvent(const InputEvent& event);
@@ -103,6 +117,10 @@ class Frontend {
   void drawCode();
   void drawHelp();
   void drawResult();
+  void drawLevels();
+  void drawReplays();
+  void drawExtraSigns();
+  void drawResultButtons();
 
   std::string dataDir;
   std::string prefDir;
@@ -161,6 +179,13 @@ class Frontend {
   ReplayLibrary library;
   Clock clock{};
 
+  // The replay screen: the list shown, its selection and first row shown.
+  std::vector<ReplayEntry> replayList;
+  int32_t replaySelected = 0;
+  int32_t replayTop = 0;
+  bool confirmingDelete = false;
+  Screen replayReturn = Screen::Levels;
+
   // Comforts beyond the original controls (play_comforts.cpp).
   std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
   bool turbo = false;                  // with fastForward: 16 frames a step
@@ -211,9 +236,27 @@ class Frontend {
   void drawPaused();
   void drawMenuCursor(uint32_t* pixels, int stride);
   void keepResult();
+  const std::string& levelTitle(int r, int n);
+  void levelsKey(Key key);
+  void levelsPointer(int x, int y);
+  void levelsClick(int x, int y);
+  void replaysKey(Key key);
+  void replaysPointer(int x, int y);
+  void replaysClick(int x, int y);
+  void replaysWheel(float wheel);
+  int replayRowAt(int x, int y) const;
+  void selectReplay(int index);
+  void watchSelectedReplay();
+  void deleteSelectedReplay();
+  // Pointer events of the screens drawn at 640 by 350, in their coordinates.
+  void menuScreenPointer(int x, int y);
+  void menuScreenClick(int x, int y);
+  bool resultButtonAt(int x, int y) const;
 
   std::vector<uint32_t> menuImage;
   std::vector<std::string> messages;
+  std::array<std::string, kRatings * kLevelsPerRating> titles_;
+  std::array<bool, kRatings * kLevelsPerRating> titleKnown_{};
 };
 
 // Which message pair of the result screen a saved and a needed percentage give.

@@ -4,6 +4,7 @@
 
 #include "data/terrain.h"
 #include "frontend/frontend.h"
+#include "frontend/menu_draw.h"
 
 namespace quib {
 
@@ -23,14 +24,6 @@ constexpr int kMinimapY = 178;
 uint8_t glyphAt(const Bitmap& glyph, int x, int y) {
   if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.height) return kTransparent;
   return glyph.at(x, y);
-}
-
-int panelGlyph(char c) {
-  if (c == '%') return 0;
-  if (c >= '0' && c <= '9') return 1 + (c - '0');
-  if (c == '-') return 11;
-  if (c >= 'A' && c <= 'Z') return 12 + (c - 'A');
-  return -1;
 }
 
 void putLow(Bitmap& screen, int x, int y, uint8_t colour) {
@@ -82,6 +75,12 @@ void Frontend::draw(uint32_t* pixels, int stride) {
       break;
     case Screen::Preview:
       drawPreview();
+      break;
+    case Screen::Levels:
+      drawLevels();
+      break;
+    case Screen::Replays:
+      drawReplays();
       break;
     default:
       drawResult();
@@ -201,7 +200,7 @@ void Frontend::drawPanelText(int column, const std::string& text) {
 // (a space, lower case) keep their place.
 void Frontend::drawPanelFont(int left, int top, const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
-    const int index = panelGlyph(text[i]);
+    const int index = panelGlyphIndex(text[i]);
     if (index < 0 || static_cast<size_t>(index) >= mainData.panelFont.size()) continue;
     const Bitmap& glyph = mainData.panelFont[index];
     const int x0 = left + 8 * static_cast<int>(i);

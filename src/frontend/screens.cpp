@@ -82,7 +82,7 @@ void Frontend::drawMenuBackground() {
   for (int y = 0; y < kMenuHeight; ++y) {
     const uint8_t* src = &tile.pixels[static_cast<size_t>(y % tile.height) * tile.width];
     uint8_t* dst = &menuScreen.pixels[static_cast<size_t>(y) * kMenuWidth];
-    for (int x = 0; x < kMenuWidth; ++x) dst[x] = src[x % tile.width];
+    for (int x = 0; x < kMenuWidth; x += tile.width) std::copy_n(src, std::min(tile.width, kMenuWidth - x), dst + x);
   }
 }
 
@@ -119,6 +119,7 @@ void Frontend::drawMenu() {
       blitMenu(*frame, b.x, b.y, false);
     }
   }
+  drawExtraSigns();
   drawScroller();
 }
 
@@ -210,6 +211,7 @@ void Frontend::drawResult() {
   drawMenuTextCentered(272,
                        goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
   drawMenuTextCentered(304, "Press right mouse button for menu");
+  drawResultButtons();
 }
 
 }  // namespace quib

@@ -9,12 +9,9 @@
 #include "data/files.h"
 #include "frontend_fixture.h"
 #include "support/free_data.h"
-#include "support/temp_dir.h"
 
 namespace quib::test {
 namespace {
-
-constexpr DateTime kNoon{2024, 5, 1, 12, 0, 7};
 
 std::string read(const std::string& path) {
   const Bytes bytes = readFile(path);
@@ -23,37 +20,10 @@ std::string read(const std::string& path) {
 
 void write(const std::string& path, const std::string& text) { writeFile(path, Bytes(text.begin(), text.end())); }
 
-class KeepingTest : public ::testing::Test {
- protected:
-  std::unique_ptr<Frontend> make() {
-    return std::make_unique<Frontend>(
-        freeDataDir(), 0, 0, FrontendSetup{.prefDir = pref(), .openAudio = false, .clock = [] { return kNoon; }});
-  }
-  std::string pref() const { return dir.path() + "/"; }
-  void endLevelSoon(Frontend& f, int rating, int number) {
-    f.loadLevel(rating, number);
-    f.startPlaying();
-    for (int i = 0; i < 30; ++i) f.update();
-    f.handleEvent(keyDown(Key::Escape));
-    ASSERT_EQ(f.screen, Screen::Result);
-  }
-  // Watches the solution and takes it over just before its end.
-  void passAsThePlayer(Frontend& f, int rating, int number) {
-    const Replay solution = readSolution(rating, number);
-    f.watchReplay(solution);
-    while (f.feed->stepsRun() < solution.frames - 2) f.update();
-    f.handleEvent(keyDown(Key::T));
-    for (int i = 0; i < 100 && f.screen == Screen::Playing; ++i) f.update();
-    ASSERT_EQ(f.screen, Screen::Result);
-    ASSERT_TRUE(f.result.passed);
-  }
-
-  TempDir dir;
-};
+using KeepingTest = KeptTest;
 
 TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
   {
-    auto f = make();
     endLevelSoon(*f, 0, 3);
     EXPECT_TRUE(f->progress.level(0, 3).played);
     EXPECT_FALSE(f->progress.level(0, 3).passed);
@@ -70,6 +40,7 @@ TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
     EXPECT_TRUE(kept[0].passed);
     EXPECT_TRUE(f->takeMessages().empty());
   }
+  f.reset();
   auto again = make();
   EXPECT_TRUE(again->takeMessages().empty());
   EXPECT_TRUE(again->progress.level(0, 3).played);
@@ -82,7 +53,6 @@ TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
 }
 
 TEST_F(KeepingTest, AWatchedReplayKeepsNothing) {
-  auto f = make();
   const Replay solution = readSolution(0, 12);
   f->watchReplay(solution);
   for (int i = 0; i <= solution.frames && f->screen == Screen::Playing; ++i) f->update();
@@ -96,7 +66,7 @@ TEST_F(KeepingTest, DamagedFilesAreReportedAtStartAndPlayGoesOn) {
   write(pref() + progressFileName(freeDataDir()), "level 0 0 1 100\n");
   std::filesystem::create_directory(pref() + "replays");
   write(pref() + "replays/index.txt", "quibrant replay index 1\nnonsense\n");
-  auto f = make();
+  f = make();
   const std::vector<std::string> messages = f->takeMessages();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[0].find("progress file"), std::string::npos) << messages[0];
@@ -109,7 +79,7 @@ TEST_F(KeepingTest, DamagedFilesAreReportedAtStartAndPlayGoesOn) {
 TEST_F(KeepingTest, FilesThatCannotBeWrittenAreReportedAndTheResultShown) {
   std::filesystem::create_directory(pref() + progressFileName(freeDataDir()));
   write(pref() + "replays", "a file where the folder goes");
-  auto f = make();
+  f = make();
   f->takeMessages();
   endLevelSoon(*f, 0, 0);
   const std::vector<std::string> messages = f->takeMessages();
