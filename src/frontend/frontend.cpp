@@ -210,6 +210,9 @@ void Frontend::menuSelect(int item) {
     case 6:
       openLevels();
       break;
+    case 7:
+      openOptions();
+      break;
     default:
       break;
   }

@@ -14,6 +14,8 @@
 #include "data/specialset.h"
 #include "frontend/clock.h"
 #include "frontend/input_event.h"
+#include "frontend/options.h"
+#include "frontend/options_screen.h"
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
 #include "frontend/step.h"
@@ -91,6 +93,9 @@ class Frontend {
   void openLevels();
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
+  void openOptions();
+  // The options as the settings hold them (volumes reach the audio at once).
+  void setOptions(const Options& chosen);
 
   // Input.
   bool handleEvent(const InputEvent& event);
@@ -101,6 +106,9 @@ class Frontend {
   // Problems the player should hear about that did not stop the game (a
   // replay that could not be written); the shell shows them.
   std::vector<std::string> takeMessages();
+
+  // What the shell is asked to do for the options screen (window, folder).
+  std::vector<ShellRequest> takeRequests();
 
   // Drawing: the whole 640 by 400 frame of 0x00RRGGBB pixels.
   void draw(uint32_t* pixels, int stride);
@@ -119,6 +127,7 @@ class Frontend {
   void drawResult();
   void drawLevels();
   void drawReplays();
+  void drawOptions();
   void drawExtraSigns();
   void drawResultButtons();
 
@@ -186,6 +195,10 @@ class Frontend {
   bool confirmingDelete = false;
   Screen replayReturn = Screen::Levels;
 
+  // The options screen: the settings it changes and its selected row.
+  Options options;
+  int32_t optionRow = 0;
+
   // Comforts beyond the original controls (play_comforts.cpp).
   std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
   bool turbo = false;                  // with fastForward: 16 frames a step
@@ -249,12 +262,19 @@ class Frontend {
   void watchSelectedReplay();
   void deleteSelectedReplay();
   // Pointer events of the screens drawn at 640 by 350, in their coordinates.
+  void optionsKey(Key key);
+  void optionsPointer(int x, int y);
+  void optionsClick(int x, int y);
+  int optionRowAt(int x, int y) const;
+  void changeOption(OptionRow row, int step);
+  std::string optionValue(OptionRow row) const;
   void menuScreenPointer(int x, int y);
   void menuScreenClick(int x, int y);
   bool resultButtonAt(int x, int y) const;
 
   std::vector<uint32_t> menuImage;
   std::vector<std::string> messages;
+  std::vector<ShellRequest> requests;
   std::array<std::string, kRatings * kLevelsPerRating> titles_;
   std::array<bool, kRatings * kLevelsPerRating> titleKnown_{};
 };

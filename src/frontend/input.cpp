@@ -129,6 +129,7 @@ void Frontend::keyDown(const InputEvent& key) {
       replaysKey(key.key);
       break;
     case Screen::Options:
+      optionsKey(key.key);
       break;
   }
 }
@@ -158,6 +159,9 @@ void Frontend::menuKey(Key key) {
       break;
     case Key::L:
       openLevels();
+      break;
+    case Key::O:
+      openOptions();
       break;
     case Key::Down:
     case Key::Minus:
@@ -317,6 +321,8 @@ void Frontend::menuScreenPointer(int x, int y) {
     levelsPointer(x, y);
   } else if (screen == Screen::Replays) {
     replaysPointer(x, y);
+  } else if (screen == Screen::Options) {
+    optionsPointer(x, y);
   }
 }
 
@@ -326,6 +332,8 @@ void Frontend::menuScreenClick(int x, int y) {
     levelsClick(x, y);
   } else if (screen == Screen::Replays) {
     replaysClick(x, y);
+  } else if (screen == Screen::Options) {
+    optionsClick(x, y);
   }
 }
 
@@ -409,7 +417,7 @@ void Frontend::fingerDown() {
 
 void Frontend::playClick(int x, int y, bool rightButton) {
   if (y <= 159) {
-    if (!rightButton && !paused && game && !feed) {
+    if (!rightButton && (!paused || options.assignWhilePaused) && game && !feed) {
       aimCursor();
       game->assignSkill(static_cast<Skill>(skill));
     }

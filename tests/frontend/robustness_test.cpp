@@ -92,7 +92,7 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
       Key::Delete, Key::D,        Key::Y,      Key::N,         Key::Home,   Key::End};
   const std::vector<float> odd{-1e9f, -5.0f, 0.0f, 639.9f, 640.0f, 2e9f, NAN, INFINITY};
   std::vector<uint32_t> frame(640 * 400);
-  std::array<int, 8> seen{};
+  std::array<int, 9> seen{};
   for (int i = 0; i < 20000; ++i) {
     const int kind = static_cast<int>(random() % 12);
     const float x = random() % 20 == 0 ? odd[random() % odd.size()] : static_cast<float>(random() % 640);
