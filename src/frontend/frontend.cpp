@@ -205,7 +205,7 @@ void Frontend::menuSelect(int item) {
       quitRequested = true;
       break;
     case 5:
-      screen = Screen::Help;
+      openHelp();
       break;
     case 6:
       openLevels();
@@ -216,6 +216,16 @@ void Frontend::menuSelect(int item) {
     default:
       break;
   }
+}
+
+void Frontend::openHelp() {
+  helpPage = 0;
+  screen = Screen::Help;
+}
+
+// A key or click turns the page; after the last one the menu returns.
+void Frontend::turnHelpPage() {
+  if (++helpPage >= kHelpPages) goToMenu();
 }
 
 void Frontend::cycleSound() {

@@ -40,6 +40,8 @@ enum class Screen : int {
 };
 
 constexpr int kFrameWidth = 640;
+// The help screen's pages: the original one and three more.
+constexpr int kHelpPages = 4;
 constexpr int kFrameHeight = 400;
 // The largest scrollX: the view's left edge when it shows the level's last 320 columns.
 constexpr int kMaxScroll = 1280;
@@ -94,6 +96,8 @@ class Frontend {
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
   void openOptions();
+  void openHelp();
+  void turnHelpPage();
   // The options as the settings hold them (volumes reach the audio at once).
   void setOptions(const Options& chosen);
 
@@ -194,6 +198,9 @@ class Frontend {
   int32_t replayTop = 0;
   bool confirmingDelete = false;
   Screen replayReturn = Screen::Levels;
+
+  // The help page shown, from 0.
+  int32_t helpPage = 0;
 
   // The options screen: the settings it changes and its selected row.
   Options options;

@@ -110,7 +110,7 @@ void Frontend::keyDown(const InputEvent& key) {
       codeKey(key.key);
       break;
     case Screen::Help:
-      goToMenu();
+      turnHelpPage();
       break;
     case Screen::Preview:
       previewKey(key.key);
@@ -155,7 +155,7 @@ void Frontend::menuKey(Key key) {
       cycleSound();
       break;
     case Key::F4:
-      screen = Screen::Help;
+      openHelp();
       break;
     case Key::L:
       openLevels();
@@ -362,7 +362,7 @@ void Frontend::buttonDown(const InputEvent& button) {
       if (codeTimer > 0) goToMenu();
       break;
     case Screen::Help:
-      goToMenu();
+      turnHelpPage();
       break;
     case Screen::Preview:
       startPlaying();
