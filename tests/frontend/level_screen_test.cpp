@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/access_code.h"
 #include "frontend_fixture.h"
 #include "screen_text.h"
 
@@ -22,6 +23,14 @@ TEST_F(LevelScreenTest, ReachedFromTheMenuAndThePreview) {
   f->goToMenu();
   click(500, 250);  // the options sign beside it is not this one
   EXPECT_NE(f->screen, Screen::Levels);
+  f->goToMenu();
+  f->menuSelect(1);
+  f->typedCode = encodeAccessCode({37, 50, 0});
+  f->checkCode();
+  press(Key::Return);  // back to the menu with the code's level selected
+  press(Key::L);
+  EXPECT_EQ(f->rating, 1);
+  EXPECT_EQ(f->levelNumber, 7) << "an access code selects its level here too";
   f->loadLevel(2, 7);
   press(Key::L);
   EXPECT_EQ(f->screen, Screen::Levels);
