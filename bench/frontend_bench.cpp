@@ -44,6 +44,25 @@ void BM_DrawMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMicrosecond);
 
+// The level screen with something achieved on every level, so that every
+// cell is drawn in full: at most 1 ms.
+void BM_DrawLevelScreen(benchmark::State& state) {
+  Frontend f(benchData(), 0, 0, FrontendSetup{.prefDir = {}, .openAudio = false});
+  for (int n = 0; n < 30; ++n) {
+    GameResult result;
+    result.savedPercent = 50 + n;
+    result.passed = n % 3 != 0;
+    f.progress.record(0, n, result, 100 + n);
+  }
+  f.openLevels();
+  std::vector<uint32_t> frame(640 * 400);
+  for (auto _ : state) {
+    f.draw(frame.data(), 640);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_DrawLevelScreen)->Unit(benchmark::kMicrosecond);
+
 // Play of the first level with its crowd raised to `wanted`, all of them out.
 std::unique_ptr<Frontend> playing(int wanted) {
   auto f = std::make_unique<Frontend>(benchData(), 0, 0, FrontendSetup{.prefDir = {}, .openAudio = false});

@@ -1,5 +1,6 @@
 #include "app/config.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -22,17 +23,42 @@ std::optional<int32_t> toInt(const std::string& value) {
   return static_cast<int32_t>(number);
 }
 
+// The switches by their keys: the two of old first, where the file has them.
+constexpr struct {
+  const char* key;
+  bool Config::*field;
+} kSwitches[] = {
+    {"music", &Config::music},
+    {"sfx", &Config::sfx},
+    {"fullscreen", &Config::fullscreen},
+    {"assign_paused", &Config::assignPaused},
+    {"large_cursor", &Config::largeCursor},
+    {"outlined_cursor", &Config::outlinedCursor},
+};
+
+// 0..100; a number beyond that is taken as its end.
+constexpr struct {
+  const char* key;
+  int32_t Config::*field;
+} kVolumes[] = {
+    {"music_volume", &Config::musicVolume},
+    {"sfx_volume", &Config::sfxVolume},
+};
+
 void applyLine(Config& config, const std::string& line) {
   const size_t equals = line.find('=');
   if (equals == std::string::npos) return;
   const std::string key = line.substr(0, equals);
   const std::string value = line.substr(equals + 1);
+  for (const auto& s : kSwitches) {
+    if (key == s.key) config.*s.field = value == "1";
+  }
+  for (const auto& v : kVolumes) {
+    if (key != v.key) continue;
+    if (const std::optional<int32_t> number = toInt(value)) config.*v.field = std::clamp(*number, 0, 100);
+  }
   if (key == "data") {
     config.data = value;
-  } else if (key == "music") {
-    config.music = value == "1";
-  } else if (key == "sfx") {
-    config.sfx = value == "1";
   } else if (key == "scale" || key == "rating" || key == "level") {
     const std::optional<int32_t> number = toInt(value);
     if (!number) return;
@@ -61,9 +87,11 @@ Config parseConfig(const std::string& text) {
 }
 
 std::string formatConfig(const Config& config) {
-  return "data=" + config.data + "\nscale=" + std::to_string(config.scale) +
-         "\nrating=" + std::to_string(config.rating) + "\nlevel=" + std::to_string(config.level) +
-         "\nmusic=" + (config.music ? "1" : "0") + "\nsfx=" + (config.sfx ? "1" : "0") + "\n";
+  std::string text = "data=" + config.data + "\nscale=" + std::to_string(config.scale) +
+                     "\nrating=" + std::to_string(config.rating) + "\nlevel=" + std::to_string(config.level) + "\n";
+  for (const auto& s : kSwitches) text += std::string(s.key) + "=" + (config.*s.field ? "1" : "0") + "\n";
+  for (const auto& v : kVolumes) text += std::string(v.key) + "=" + std::to_string(config.*v.field) + "\n";
+  return text;
 }
 
 Config loadConfig(const std::string& path) {

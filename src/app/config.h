@@ -13,12 +13,20 @@ struct Config {
   int32_t level = 0;
   bool music = true;
   bool sfx = true;
+  // The options screen's, after the six lines of old.
+  bool fullscreen = false;
+  int32_t musicVolume = 100;  // percent
+  int32_t sfxVolume = 100;
+  bool assignPaused = false;
+  bool largeCursor = false;
+  bool outlinedCursor = false;
+  bool operator==(const Config&) const = default;
 };
 
 // The defaults overridden by the settings text; never fails.
 Config parseConfig(const std::string& text);
 
-// The six lines of the settings file.
+// The settings file: its six original lines, then the options' lines.
 std::string formatConfig(const Config& config);
 
 // Reads the settings file at `path`; a missing or unreadable file gives the defaults.

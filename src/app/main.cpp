@@ -56,6 +56,8 @@ struct App {
   // is never remembered: the player's own folder stays to be chosen.
   bool installedData = false;
   bool batchFailed = false;
+  // A scale chosen in full screen, for the window when full screen ends.
+  bool scaleWhenWindowed = false;
 
   bool batch() const { return !start.shotPath.empty(); }
 };
@@ -89,6 +91,46 @@ void report(const App& app, const std::string& message) {
 
 uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
 
+// The player's local time, for the names of kept replays.
+quib::DateTime localNow() {
+  SDL_Time ticks = 0;
+  SDL_DateTime t{};
+  if (!SDL_GetCurrentTime(&ticks) || !SDL_TimeToDateTime(ticks, &t, true)) return quib::utcNow();
+  return {t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+// What the settings keep of the running game, taken over from it.
+void keepFrontendState(App& app) {
+  const Frontend& f = *app.frontend;
+  app.config.rating = f.rating;
+  app.config.level = f.levelNumber;
+  app.config.music = f.audio.musicEnabled;
+  app.config.sfx = f.audio.sfxEnabled;
+  quib::keepOptions(f.options, app.config);
+}
+
+// SDL ignores a new size in full screen: the window takes it when full screen ends.
+void setWindowScale(App& app, int scale) {
+  app.config.scale = scale;
+  if (app.config.fullscreen) {
+    app.scaleWhenWindowed = true;
+    return;
+  }
+  const int s = std::clamp(scale, 1, kMaxWindowScale);
+  SDL_SetWindowSize(app.window, quib::kFrameWidth * s, quib::kFrameHeight * s);
+}
+
+// Whoever switched it (the options screen, Alt+Enter, the window manager).
+void noteFullscreen(App& app, bool on) {
+  app.config.fullscreen = on;
+  if (app.frontend) app.frontend->options.fullScreen = on;
+}
+
+void setFullscreen(App& app, bool on) {
+  SDL_SetWindowFullscreen(app.window, on);
+  noteFullscreen(app, on);
+}
+
 // Runs one frontend operation; its exception is reported and play goes on
 // from the menu (a batch run ends with failure). False when that happened.
 template <class Operation>
@@ -105,9 +147,48 @@ void showMessages(App& app) {
   for (const std::string& message : app.frontend->takeMessages()) report(app, message);
 }
 
+// What the frontend asked of the shell since the last look (the options
+// screen's window and folder). Batch mode has no window to change.
+void carryOutRequests(App& app) {
+  if (!app.frontend) return;
+  for (const quib::ShellRequest& request : app.frontend->takeRequests()) {
+    if (app.batch()) continue;
+    switch (request.kind) {
+      case quib::ShellRequest::Kind::WindowScale:
+        setWindowScale(app, request.value);
+        break;
+      case quib::ShellRequest::Kind::FullScreen:
+        setFullscreen(app, request.value != 0);
+        break;
+      case quib::ShellRequest::Kind::ChooseDataFolder:
+        app.dialog.open(app.window);
+        break;
+    }
+  }
+}
+
+bool startGame(App& app);
+
+// The options screen's "Data folder...": the game starts again on the new
+// folder, or, should that fail, goes on with the one it had.
+void switchDataFolder(App& app, const std::string& folder) {
+  if (folder == app.config.data) return;
+  keepFrontendState(app);
+  const std::string previous = app.config.data;
+  const bool previousInstalled = app.installedData;
+  app.config.data = folder;
+  app.installedData = false;  // a folder the player chose is theirs to keep
+  if (startGame(app)) return;
+  app.config.data = previous;
+  app.installedData = previousInstalled;
+  startGame(app);
+}
+
 void folderChosen(App& app, const std::string& folder) {
   if (folder.empty()) return;
-  if (quib::isDataDir(folder)) {
+  if (quib::isDataDir(folder) && app.frontend) {
+    switchDataFolder(app, folder);
+  } else if (quib::isDataDir(folder)) {
     app.config.data = folder;
     app.rememberedData = folder;
     app.installedData = false;
@@ -142,11 +223,13 @@ bool startGame(App& app) {
   const int level = s.startRating >= 0 ? s.startLevel : app.config.level;
   stopGame(app);
   try {
-    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level, quib::FrontendSetup{app.prefDir});
+    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level,
+                                              quib::FrontendSetup{.prefDir = app.prefDir, .clock = localNow});
     app.audioOutput = quib::AudioOutput::open(app.frontend->audio);
     if (!app.audioOutput) app.frontend->audio.close();
     app.frontend->audio.musicEnabled = app.config.music;
     app.frontend->audio.sfxEnabled = app.config.sfx;
+    app.frontend->setOptions(quib::optionsFrom(app.config));
     if (s.playAtStart) app.frontend->startPlaying();
     if (!s.replayPath.empty()) watchReplay(app);
     SDL_SetWindowTitle(app.window, "Quibrant");
@@ -214,9 +297,9 @@ bool printedInfo(int argc, char* argv[]) {
   return options.help || options.version;
 }
 
-void toggleFullscreen(SDL_Window* window) {
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window, !full);
+void toggleFullscreen(App& app) {
+  const bool full = (SDL_GetWindowFlags(app.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  setFullscreen(app, !full);
 }
 
 }  // namespace
@@ -268,6 +351,7 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
   SDL_SetTextureScaleMode(app->texture, SDL_SCALEMODE_NEAREST);
 #endif
   SDL_HideCursor();
+  if (app->config.fullscreen && !app->batch()) SDL_SetWindowFullscreen(app->window, true);
   if (quib::isDataDir(app->config.data)) {
     if ((!startGame(*app) || app->batchFailed) && app->batch()) return SDL_APP_FAILURE;
   } else {
@@ -282,6 +366,7 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
   if (!app.frontend && canStart(app)) startGame(app);
   const uint64_t now = nowMicros();
   if (app.frontend) runSteps(app, now);
+  carryOutRequests(app);
   if (app.batchFailed) return SDL_APP_FAILURE;
   void* pixels = nullptr;
   int pitch = 0;
@@ -320,6 +405,16 @@ SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
     folderChosen(app, *folder);
     return SDL_APP_CONTINUE;
   }
+  // The window manager may end full screen (or start it) on its own.
+  if (event->type == SDL_EVENT_WINDOW_ENTER_FULLSCREEN || event->type == SDL_EVENT_WINDOW_LEAVE_FULLSCREEN) {
+    const bool on = event->type == SDL_EVENT_WINDOW_ENTER_FULLSCREEN;
+    noteFullscreen(app, on);
+    if (!on && app.scaleWhenWindowed) {
+      app.scaleWhenWindowed = false;
+      setWindowScale(app, app.config.scale);
+    }
+    return SDL_APP_CONTINUE;
+  }
   SDL_ConvertEventToRenderCoordinates(app.renderer, event);
   const std::optional<quib::InputEvent> input = quib::inputFromSdl(*event);
   if (!input) return SDL_APP_CONTINUE;
@@ -330,7 +425,7 @@ SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
       app.dialog.open(app.window);
       return SDL_APP_CONTINUE;
     case quib::ShellCommand::ToggleFullscreen:
-      toggleFullscreen(app.window);
+      toggleFullscreen(app);
       return SDL_APP_CONTINUE;
     case quib::ShellCommand::Ignore:
       return SDL_APP_CONTINUE;
@@ -339,10 +434,14 @@ SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
   }
   bool keepGoing = true;
   guarded(app, [&] { keepGoing = app.frontend->handleEvent(*input); });
-  if (input->type == quib::InputEvent::Type::Background) saveSettings(app);
+  if (input->type == quib::InputEvent::Type::Background && app.frontend) {
+    quib::keepOptions(app.frontend->options, app.config);
+    saveSettings(app);
+  }
   // Time spent in the background is not caught up.
   if (input->type == quib::InputEvent::Type::Foreground) app.lastStep = nowMicros();
   showMessages(app);
+  carryOutRequests(app);
   return keepGoing ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 
@@ -350,10 +449,7 @@ void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
   if (!appstate) return;
   std::unique_ptr<App> app(static_cast<App*>(appstate));
   if (app->frontend) {
-    app->config.rating = app->frontend->rating;
-    app->config.level = app->frontend->levelNumber;
-    app->config.music = app->frontend->audio.musicEnabled;
-    app->config.sfx = app->frontend->audio.sfxEnabled;
+    keepFrontendState(*app);
     stopGame(*app);
   }
   if (app->configLoaded) saveSettings(*app);

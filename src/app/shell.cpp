@@ -105,6 +105,28 @@ ShellCommand routeEvent(const InputEvent& event, bool hasFrontend) {
   return ShellCommand::ToFrontend;
 }
 
+Options optionsFrom(const Config& config) {
+  Options o;
+  o.windowScale = config.scale;
+  o.fullScreen = config.fullscreen;
+  o.musicVolume = config.musicVolume;
+  o.sfxVolume = config.sfxVolume;
+  o.assignWhilePaused = config.assignPaused;
+  o.largeCursor = config.largeCursor;
+  o.outlinedCursor = config.outlinedCursor;
+  return o;
+}
+
+void keepOptions(const Options& options, Config& config) {
+  config.scale = options.windowScale;
+  config.fullscreen = options.fullScreen;
+  config.musicVolume = options.musicVolume;
+  config.sfxVolume = options.sfxVolume;
+  config.assignPaused = options.assignWhilePaused;
+  config.largeCursor = options.largeCursor;
+  config.outlinedCursor = options.outlinedCursor;
+}
+
 int dueSteps(uint64_t now, uint64_t& lastStep) {
   constexpr auto kStep = static_cast<uint64_t>(kStepMicros);
   int steps = 0;

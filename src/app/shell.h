@@ -5,6 +5,7 @@
 
 #include "app/config.h"
 #include "frontend/input_event.h"
+#include "frontend/options.h"
 
 namespace quib {
 
@@ -40,6 +41,10 @@ enum class ShellCommand { Quit, OpenDialog, ToggleFullscreen, ToFrontend, Ignore
 // the folder dialog; with a frontend, Alt+Return toggles full screen and every
 // other event goes to the frontend.
 ShellCommand routeEvent(const InputEvent& event, bool hasFrontend);
+
+// The options screen's settings as the settings file keeps them, and back.
+Options optionsFrom(const Config& config);
+void keepOptions(const Options& options, Config& config);
 
 // How many fixed steps are due at `now` (at most 4); advances `lastStep` by
 // them and drops a backlog of more than one second.

@@ -46,7 +46,10 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       playField(kLevelWidth, kLevelHeight, 0),
       lowScreen(320, 200, 0),
       menuScreen(640, 350, 0),
+      clock(setup.clock ? setup.clock : Clock(utcNow)),
       menuImage(640 * 350, 0) {
+  progress = Progress(prefDir, dataDir, messages);
+  library = ReplayLibrary(prefDir, messages);
   if (setup.openAudio) audio.open(dataDir);
   loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
@@ -143,14 +146,27 @@ void Frontend::finishLevel() {
     feed.reset();
     return;
   }
+  keepResult();
+}
+
+// The result and its access code are shown even when a file is lost.
+void Frontend::keepResult() {
+  const auto attempt = [this](const char* what, auto&& keep) {
+    try {
+      keep();
+    } catch (const std::exception& error) {
+      messages.push_back(std::string(what) + error.what());
+    }
+  };
+  const int timeLeft = std::max(game->minutes, 0) * 60 + std::max(game->seconds, 0);
+  attempt("The progress was not saved: ", [&] { progress.record(rating, levelNumber, result, timeLeft); });
   if (prefDir.empty()) return;
-  // The result and its access code are shown even when the replay is lost.
-  try {
-    const std::string text = game->recording(rating, levelNumber).save();
+  const Replay replay = game->recording(rating, levelNumber);
+  attempt("The replay was not saved: ", [&] {
+    const std::string text = replay.save();
     writeFile(prefDir + "last.lrp", Bytes(text.begin(), text.end()));
-  } catch (const std::exception& error) {
-    messages.push_back(std::string("The replay was not saved: ") + error.what());
-  }
+  });
+  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataDir); });
 }
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }
@@ -189,11 +205,27 @@ void Frontend::menuSelect(int item) {
       quitRequested = true;
       break;
     case 5:
-      screen = Screen::Help;
+      openHelp();
+      break;
+    case 6:
+      openLevels();
+      break;
+    case 7:
+      openOptions();
       break;
     default:
       break;
   }
+}
+
+void Frontend::openHelp() {
+  helpPage = 0;
+  screen = Screen::Help;
+}
+
+// A key or click turns the page; after the last one the menu returns.
+void Frontend::turnHelpPage() {
+  if (++helpPage >= kHelpPages) goToMenu();
 }
 
 void Frontend::cycleSound() {

@@ -12,7 +12,12 @@
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "data/specialset.h"
+#include "frontend/clock.h"
 #include "frontend/input_event.h"
+#include "frontend/options.h"
+#include "frontend/options_screen.h"
+#include "frontend/progress.h"
+#include "frontend/replay_library.h"
 #include "frontend/step.h"
 #include "frontend/timeline.h"
 #include "game/anims.h"
@@ -21,20 +26,35 @@
 
 namespace quib {
 
-enum class Screen : int { Menu = 0, Code = 1, Help = 2, Preview = 3, Playing = 4, Result = 5 };
+enum class Screen : int {
+  Menu = 0,
+  Code = 1,
+  Help = 2,
+  Preview = 3,
+  Playing = 4,
+  Result = 5,
+  // Beyond the original screens.
+  Levels = 6,
+  Replays = 7,
+  Options = 8,
+};
 
 constexpr int kFrameWidth = 640;
+// The help screen's pages: the original one and three more.
+constexpr int kHelpPages = 4;
 constexpr int kFrameHeight = 400;
 // The largest scrollX: the view's left edge when it shows the level's last 320 columns.
 constexpr int kMaxScroll = 1280;
 
 // What the platform hands the frontend besides the data folder.
 struct FrontendSetup {
-  // The per-user folder for last.lrp, with its trailing separator; empty:
-  // nothing is written.
+  // The per-user folder for last.lrp, the progress and the replay library,
+  // with its trailing separator; empty: nothing is written.
   std::string prefDir;
   // Without it the sound driver is not started (the game runs silently).
   bool openAudio = true;
+  // The player's local time, for the names of kept replays; UTC without one.
+  Clock clock{};
 };
 
 // The game's screen controller: owns every game object, runs the six screens
@@ -72,6 +92,14 @@ class Frontend {
   void resume();
   void checkCode();
   void continueFromResult();
+  void openLevels();
+  // `from` is the screen Escape goes back to.
+  void openReplays(Screen from);
+  void openOptions();
+  void openHelp();
+  void turnHelpPage();
+  // The options as the settings hold them (volumes reach the audio at once).
+  void setOptions(const Options& chosen);
 
   // Input.
   bool handleEvent(const InputEvent& event);
@@ -82,6 +110,9 @@ class Frontend {
   // Problems the player should hear about that did not stop the game (a
   // replay that could not be written); the shell shows them.
   std::vector<std::string> takeMessages();
+
+  // What the shell is asked to do for the options screen (window, folder).
+  std::vector<ShellRequest> takeRequests();
 
   // Drawing: the whole 640 by 400 frame of 0x00RRGGBB pixels.
   void draw(uint32_t* pixels, int stride);
@@ -98,6 +129,11 @@ class Frontend {
   void drawCode();
   void drawHelp();
   void drawResult();
+  void drawLevels();
+  void drawReplays();
+  void drawOptions();
+  void drawExtraSigns();
+  void drawResultButtons();
 
   std::string dataDir;
   std::string prefDir;
@@ -151,6 +187,25 @@ class Frontend {
   Bitmap lowScreen;
   Bitmap menuScreen;
 
+  // What the player has done on this data folder, and the replays kept.
+  Progress progress;
+  ReplayLibrary library;
+  Clock clock{};
+
+  // The replay screen: the list shown, its selection and first row shown.
+  std::vector<ReplayEntry> replayList;
+  int32_t replaySelected = 0;
+  int32_t replayTop = 0;
+  bool confirmingDelete = false;
+  Screen replayReturn = Screen::Levels;
+
+  // The help page shown, from 0.
+  int32_t helpPage = 0;
+
+  // The options screen: the settings it changes and its selected row.
+  Options options;
+  int32_t optionRow = 0;
+
   // Comforts beyond the original controls (play_comforts.cpp).
   std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
   bool turbo = false;                  // with fastForward: 16 frames a step
@@ -200,9 +255,35 @@ class Frontend {
   void notePointer();
   void drawPaused();
   void drawMenuCursor(uint32_t* pixels, int stride);
+  void keepResult();
+  const std::string& levelTitle(int r, int n);
+  void levelsKey(Key key);
+  void levelsPointer(int x, int y);
+  void levelsClick(int x, int y);
+  void replaysKey(Key key);
+  void replaysPointer(int x, int y);
+  void replaysClick(int x, int y);
+  void replaysWheel(float wheel);
+  int replayRowAt(int x, int y) const;
+  void selectReplay(int index);
+  void watchSelectedReplay();
+  void deleteSelectedReplay();
+  // Pointer events of the screens drawn at 640 by 350, in their coordinates.
+  void optionsKey(Key key);
+  void optionsPointer(int x, int y);
+  void optionsClick(int x, int y);
+  int optionRowAt(int x, int y) const;
+  void changeOption(OptionRow row, int step);
+  std::string optionValue(OptionRow row) const;
+  void menuScreenPointer(int x, int y);
+  void menuScreenClick(int x, int y);
+  bool resultButtonAt(int x, int y) const;
 
   std::vector<uint32_t> menuImage;
   std::vector<std::string> messages;
+  std::vector<ShellRequest> requests;
+  std::array<std::string, kRatings * kLevelsPerRating> titles_;
+  std::array<bool, kRatings * kLevelsPerRating> titleKnown_{};
 };
 
 // Which message pair of the result screen a saved and a needed percentage give.

@@ -16,15 +16,21 @@ constexpr int kDragThreshold = 13;
 struct IconArea {
   int left, right, top, bottom;
 };
-// The menu icons in command order, in the 640 by 400 space.
-constexpr std::array<IconArea, 6> kIcons{{
+// The menu icons in command order, in the 640 by 400 space; the last two
+// are the signs of the level and options screens.
+constexpr std::array<IconArea, 8> kIcons{{
     {68, 187, 145, 205},
     {196, 315, 145, 205},
     {324, 443, 145, 205},
     {452, 571, 145, 205},
     {196, 315, 222, 282},
     {324, 443, 222, 282},
+    {68, 187, 222, 282},
+    {452, 571, 222, 282},
 }};
+
+// The screens drawn at 640 by 350 lie 25 rows down the frame.
+constexpr int kMenuBand = 25;
 
 int iconAt(int x, int y) {
   for (size_t i = 0; i < kIcons.size(); ++i) {
@@ -67,7 +73,11 @@ bool Frontend::handleEvent(const InputEvent& event) {
       buttonUp(event);
       break;
     case Type::Wheel:
-      wheelSkill(event.wheel);
+      if (screen == Screen::Replays) {
+        replaysWheel(event.wheel);
+      } else {
+        wheelSkill(event.wheel);
+      }
       break;
     case Type::PointerLeave:
       pointerInWindow = false;
@@ -100,7 +110,7 @@ void Frontend::keyDown(const InputEvent& key) {
       codeKey(key.key);
       break;
     case Screen::Help:
-      goToMenu();
+      turnHelpPage();
       break;
     case Screen::Preview:
       previewKey(key.key);
@@ -110,6 +120,16 @@ void Frontend::keyDown(const InputEvent& key) {
       break;
     case Screen::Result:
       if (key.key == Key::Escape) goToMenu();
+      if (key.key == Key::R) openReplays(Screen::Result);
+      break;
+    case Screen::Levels:
+      levelsKey(key.key);
+      break;
+    case Screen::Replays:
+      replaysKey(key.key);
+      break;
+    case Screen::Options:
+      optionsKey(key.key);
       break;
   }
 }
@@ -135,7 +155,13 @@ void Frontend::menuKey(Key key) {
       cycleSound();
       break;
     case Key::F4:
-      screen = Screen::Help;
+      openHelp();
+      break;
+    case Key::L:
+      openLevels();
+      break;
+    case Key::O:
+      openOptions();
       break;
     case Key::Down:
     case Key::Minus:
@@ -194,6 +220,9 @@ void Frontend::previewKey(Key key) {
       break;
     case Key::PageUp:
       loadLevel((rating + kRatings - 1) % kRatings, 0);
+      break;
+    case Key::L:
+      openLevels();
       break;
     case Key::Escape:
       goToMenu();
@@ -281,8 +310,30 @@ void Frontend::pointerMoved(const InputEvent& motion) {
     if (!dragScrolling && std::abs(dx) < kDragThreshold) return;
     dragScrolling = true;
     scrollX = std::clamp(dragStartScroll - dx / 2, 0, kMaxScroll);
-  } else if (game) {
-    aimCursor();
+  } else {
+    if (game) aimCursor();
+    if (screen != Screen::Playing) menuScreenPointer(mouseX, mouseY - kMenuBand);
+  }
+}
+
+void Frontend::menuScreenPointer(int x, int y) {
+  if (screen == Screen::Levels) {
+    levelsPointer(x, y);
+  } else if (screen == Screen::Replays) {
+    replaysPointer(x, y);
+  } else if (screen == Screen::Options) {
+    optionsPointer(x, y);
+  }
+}
+
+// One screen's click, which may open another.
+void Frontend::menuScreenClick(int x, int y) {
+  if (screen == Screen::Levels) {
+    levelsClick(x, y);
+  } else if (screen == Screen::Replays) {
+    replaysClick(x, y);
+  } else if (screen == Screen::Options) {
+    optionsClick(x, y);
   }
 }
 
@@ -311,7 +362,7 @@ void Frontend::buttonDown(const InputEvent& button) {
       if (codeTimer > 0) goToMenu();
       break;
     case Screen::Help:
-      goToMenu();
+      turnHelpPage();
       break;
     case Screen::Preview:
       startPlaying();
@@ -319,12 +370,19 @@ void Frontend::buttonDown(const InputEvent& button) {
     case Screen::Result:
       if (right) {
         goToMenu();
+      } else if (resultButtonAt(mouseX, mouseY - kMenuBand)) {
+        openReplays(Screen::Result);
       } else {
         continueFromResult();
       }
       break;
     case Screen::Playing:
       playClick(mouseX / 2, mouseY / 2, right);
+      break;
+    case Screen::Levels:
+    case Screen::Replays:
+    case Screen::Options:
+      menuScreenClick(mouseX, mouseY - kMenuBand);
       break;
   }
 }
@@ -349,7 +407,8 @@ void Frontend::fingerDown() {
   const int before = touchCount++;
   if (before == 0) return;
   dragScrolling = true;
-  if (screen == Screen::Help || screen == Screen::Preview || screen == Screen::Result) {
+  if (screen == Screen::Help || screen == Screen::Preview || screen == Screen::Result || screen == Screen::Levels ||
+      screen == Screen::Replays || screen == Screen::Options) {
     goToMenu();
   } else if (screen == Screen::Playing && before + 1 >= 3) {
     finishLevel();
@@ -358,7 +417,7 @@ void Frontend::fingerDown() {
 
 void Frontend::playClick(int x, int y, bool rightButton) {
   if (y <= 159) {
-    if (!rightButton && !paused && game && !feed) {
+    if (!rightButton && (!paused || options.assignWhilePaused) && game && !feed) {
       aimCursor();
       game->assignSkill(static_cast<Skill>(skill));
     }

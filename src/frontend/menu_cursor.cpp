@@ -28,18 +28,20 @@ void fillBlock(uint32_t* pixels, int stride, int left, int top, int size, uint32
 void Frontend::drawMenuCursor(uint32_t* pixels, int stride) {
   const uint32_t cross = packRgb(menuColors[kCrossColour]);
   const uint32_t edge = packRgb(menuColors[kEdgeColour]);
-  // The play cross in its doubled pixels: arms of 2 to 6 low pixels each way.
+  // The play cross in its doubled pixels: arms of 2 to 6 low pixels each
+  // way; the large cursor doubles them again.
+  const int unit = options.largeCursor ? 4 : 2;
   const int cx = mouseX / 2 * 2;
   const int cy = mouseY / 2 * 2;
   for (const bool edgePass : {true, false}) {
     for (int k = 2; k <= 6; ++k) {
       for (const auto [dx, dy] : std::array<std::array<int, 2>, 4>{{{-k, 0}, {k, 0}, {0, -k}, {0, k}}}) {
-        const int x = cx + 2 * dx;
-        const int y = cy + 2 * dy;
+        const int x = cx + unit * dx;
+        const int y = cy + unit * dy;
         if (edgePass) {
-          fillBlock(pixels, stride, x - 1, y - 1, 4, edge);
+          fillBlock(pixels, stride, x - 1, y - 1, unit + 2, edge);
         } else {
-          fillBlock(pixels, stride, x, y, 2, cross);
+          fillBlock(pixels, stride, x, y, unit, cross);
         }
       }
     }

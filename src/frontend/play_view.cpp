@@ -4,6 +4,7 @@
 
 #include "data/terrain.h"
 #include "frontend/frontend.h"
+#include "frontend/menu_draw.h"
 
 namespace quib {
 
@@ -14,6 +15,7 @@ constexpr int kLowHeight = 200;
 constexpr int kPanelTop = 160;
 constexpr int kPanelColumns = 40;
 constexpr uint8_t kCursorColour = 3;
+constexpr uint8_t kCursorEdge = 0;
 constexpr uint8_t kMinimapTrudgel = 2;
 constexpr uint8_t kMinimapTerrain = 7;
 constexpr int kMinimapX = 208;
@@ -23,14 +25,6 @@ constexpr int kMinimapY = 178;
 uint8_t glyphAt(const Bitmap& glyph, int x, int y) {
   if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.height) return kTransparent;
   return glyph.at(x, y);
-}
-
-int panelGlyph(char c) {
-  if (c == '%') return 0;
-  if (c >= '0' && c <= '9') return 1 + (c - '0');
-  if (c == '-') return 11;
-  if (c >= 'A' && c <= 'Z') return 12 + (c - 'A');
-  return -1;
 }
 
 void putLow(Bitmap& screen, int x, int y, uint8_t colour) {
@@ -83,6 +77,15 @@ void Frontend::draw(uint32_t* pixels, int stride) {
     case Screen::Preview:
       drawPreview();
       break;
+    case Screen::Levels:
+      drawLevels();
+      break;
+    case Screen::Replays:
+      drawReplays();
+      break;
+    case Screen::Options:
+      drawOptions();
+      break;
     default:
       drawResult();
       break;
@@ -117,26 +120,39 @@ void Frontend::drawPlay() {
   if (!touchInput) drawCursor();
 }
 
+// The cross, or the selection box over a trudgel, as offsets from the
+// cursor's point; the options make it twice as large and give it an edge.
 void Frontend::drawCursor() {
   // A watched replay's cursor is where the replay put it, not the mouse.
   const int cx = feed ? game->cursorX - scrollX + 3 : mouseX / 2;
   const int cy = feed ? game->cursorY - 2 : mouseY / 2;
+  std::array<std::array<int, 2>, 32> shape{};
+  size_t n = 0;
   if (cy > 159 || game->hovered < 0) {
     for (int k = 2; k <= 6; ++k) {
-      putLow(lowScreen, cx - k, cy, kCursorColour);
-      putLow(lowScreen, cx + k, cy, kCursorColour);
-      putLow(lowScreen, cx, cy - k, kCursorColour);
-      putLow(lowScreen, cx, cy + k, kCursorColour);
+      for (const auto [dx, dy] : std::array<std::array<int, 2>, 4>{{{-k, 0}, {k, 0}, {0, -k}, {0, k}}}) {
+        shape[n++] = {dx, dy};
+      }
     }
-    return;
+  } else {
+    for (int i = 0; i <= 14; ++i) {
+      if (i >= 4 && i <= 10) continue;
+      for (const auto [dx, dy] :
+           std::array<std::array<int, 2>, 4>{{{i - 7, -7}, {i - 7, 7}, {-7, i - 7}, {7, i - 7}}}) {
+        shape[n++] = {dx, dy};
+      }
+    }
   }
-  for (int i = 0; i <= 14; ++i) {
-    if (i >= 4 && i <= 10) continue;
-    putLow(lowScreen, cx - 7 + i, cy - 7, kCursorColour);
-    putLow(lowScreen, cx - 7 + i, cy + 7, kCursorColour);
-    putLow(lowScreen, cx - 7, cy - 7 + i, kCursorColour);
-    putLow(lowScreen, cx + 7, cy - 7 + i, kCursorColour);
+  const int size = options.largeCursor ? 2 : 1;
+  const auto block = [&](int dx, int dy, int grow, uint8_t colour) {
+    for (int y = -grow; y < size + grow; ++y) {
+      for (int x = -grow; x < size + grow; ++x) putLow(lowScreen, cx + size * dx + x, cy + size * dy + y, colour);
+    }
+  };
+  if (options.outlinedCursor) {
+    for (size_t i = 0; i < n; ++i) block(shape[i][0], shape[i][1], 1, kCursorEdge);
   }
+  for (size_t i = 0; i < n; ++i) block(shape[i][0], shape[i][1], 0, kCursorColour);
 }
 
 void Frontend::drawPanel() {
@@ -201,7 +217,7 @@ void Frontend::drawPanelText(int column, const std::string& text) {
 // (a space, lower case) keep their place.
 void Frontend::drawPanelFont(int left, int top, const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
-    const int index = panelGlyph(text[i]);
+    const int index = panelGlyphIndex(text[i]);
     if (index < 0 || static_cast<size_t>(index) >= mainData.panelFont.size()) continue;
     const Bitmap& glyph = mainData.panelFont[index];
     const int x0 = left + 8 * static_cast<int>(i);

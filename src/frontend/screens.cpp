@@ -5,6 +5,7 @@
 #include "data/terrain.h"
 #include "frontend/access_code.h"
 #include "frontend/frontend.h"
+#include "frontend/menu_draw.h"
 #include "frontend/texts.h"
 
 namespace quib {
@@ -82,7 +83,7 @@ void Frontend::drawMenuBackground() {
   for (int y = 0; y < kMenuHeight; ++y) {
     const uint8_t* src = &tile.pixels[static_cast<size_t>(y % tile.height) * tile.width];
     uint8_t* dst = &menuScreen.pixels[static_cast<size_t>(y) * kMenuWidth];
-    for (int x = 0; x < kMenuWidth; ++x) dst[x] = src[x % tile.width];
+    for (int x = 0; x < kMenuWidth; x += tile.width) std::copy_n(src, std::min(tile.width, kMenuWidth - x), dst + x);
   }
 }
 
@@ -119,6 +120,7 @@ void Frontend::drawMenu() {
       blitMenu(*frame, b.x, b.y, false);
     }
   }
+  drawExtraSigns();
   drawScroller();
 }
 
@@ -178,9 +180,14 @@ void Frontend::drawCode() {
   if (!codeLine2.empty()) drawMenuTextCentered(216, codeLine2);
 }
 
+static_assert(kHelpPages == 1 + kMoreHelp.size());
+
 void Frontend::drawHelp() {
-  for (size_t i = 0; i < kLines.size(); ++i) drawMenuText(40, 40 + 20 * static_cast<int>(i), kLines[i]);
+  const HelpPage& lines = helpPage == 0 ? kLines : kMoreHelp[static_cast<size_t>(helpPage - 1)];
+  for (size_t i = 0; i < lines.size(); ++i) drawMenuText(40, 40 + 20 * static_cast<int>(i), lines[i]);
   drawMenuTextCentered(320, "Press any key");
+  const std::string page = std::to_string(helpPage + 1) + "/" + std::to_string(kHelpPages);
+  drawSmallText(menuScreen, mainData.panelFont, 600 - smallTextWidth(page), 40, page, ui::kLavender);
 }
 
 void Frontend::drawResult() {
@@ -210,6 +217,7 @@ void Frontend::drawResult() {
   drawMenuTextCentered(272,
                        goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
   drawMenuTextCentered(304, "Press right mouse button for menu");
+  drawResultButtons();
 }
 
 }  // namespace quib

@@ -74,24 +74,52 @@ TEST(Config, ParsesLikeTheFileFormatSays) {
   }
 }
 
-TEST(Config, WritesSixLinesAndRoundTrips) {
+TEST(Config, WritesTheSixLinesFirstThenTheOptionsAndRoundTrips) {
   Config c;
   c.data = "/some folder/with = signs\tand tabs";
   c.scale = 3;
   c.rating = -1;
   c.level = 29;
   c.music = false;
+  c.largeCursor = true;
+  c.musicVolume = 40;
   EXPECT_EQ(formatConfig(c),
-            "data=/some folder/with = signs\tand tabs\nscale=3\nrating=-1\nlevel=29\nmusic=0\nsfx=1\n");
+            "data=/some folder/with = signs\tand tabs\nscale=3\nrating=-1\nlevel=29\nmusic=0\nsfx=1\n"
+            "fullscreen=0\nassign_paused=0\nlarge_cursor=1\noutlined_cursor=0\nmusic_volume=40\nsfx_volume=100\n");
+  c.fullscreen = true;
+  c.sfxVolume = 0;
+  c.assignPaused = true;
+  c.outlinedCursor = true;
   test::TempDir dir;
   saveConfig(c, dir.file("config.txt"));
-  const Config back = loadConfig(dir.file("config.txt"));
-  EXPECT_EQ(back.data, c.data);
-  EXPECT_EQ(back.scale, 3);
-  EXPECT_EQ(back.rating, -1);
-  EXPECT_EQ(back.level, 29);
-  EXPECT_FALSE(back.music);
-  EXPECT_TRUE(back.sfx);
+  EXPECT_EQ(loadConfig(dir.file("config.txt")), c);
+}
+
+TEST(Config, TheOptionsKeysAndAnOlderFileWithoutThem) {
+  const Case cases[] = {
+      {"data=/g\nscale=3\nrating=1\nlevel=2\nmusic=1\nsfx=0\n", with([](Config& c) {
+         c.data = "/g";
+         c.scale = 3;
+         c.rating = 1;
+         c.level = 2;
+         c.sfx = false;
+       })},
+      {"fullscreen=1\nassign_paused=1\nlarge_cursor=1\noutlined_cursor=1\n", with([](Config& c) {
+         c.fullscreen = true;
+         c.assignPaused = true;
+         c.largeCursor = true;
+         c.outlinedCursor = true;
+       })},
+      {"fullscreen=yes\nlarge_cursor=1 \n", Config{}},
+      {"music_volume=35\nsfx_volume=0\n", with([](Config& c) {
+         c.musicVolume = 35;
+         c.sfxVolume = 0;
+       })},
+      {"music_volume=250\nsfx_volume=-3\n", with([](Config& c) { c.sfxVolume = 0; })},
+      {"music_volume=loud\nsfx_volume=\n", Config{}},
+      {"Music_volume=5\n", Config{}},
+  };
+  for (const Case& k : cases) EXPECT_EQ(parseConfig(k.text), k.expected) << k.text;
 }
 
 TEST(Config, UnwritableFileIsNotReported) {

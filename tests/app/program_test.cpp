@@ -170,6 +170,26 @@ TEST_F(ProgramTest, LevelOptionVariants) {
   }
 }
 
+// An older settings file gains the options' lines after its own six, and the
+// options it holds reach the game and come back from it at shutdown.
+TEST_F(ProgramTest, TheOptionsSettingsGoThroughTheGame) {
+  const std::string folder = home + "/share/quibrant/quibrant";
+  fs::create_directories(folder);
+  const std::string data = fs::canonical(freeDataDir()).string();
+  const std::string six = "data=" + data + "\nscale=1\nrating=1\nlevel=3\nmusic=0\nsfx=1\n";
+  writeFile(folder + "/config.txt", Bytes(six.begin(), six.end()));
+  ASSERT_EQ(run("--shot out.bmp --frames 1"), 0) << log();
+  EXPECT_EQ(settings(), six +
+                            "fullscreen=0\nassign_paused=0\nlarge_cursor=0\noutlined_cursor=0\nmusic_volume=100\n"
+                            "sfx_volume=100\n");
+  const std::string chosen = six + "large_cursor=1\nmusic_volume=30\nsfx_volume=70\nassign_paused=1\n";
+  writeFile(folder + "/config.txt", Bytes(chosen.begin(), chosen.end()));
+  ASSERT_EQ(run("--shot out.bmp --frames 1"), 0) << log();
+  EXPECT_EQ(settings(), six +
+                            "fullscreen=0\nassign_paused=1\nlarge_cursor=1\noutlined_cursor=0\nmusic_volume=30\n"
+                            "sfx_volume=70\n");
+}
+
 // A copy of the free data set with one file cut to half its size.
 std::string damagedCopy(const std::string& home, const std::string& name) {
   const std::string dir = home + "/bad";
@@ -260,10 +280,14 @@ TEST_F(ProgramTest, RealWindowUnderXvfb) {
   if (std::system("command -v xwininfo > /dev/null") == 0) {
     EXPECT_TRUE(window) << log();
   }
-  const std::string text = settings();
-  int lines = 0;
-  for (char c : text) lines += c == '\n';
-  EXPECT_EQ(lines, 6) << text << log();
+  // The six lines of old first, then the options'.
+  std::istringstream text(settings());
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(text, line);) keys.push_back(line.substr(0, line.find('=')));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"data", "scale", "rating", "level", "music", "sfx", "fullscreen", "assign_paused",
+                                      "large_cursor", "outlined_cursor", "music_volume", "sfx_volume"}))
+      << settings() << log();
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ class DrawTest : public FrontendTest {
 };
 
 TEST_F(DrawTest, OtherScreensSitBetweenBlackBands) {
-  for (Screen s : {Screen::Menu, Screen::Code, Screen::Help, Screen::Preview, Screen::Result}) {
+  for (Screen s :
+       {Screen::Menu, Screen::Code, Screen::Help, Screen::Preview, Screen::Result, Screen::Levels, Screen::Replays}) {
     f->screen = s;
     drawFrame();
     for (int y : {0, 24, 375, 399}) {

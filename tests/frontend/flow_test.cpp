@@ -78,6 +78,8 @@ TEST_F(FrontendTest, MenuKeys) {
   f->goToMenu();
   press(Key::F4);
   EXPECT_EQ(f->screen, Screen::Help);
+  for (int page = 1; page < kHelpPages; ++page) press(Key::A);  // the help's pages
+  EXPECT_EQ(f->screen, Screen::Help);
   press(Key::A);
   EXPECT_EQ(f->screen, Screen::Menu);
 

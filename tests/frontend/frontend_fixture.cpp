@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/replay.h"
 #include "support/free_data.h"
 
 namespace quib::test {
@@ -64,6 +65,29 @@ void FrontendTest::playWithTrudgels(int rating, int level, int wanted) {
   f->startPlaying();
   for (int i = 0; i < 2000 && static_cast<int>(f->game->trudgels.size()) < wanted; ++i) f->update();
   ASSERT_GE(static_cast<int>(f->game->trudgels.size()), wanted) << "no trudgels came out";
+}
+
+std::unique_ptr<Frontend> KeptTest::make() const {
+  return std::make_unique<Frontend>(
+      freeDataDir(), 0, 0, FrontendSetup{.prefDir = pref(), .openAudio = false, .clock = [] { return kNoon; }});
+}
+
+void endLevelSoon(Frontend& f, int rating, int number) {
+  f.loadLevel(rating, number);
+  f.startPlaying();
+  for (int i = 0; i < 30; ++i) f.update();
+  f.handleEvent(keyDown(Key::Escape));
+  ASSERT_EQ(f.screen, Screen::Result);
+}
+
+void passAsThePlayer(Frontend& f, int rating, int number) {
+  const Replay solution = readSolution(rating, number);
+  f.watchReplay(solution);
+  while (f.feed->stepsRun() < solution.frames - 2) f.update();
+  f.handleEvent(keyDown(Key::T));
+  for (int i = 0; i < 100 && f.screen == Screen::Playing; ++i) f.update();
+  ASSERT_EQ(f.screen, Screen::Result);
+  ASSERT_TRUE(f.result.passed);
 }
 
 }  // namespace quib::test

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "frontend/frontend.h"
+#include "frontend/menu_draw.h"
+#include "support/temp_dir.h"
 
 namespace quib {
 
@@ -61,5 +63,39 @@ class FrontendTest : public ::testing::Test {
 
   std::unique_ptr<Frontend> f;
 };
+
+// The moment the frontends of KeptTest take for now.
+constexpr DateTime kNoon{2024, 5, 1, 12, 0, 7};
+
+// A frontend with a preference folder of its own, so that what it keeps
+// (progress, replays) starts empty, and its clock at kNoon.
+class KeptTest : public ::testing::Test {
+ protected:
+  void SetUp() override { f = make(); }
+  std::unique_ptr<Frontend> make() const;
+  std::string pref() const { return dir.path() + "/"; }
+  void press(Key key) {
+    f->handleEvent(keyDown(key));
+    f->handleEvent(keyUp(key));
+  }
+  void click(float x, float y, MouseButton button = MouseButton::Left) {
+    f->handleEvent(buttonDown(x, y, button));
+    f->handleEvent(buttonUp(x, y, button));
+  }
+
+  TempDir dir;
+  std::unique_ptr<Frontend> f;
+};
+
+// Plays the level for 30 steps and ends it with Escape.
+void endLevelSoon(Frontend& f, int rating, int number);
+
+// Watches the level's solution and takes it over just before its end, so
+// that the player passes it.
+void passAsThePlayer(Frontend& f, int rating, int number);
+
+// The middle of an area of the 640 by 350 screens, in the frame.
+inline float frameX(const Rect& area) { return static_cast<float>(area.x + area.w / 2); }
+inline float frameY(const Rect& area) { return static_cast<float>(area.y + area.h / 2 + 25); }
 
 }  // namespace quib::test

@@ -27,12 +27,23 @@ TEST_F(MenuCursorTest, DrawnOnEveryOtherScreen) {
   const uint32_t light = packRgb(f->menuColors[12]);
   const uint32_t black = packRgb(f->menuColors[0]);
   f->result.total = 10;
-  for (Screen s : {Screen::Menu, Screen::Code, Screen::Help, Screen::Preview, Screen::Result}) {
+  for (Screen s :
+       {Screen::Menu, Screen::Code, Screen::Help, Screen::Preview, Screen::Result, Screen::Levels, Screen::Replays}) {
     SCOPED_TRACE(static_cast<int>(s));
     f->screen = s;
-    const std::vector<uint32_t> none = frame();
+    std::vector<uint32_t> none = frame();
+    // The level and replay screens also mark what is under the pointer: the
+    // frame to compare with is then the one the pointer has just left.
+    const bool marksHover = s == Screen::Levels || s == Screen::Replays;
+    const auto pointAt = [&](float x, float y, bool touch) {
+      send(motion(x, y, touch));
+      if (!marksHover) return;
+      send(plainEvent(InputEvent::Type::PointerLeave));
+      none = frame();
+      send(motion(x, y, touch));
+    };
     for (auto [x, y] : {std::pair{101, 201}, std::pair{320, 20}, std::pair{636, 396}}) {
-      send(motion(static_cast<float>(x), static_cast<float>(y)));
+      pointAt(static_cast<float>(x), static_cast<float>(y), false);
       const std::vector<uint32_t> shown = frame();
       const int cx = x / 2 * 2;
       const int cy = y / 2 * 2;
@@ -53,7 +64,7 @@ TEST_F(MenuCursorTest, DrawnOnEveryOtherScreen) {
     }
     send(plainEvent(InputEvent::Type::PointerLeave));
     EXPECT_EQ(frame(), none) << "the pointer left the window";
-    send(motion(300, 200, kTouch));
+    pointAt(300, 200, kTouch);
     EXPECT_EQ(frame(), none) << "touch input";
     send(plainEvent(InputEvent::Type::PointerLeave));
   }

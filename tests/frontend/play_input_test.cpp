@@ -50,6 +50,29 @@ TEST_F(PlayTest, SkillKeysAndButtonsSelect) {
   EXPECT_EQ(f->skill, 2);
 }
 
+TEST_F(PlayTest, WhilePausedAClickAssignsOnlyWithTheOptionAndIsRecorded) {
+  playWithTrudgels(0, 0, 1);
+  const int i = firstFreeWalker();
+  ASSERT_GE(i, 0);
+  f->game->skills[0] = 5;
+  press(Key::P);
+  steps(3);
+  pointAt(i);
+  click(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY));
+  EXPECT_FALSE(f->game->trudgels[i].isClimber) << "off by default";
+  f->options.assignWhilePaused = true;
+  click(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY));
+  EXPECT_TRUE(f->game->trudgels[i].isClimber);
+  EXPECT_EQ(f->game->skills[0], 4);
+  steps(2);
+  press(Key::P);
+  steps(20);
+  Game again(f->currentLevel, *f->graphicSet, f->specialSet.get(), f->animSet, f->mainData);
+  again.play(f->game->recording(0, 0));
+  EXPECT_TRUE(again.trudgels[i].isClimber) << "the replay gives the skill where play did";
+  EXPECT_EQ(again.events, f->game->events);
+}
+
 TEST_F(PlayTest, ClickOnATrudgelAssignsTheSelectedSkill) {
   playWithTrudgels(0, 0, 1);
   const int i = firstFreeWalker();

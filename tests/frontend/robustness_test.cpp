@@ -88,10 +88,11 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
       Key::PageUp, Key::PageDown, Key::F1,     Key::F2,        Key::F3,     Key::F4,    Key::F5,   Key::F10,
       Key::F11,    Key::F12,      Key::Minus,  Key::Plus,      Key::Equals, Key::Grave, Key::Num1, Key::Num8,
       Key::Num9,   Key::A,        Key::F,      Key::M,         Key::P,      Key::X,     Key::Z,    Key::Pause,
-      Key::Tab,    Key::Period,   Key::Comma,  Key::R,         Key::S,      Key::T};
+      Key::Tab,    Key::Period,   Key::Comma,  Key::R,         Key::S,      Key::T,     Key::L,    Key::O,
+      Key::Delete, Key::D,        Key::Y,      Key::N,         Key::Home,   Key::End};
   const std::vector<float> odd{-1e9f, -5.0f, 0.0f, 639.9f, 640.0f, 2e9f, NAN, INFINITY};
   std::vector<uint32_t> frame(640 * 400);
-  std::array<int, 6> seen{};
+  std::array<int, 9> seen{};
   for (int i = 0; i < 20000; ++i) {
     const int kind = static_cast<int>(random() % 12);
     const float x = random() % 20 == 0 ? odd[random() % odd.size()] : static_cast<float>(random() % 640);
@@ -142,11 +143,13 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     ASSERT_LE(f->scrollX, 1280);
     ASSERT_LE(f->typedCode.size(), 10u);
     ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
-    ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result);
+    // The result screen's game stays while its replays are looked at.
+    const bool resultBehind = f->screen == Screen::Replays && f->replayReturn == Screen::Result;
+    ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result || resultBehind);
     ASSERT_EQ(f->timeline != nullptr, f->game != nullptr);
     if (i % 97 == 0) f->draw(frame.data(), 640);
   }
-  for (int s = 0; s < 6; ++s) EXPECT_GT(seen[s], 0) << "screen " << s << " never reached";
+  for (size_t s = 0; s < seen.size(); ++s) EXPECT_GT(seen[s], 0) << "screen " << s << " never reached";
 }
 
 }  // namespace

@@ -143,4 +143,33 @@ bool panelShows(const Frontend& f, const std::string& text) {
   return true;
 }
 
+std::string drawnMenuLine(Frontend& f, int y) {
+  std::fill(f.menuScreen.pixels.begin(), f.menuScreen.pixels.end(), 0);
+  f.drawMenuBackground();
+  const Bitmap background = f.menuScreen;
+  std::vector<uint32_t> frame(640 * 400);
+  f.draw(frame.data(), 640);
+  return menuLine(f, background, y);
+}
+
+bool smallTextIn(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour) {
+  Bitmap pattern(smallTextWidth(text), kSmallInkHeight, kTransparent);
+  drawSmallText(pattern, f.mainData.panelFont, 0, 0, text, 1);
+  const Bitmap& screen = f.menuScreen;
+  const auto matchesAt = [&](int x, int y) {
+    for (int py = 0; py < pattern.height; ++py) {
+      for (int px = 0; px < pattern.width; ++px) {
+        if ((pattern.at(px, py) != kTransparent) != (screen.at(x + px, y + py) == colour)) return false;
+      }
+    }
+    return true;
+  };
+  for (int y = std::max(area.y, 0); y + pattern.height <= std::min(area.y + area.h, screen.height); ++y) {
+    for (int x = std::max(area.x, 0); x + pattern.width <= std::min(area.x + area.w, screen.width); ++x) {
+      if (matchesAt(x, y)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace quib::test

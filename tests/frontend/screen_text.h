@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/frontend.h"
+#include "frontend/menu_draw.h"
 
 namespace quib::test {
 
@@ -13,6 +14,9 @@ namespace quib::test {
 // row `y` of the 640 by 350 screen, without leading and trailing spaces.
 // `background` is the same screen drawn with nothing on it.
 std::string menuLine(const Frontend& f, const Bitmap& background, int y);
+
+// Draws the frontend's current screen and reads its line at row `y` as menuLine does.
+std::string drawnMenuLine(Frontend& f, int y);
 
 // Whether `text` is drawn with the menu font with its first cell at (x, y),
 // every glyph pixel that falls within the columns clipLeft..clipRight.
@@ -26,5 +30,10 @@ std::string panelLine(const Frontend& f);
 // Whether the status line shows exactly `text` (padded with spaces to 40
 // columns): each column the glyph of its character, or nothing.
 bool panelShows(const Frontend& f, const std::string& text);
+
+// Whether `text` is drawn in the small font (the panel font on the 640 by 350
+// screens) in `colour` somewhere within `area`: its glyphs' pixels in that
+// colour, and no other pixel of the rows they draw in.
+bool smallTextIn(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
 
 }  // namespace quib::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +91,80 @@ TEST_F(AudioTest, CloseDropsTheDriver) {
   audio.music(1);
   audio.sfx(1);
   audio.stop();
+}
+
+std::vector<int16_t> pull(Audio& audio, int count) {
+  std::vector<int16_t> samples(static_cast<size_t>(count));
+  audio.generate(samples.data(), count);
+  return samples;
+}
+
+bool silent(const std::vector<int16_t>& samples) {
+  return std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == 0; });
+}
+
+// The idle chip hums at a level of one or two.
+bool quiet(const std::vector<int16_t>& samples) {
+  return std::all_of(samples.begin(), samples.end(), [](int16_t v) { return std::abs(v) <= 4; });
+}
+
+TEST_F(AudioTest, EqualVolumesScaleTheOneDriversOutput) {
+  const std::string folder = folderWith(driverImage());
+  Audio full;
+  Audio half;
+  ASSERT_TRUE(full.open(folder));
+  ASSERT_TRUE(half.open(folder));
+  half.setVolumes(40, 40);
+  EXPECT_EQ(half.effectsDriver(), nullptr);
+  for (Audio* a : {&full, &half}) {
+    a->music(3);
+    a->sfx(2);
+  }
+  const std::vector<int16_t> loud = pull(full, 30000);
+  const std::vector<int16_t> soft = pull(half, 30000);
+  ASSERT_FALSE(silent(loud));
+  for (size_t i = 0; i < loud.size(); ++i) ASSERT_EQ(soft[i], loud[i] * 40 / 100) << i;
+  half.setVolumes(0, 0);
+  EXPECT_TRUE(silent(pull(half, 5000)));
+  half.setVolumes(-5, 250);
+  EXPECT_EQ(half.musicVolume(), 0);
+  EXPECT_EQ(half.sfxVolume(), 100);
+}
+
+TEST_F(AudioTest, DifferentVolumesPlayTheEffectsOnADriverOfTheirOwn) {
+  Audio audio;
+  ASSERT_TRUE(audio.open(folderWith(kLoggingDriver)));
+  audio.setVolumes(80, 20);
+  ASSERT_NE(audio.effectsDriver(), nullptr);
+  audio.music(4);
+  audio.sfx(5);
+  audio.stop();
+  EXPECT_EQ(requestsAfterStart(*audio.driver), (std::vector<uint16_t>{0x0304, 0x0200}));
+  EXPECT_EQ(requestsAfterStart(*audio.effectsDriver()), (std::vector<uint16_t>{0x0405, 0x0200}));
+  audio.setVolumes(50, 50);
+  EXPECT_EQ(audio.effectsDriver(), nullptr);
+  audio.sfx(6);
+  EXPECT_EQ(requestsAfterStart(*audio.driver), (std::vector<uint16_t>{0x0304, 0x0200, 0x0406}));
+}
+
+TEST_F(AudioTest, EachVolumeSilencesOnlyItsOwnSound) {
+  const std::string folder = folderWith(driverImage());
+  Audio noMusic;
+  ASSERT_TRUE(noMusic.open(folder));
+  pull(noMusic, 5000);  // the driver's own start
+  noMusic.setVolumes(0, 100);
+  noMusic.music(3);
+  EXPECT_TRUE(quiet(pull(noMusic, 20000))) << "not even the new driver's start";
+  noMusic.sfx(2);
+  EXPECT_FALSE(quiet(pull(noMusic, 20000)));
+  Audio noEffects;
+  ASSERT_TRUE(noEffects.open(folder));
+  pull(noEffects, 5000);
+  noEffects.setVolumes(100, 0);
+  noEffects.sfx(2);
+  EXPECT_TRUE(quiet(pull(noEffects, 20000)));
+  noEffects.music(3);
+  EXPECT_FALSE(quiet(pull(noEffects, 20000)));
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// The end of each level kept: progress, last.lrp and the replay library.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/files.h"
+#include "frontend_fixture.h"
+#include "support/free_data.h"
+
+namespace quib::test {
+namespace {
+
+std::string read(const std::string& path) {
+  const Bytes bytes = readFile(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+void write(const std::string& path, const std::string& text) { writeFile(path, Bytes(text.begin(), text.end())); }
+
+using KeepingTest = KeptTest;
+
+TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
+  {
+    endLevelSoon(*f, 0, 3);
+    EXPECT_TRUE(f->progress.level(0, 3).played);
+    EXPECT_FALSE(f->progress.level(0, 3).passed);
+    std::vector<ReplayEntry> kept = f->library.of(freeDataDir());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].file, "0-04-20240501-120007.lrp");
+    EXPECT_EQ(kept[0].saved, f->result.savedPercent);
+    EXPECT_EQ(kept[0].needed, f->result.neededPercent);
+    EXPECT_EQ(read(f->library.folder() + kept[0].file), read(pref() + "last.lrp"));
+    passAsThePlayer(*f, 0, 12);
+    kept = f->library.of(freeDataDir());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].file, "0-13-20240501-120007.lrp");
+    EXPECT_TRUE(kept[0].passed);
+    EXPECT_TRUE(f->takeMessages().empty());
+  }
+  f.reset();
+  auto again = make();
+  EXPECT_TRUE(again->takeMessages().empty());
+  EXPECT_TRUE(again->progress.level(0, 3).played);
+  const LevelProgress& passed = again->progress.level(0, 12);
+  EXPECT_TRUE(passed.passed);
+  EXPECT_GT(passed.bestTimeLeft, 0);
+  EXPECT_EQ(passed.bestSaved, again->library.of(freeDataDir())[0].saved);
+  endLevelSoon(*again, 0, 3);
+  EXPECT_EQ(again->library.of(freeDataDir())[0].file, "0-04-20240501-120007-2.lrp") << "the name was taken";
+}
+
+TEST_F(KeepingTest, AWatchedReplayKeepsNothing) {
+  const Replay solution = readSolution(0, 12);
+  f->watchReplay(solution);
+  for (int i = 0; i <= solution.frames && f->screen == Screen::Playing; ++i) f->update();
+  ASSERT_EQ(f->screen, Screen::Result);
+  EXPECT_FALSE(f->progress.level(0, 12).played);
+  EXPECT_TRUE(f->library.of(freeDataDir()).empty());
+  EXPECT_FALSE(fileExists(pref() + "last.lrp"));
+}
+
+TEST_F(KeepingTest, DamagedFilesAreReportedAtStartAndPlayGoesOn) {
+  write(pref() + progressFileName(freeDataDir()), "level 0 0 1 100\n");
+  std::filesystem::create_directory(pref() + "replays");
+  write(pref() + "replays/index.txt", "quibrant replay index 1\nnonsense\n");
+  f = make();
+  const std::vector<std::string> messages = f->takeMessages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("progress file"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[1].find("replay index"), std::string::npos) << messages[1];
+  endLevelSoon(*f, 0, 0);
+  EXPECT_TRUE(f->takeMessages().empty());
+  EXPECT_TRUE(make()->progress.level(0, 0).played);
+}
+
+TEST_F(KeepingTest, FilesThatCannotBeWrittenAreReportedAndTheResultShown) {
+  std::filesystem::create_directory(pref() + progressFileName(freeDataDir()));
+  write(pref() + "replays", "a file where the folder goes");
+  f = make();
+  f->takeMessages();
+  endLevelSoon(*f, 0, 0);
+  const std::vector<std::string> messages = f->takeMessages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("The progress was not saved: ", 0), 0u) << messages[0];
+  EXPECT_EQ(messages[1].rfind("The replay was not kept in the library: ", 0), 0u) << messages[1];
+  EXPECT_TRUE(fileExists(pref() + "last.lrp"));
+}
+
+}  // namespace
+}  // namespace quib::test

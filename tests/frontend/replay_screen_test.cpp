@@ -1,0 +1,149 @@
+// The replay screen: reached from the level and result screens, its list,
+// watching one, deleting one after asking.
+
+#include "frontend/replay_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "data/files.h"
+#include "frontend_fixture.h"
+#include "screen_text.h"
+
+namespace quib::test {
+namespace {
+
+class ReplayScreenTest : public KeptTest {
+ protected:
+  void draw() {
+    std::vector<uint32_t> frame(640 * 400);
+    f->draw(frame.data(), 640);
+  }
+  bool rowShows(int row, const std::string& text, uint8_t colour) {
+    draw();
+    return smallTextIn(*f, replayRow(row), text, colour);
+  }
+  void clickOn(const Rect& area) { click(frameX(area), frameY(area)); }
+};
+
+TEST_F(ReplayScreenTest, ReachedFromTheLevelAndResultScreensAndBackAgain) {
+  f->openLevels();
+  press(Key::R);
+  EXPECT_EQ(f->screen, Screen::Replays);
+  press(Key::Escape);
+  EXPECT_EQ(f->screen, Screen::Levels);
+  endLevelSoon(*f, 0, 2);
+  press(Key::R);
+  EXPECT_EQ(f->screen, Screen::Replays);
+  press(Key::Escape);
+  EXPECT_EQ(f->screen, Screen::Result);
+  clickOn(resultReplaysButton());
+  EXPECT_EQ(f->screen, Screen::Replays);
+  clickOn(replayButton(2));
+  EXPECT_EQ(f->screen, Screen::Result);
+  click(300, 100);  // elsewhere the result screen's left click goes on as ever
+  EXPECT_EQ(f->screen, Screen::Preview);
+}
+
+TEST_F(ReplayScreenTest, ListsThisFoldersReplaysNewestFirst) {
+  endLevelSoon(*f, 0, 2);
+  passAsThePlayer(*f, 0, 12);
+  endLevelSoon(*f, 1, 0);
+  f->library.add(f->game->recording(1, 0), f->result, kNoon, "/another data folder");
+  f->openReplays(Screen::Levels);
+  ASSERT_EQ(f->replayList.size(), 3u);
+  EXPECT_TRUE(rowShows(0, "TRICKY 1", ui::kYellow));
+  EXPECT_TRUE(rowShows(0, "FAILED", ui::kPink));
+  EXPECT_TRUE(rowShows(0, "2024-05-01 12:00", ui::kGrey));
+  EXPECT_TRUE(rowShows(1, "FUN 13", ui::kYellow));
+  EXPECT_TRUE(rowShows(1, "PASSED", ui::kGreen));
+  EXPECT_TRUE(rowShows(1, std::to_string(f->replayList[1].saved) + "%", ui::kGrey));
+  EXPECT_TRUE(rowShows(2, "FUN 3", ui::kYellow));
+  EXPECT_FALSE(rowShows(3, "FUN", ui::kYellow));
+  press(Key::Down);
+  press(Key::Down);
+  press(Key::Down);
+  EXPECT_EQ(f->replaySelected, 2);
+  f->handleEvent(motion(frameX(replayRow(1)), frameY(replayRow(1))));
+  EXPECT_EQ(f->replaySelected, 1);
+  InputEvent wheel = plainEvent(InputEvent::Type::Wheel);
+  wheel.wheel = 1.0f;
+  f->handleEvent(wheel);
+  EXPECT_EQ(f->replaySelected, 0);
+}
+
+TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
+  passAsThePlayer(*f, 0, 12);
+  const GameResult kept = f->result;
+  endLevelSoon(*f, 0, 2);
+  f->openReplays(Screen::Levels);
+  press(Key::Down);
+  press(Key::Return);
+  ASSERT_EQ(f->screen, Screen::Playing);
+  ASSERT_TRUE(f->feed);
+  EXPECT_EQ(f->levelNumber, 12);
+  for (int i = 0; i < 5000 && f->screen == Screen::Playing; ++i) f->update();
+  ASSERT_EQ(f->screen, Screen::Result);
+  EXPECT_EQ(f->result.savedPercent, kept.savedPercent);
+  EXPECT_TRUE(f->result.passed);
+  EXPECT_EQ(f->library.of(freeDataDir()).size(), 2u) << "watching keeps nothing";
+  f->openReplays(Screen::Result);
+  clickOn(replayRow(0));
+  EXPECT_EQ(f->screen, Screen::Playing) << "a click on a row watches it";
+  EXPECT_EQ(f->levelNumber, 2);
+}
+
+TEST_F(ReplayScreenTest, DeletesOnlyOnceConfirmed) {
+  endLevelSoon(*f, 0, 2);
+  endLevelSoon(*f, 0, 3);
+  f->openReplays(Screen::Levels);
+  const std::string newest = f->replayList[0].file;
+  const std::string older = f->replayList[1].file;
+  for (const Key no : {Key::N, Key::Escape}) {
+    press(Key::Delete);
+    ASSERT_TRUE(f->confirmingDelete);
+    press(Key::Down);  // the question holds the other keys
+    press(no);
+    EXPECT_FALSE(f->confirmingDelete);
+    EXPECT_EQ(f->replayList.size(), 2u);
+    EXPECT_EQ(f->screen, Screen::Replays);
+  }
+  press(Key::Down);
+  press(Key::D);
+  press(Key::Y);
+  ASSERT_EQ(f->replayList.size(), 1u);
+  EXPECT_EQ(f->replayList[0].file, newest);
+  EXPECT_FALSE(fileExists(f->library.folder() + older));
+  EXPECT_EQ(f->replaySelected, 0);
+  clickOn(replayButton(1));
+  ASSERT_TRUE(f->confirmingDelete);
+  clickOn(deleteAnswer(1));
+  EXPECT_EQ(f->replayList.size(), 1u);
+  clickOn(replayButton(1));
+  clickOn(deleteAnswer(0));
+  EXPECT_TRUE(f->replayList.empty());
+  EXPECT_FALSE(fileExists(f->library.folder() + newest));
+  EXPECT_TRUE(make()->library.of(freeDataDir()).empty());
+  press(Key::Delete);
+  EXPECT_FALSE(f->confirmingDelete) << "nothing to delete";
+  EXPECT_EQ(drawnMenuLine(*f, 140), "No replays kept yet");
+}
+
+TEST_F(ReplayScreenTest, AReplayThatCannotBeWatchedIsReported) {
+  endLevelSoon(*f, 0, 2);
+  f->openReplays(Screen::Levels);
+  writeFile(f->library.folder() + f->replayList[0].file, Bytes{'x'});
+  press(Key::Return);
+  EXPECT_EQ(f->screen, Screen::Replays);
+  const std::vector<std::string> messages = f->takeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("could not be watched"), std::string::npos) << messages[0];
+}
+
+TEST(ReplayScreenWithoutPreferences, SaysReplaysAreNotKept) {
+  Frontend f(freeDataDir(), 0, 0, silent());
+  f.openReplays(Screen::Levels);
+  EXPECT_EQ(drawnMenuLine(f, 140), "Replays are not kept");
+}
+
+}  // namespace
+}  // namespace quib::test
