@@ -174,12 +174,16 @@ Level waterworks() {
   return b.build();
 }
 
-// Solution: bash the soft wall at x 400, keep clear of the steel plate; climb the steel stub at x 560.
-Level steelStub() {
-  return courseLevel("Steel lid", 1, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
-                     {.climber = 36, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(240).wall(80, 32).run(80).steelWall(16, 32).run(112).exit().run(912);
-                     });
+// A pit, a pillar under a long shelf, and three pools between stepping stones. Solution: at full
+// speed the leader bridges the pit before anyone else gets over, so the crowd waits in it; the
+// leader bashes the pillar and bridges the pools, then one of the crowd builds out of the pit.
+Level steppingStones() {
+  LevelBuilder b("Stepping stones", 4);
+  b.counters({.releaseRate = 99, .trudgels = 40, .save = 38, .minutes = 5}).skills({.builder = 5, .basher = 1});
+  Course(b, 0, kFloor).run(160).entrance().run(140).pit(24).run(76).wall(16, 88);
+  Course(b, 416, kFloor).run(64).pool(24).run(32).pool(24).run(32).pool(24).run(560).exit().run(360);
+  b.block(416, 880, 40, 48);
+  return b.build();
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over and
@@ -327,7 +331,7 @@ std::vector<Level> taxingLevels() {
   return {
       steelUnderfoot(), fireWalk(),     arrows(),     waterHazard(),   trapdoors(),   hotGap(),
       bashBuildBash(),  tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
-      trapAlley(),      specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
+      trapAlley(),      specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steppingStones(),
       trapAndWall(),    twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
       twoDoors(),       specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
   };

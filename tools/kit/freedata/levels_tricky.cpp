@@ -84,11 +84,16 @@ Level bombThenBuild() {
   return b.build();
 }
 
-// Solution: climb the tall wall at x 400; give floaters before the drop of 104 pixels behind it.
-Level climbAndFloat() {
-  LevelBuilder b("Up, over, down", 3);
-  b.counters({.releaseRate = 50, .trudgels = 10, .save = 9, .minutes = 5}).skills({.climber = 10, .floater = 10});
-  b.floor(0, 416, kFloor).block(400, 416, 48, kFloor).floor(416, 1600, 152).entrance(200, 88).exit(560, 152);
+// Four islands high over a floor too far down to fall to. Solution: a blocker near x 370 holds the
+// crowd while the leader bridges the three gaps; a bomber then frees them. The floor has its own exit
+// for those who can float down.
+Level islands() {
+  LevelBuilder b("Island hopping", 3);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 27, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .builder = 3});
+  b.block(80, 96, 32, 96).block(96, 400, 80, 96).block(424, 700, 80, 96).block(724, 1000, 80, 96);
+  b.block(1024, 1400, 80, 96).floor(400, 1600, 152).block(900, 932, 104, 152);
+  b.entrance(200, 48).exit(1300, 80).exit(1480, 152);
   return b.build();
 }
 
@@ -184,23 +189,26 @@ std::vector<Level> trickyLevels() {
           "Almost a puzzle", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
       blockThenBashBack(),
-      // On "Up and over": only half can climb, and half must be saved.
-      variant("Half a climb", {.releaseRate = 90, .trudgels = 40, .save = 20, .minutes = 3}, {.climber = 20}),
+      // On "Up and over" with nobody to climb: bash the thin wall, build up the low one and twice up the steel.
+      variant("No climbing allowed", {.releaseRate = 60, .trudgels = 30, .save = 24, .minutes = 5},
+              {.builder = 3, .basher = 1}),
       // On "Mind the gap": one builder, everyone saved.
       variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
-      // On "Straight through": one basher, fast release.
-      variant("One shot tunnel", {.releaseRate = 90, .trudgels = 50, .save = 49, .minutes = 3}, {.basher = 1}),
+      // On "Bash your way home" with one basher: build over the low wall, mine through one of the others.
+      variant("One of each", {.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5},
+              {.builder = 1, .basher = 1, .miner = 1}),
       // On "Umbrellas out": floaters for fewer than all.
       variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
-      // On "Downhill all the way": one miner, from the right place.
-      variant("Pick your spot", {.releaseRate = 80, .trudgels = 40, .save = 39, .minutes = 4}, {.miner = 1}),
+      // On "Downhill all the way": one miner, from the right place, and a basher for the wall.
+      variant("Pick your spot", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 4},
+              {.basher = 1, .miner = 1}),
       twoBridges(),
       mineThenBuild(),
       digRoom(),
       blockThenBuildBack(),
       digAndFloat(),
       bombThenBuild(),
-      climbAndFloat(),
+      islands(),
       blockThenMine(),
       bashThenDig(),
       climbThenBash(),
