@@ -177,14 +177,14 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "fs", "cus", "cf", "ku", "us",  "cus", "s",
-     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cus", "us",  "usd"},
-    {"cu", "us",  "cusm", "us", "kum", "sd", "cusm", "u",  "d",  "ks", "u",   "kum", "d",  "ks", "us",
-     "u",  "usm", "f",    "sm", "cus", "um", "d",    "ku", "fd", "bu", "bku", "km",  "sd", "cs", "cus"},
-    {"s", "cus", "cs", "cus", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd",  "",     "kus",
+    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "fs", "cus", "cf", "fs", "us",   "cus", "s",
+     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cksm", "us",  "usd"},
+    {"cu", "us",  "cusm", "us", "csm", "sd", "cusm", "u",   "d",  "ks", "u",   "kum", "d",  "ks", "us",
+     "u",  "usm", "f",    "sm", "cus", "um", "d",    "cfs", "fd", "bu", "bku", "km",  "sd", "cs", "cus"},
+    {"s", "cus", "cs", "cus", "d", "cus", "us", "usd", "cus", "sd", "cusm", "cus", "sd",  "",     "kus",
      "m", "cus", "us", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",     "fd",  "cus", "cusm", "bkus"},
-    {"cus",  "ks", "us",  "kmd", "cus", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
-     "cusm", "s",  "cus", "u",   "k",   "kum", "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
+    {"cus",  "ks", "us",  "kmd", "kusm", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
+     "cusm", "s",  "cus", "u",   "k",    "kum", "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

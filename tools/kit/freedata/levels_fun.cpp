@@ -160,9 +160,9 @@ std::vector<Level> funLevels() {
       // On "Stepping stones": climb the pillar, walk the shelf over the pools and float down.
       variant("The high road", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .floater = 20}),
-      // Block at the right-hand cliff, build out of the left-hand pit.
+      // On "Half and half": turn at the tall wall, float down the cliff on the left, bash the wall below.
       variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
-              {.blocker = 5, .builder = 10}),
+              {.climber = 10, .floater = 20, .basher = 5}),
       bashThenBuild(),
       // Bash, build, climb: everything with room to spare.
       variant("A bit of everything", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 8},
@@ -217,15 +217,10 @@ std::vector<Level> funLevels() {
                .digger = 10}),
       variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
-      variant("Room to breathe", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "Two fronts": a miner under the lintel for the left crowd; the right crowd is turned by a
+      // blocker, climbs out of the pit and has the wall bashed for it.
+      variant("Room to breathe", {.releaseRate = 60, .trudgels = 20, .save = 14, .minutes = 4},
+              {.climber = 15, .floater = 5, .blocker = 3, .builder = 5, .basher = 5, .miner = 5}),
       variant("Nearly there", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10,
                .floater = 10,

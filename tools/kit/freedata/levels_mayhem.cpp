@@ -57,25 +57,30 @@ Level downAndOut() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds over each of the
-// three narrow pools; a basher opens the pen.
-Level poolParty() {
-  return courseLevel("Pool party", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(144)
-                           .wall(16, 40)
-                           .run(144)
-                           .pool(16)
-                           .run(64)
-                           .pool(16)
-                           .run(64)
-                           .pool(16)
-                           .run(96)
-                           .exit()
-                           .run(880);
-                     });
+// Two hatches, an exit between them and one far right past a fire pit. The left crowd meets a wall
+// whose lower part is soft under a steel lintel; the right crowd walks towards the fire. Solution: a
+// miner under the lintel (from x 496..511) takes the left crowd down to the middle floor; a blocker
+// turns the right crowd before the fire, a builder takes it out of the pit it then drops into, and a
+// basher opens the wall before the exit.
+Level twoFronts() {
+  LevelBuilder b("Two fronts", 4);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 3})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(0, 560, 96).steel(512, 560, 48, 96);
+  Course(b, 560, kFloor)
+      .run(208)
+      .exit()
+      .run(168)
+      .wall(32, 56)
+      .run(100)
+      .pit(64)
+      .run(240)
+      .firePit(48)
+      .run(16)
+      .exit()
+      .run(36);
+  b.entrance(200, 56).entrance(1350, 88);
+  return b.build();
 }
 
 // Solution: three diggers, one through each shelf in turn.
@@ -389,7 +394,7 @@ std::vector<Level> mayhemLevels() {
       threeHatches(),
       steelMaze(),
       downAndOut(),
-      poolParty(),
+      twoFronts(),
       deepTrouble(),
       crossroads(),
       firewall(),

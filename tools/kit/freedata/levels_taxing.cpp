@@ -73,14 +73,15 @@ Level bashBuildBash() {
       });
 }
 
-// Solution: a blocker near the cliff at x 496, a miner between x 360 and 470, then a builder out of
-// the shallow pit at x 592.
-Level tunnelVision() {
-  LevelBuilder b("Tunnel vision", 2);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5})
-      .skills({.blocker = 1, .builder = 1, .miner = 1});
-  b.floor(0, 496, 56).block(480, 496, 48, 56).entrance(200, 32);
-  Course(b, 496, kFloor).run(96).pit(64).run(96).exit().run(848);
+// Three traps on a shelf over a long room: a wall and a step of steel in the room, the exit past them.
+// Solution: a digger before the first trap (the first few walk on to it before the hole is deep
+// enough to hold them); a basher for the wall below, two builders up the steel.
+Level underTheTraps() {
+  LevelBuilder b("Under the traps", 2);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 35, .minutes = 5})
+      .skills({.builder = 2, .basher = 1, .digger = 1});
+  b.shelf(0, 1240, 96, 152).block(640, 672, 112, 152).steel(960, 1008, 128, 152).floor(1008, 1240, 128);
+  b.entrance(160, 56).trap(400, 96).trap(520, 96, true).trap(640, 96).exit(1140, 128);
   return b.build();
 }
 
@@ -329,11 +330,11 @@ Level finale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), fireWalk(),     arrows(),     waterHazard(),   trapdoors(),   hotGap(),
-      bashBuildBash(),  tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
-      trapAlley(),      specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steppingStones(),
-      trapAndWall(),    twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
-      twoDoors(),       specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
+      steelUnderfoot(), fireWalk(),      arrows(),     waterHazard(),   trapdoors(),   hotGap(),
+      bashBuildBash(),  underTheTraps(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
+      trapAlley(),      specialOne(),    oneWayOut(),  underTheCap(),   waterworks(),  steppingStones(),
+      trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),    steelStairs(),
+      twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
 }
 

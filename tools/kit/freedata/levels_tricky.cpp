@@ -57,12 +57,15 @@ Level digRoom() {
   return b.build();
 }
 
-// Solution: a blocker near x 490 keeps the crowd off the cliff; they drop into the pit at x 96..160
-// and a builder walking left from its right half ramps up the rim.
-Level blockThenBuildBack() {
-  LevelBuilder b("Turn and bridge", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.blocker = 1, .builder = 2});
-  Course(b, 0, kFloor).run(32).exit().pit(64).run(352).entrance(-72);
+// Two ways home from a plateau: climb the tall wall on the right to the upper floor, or float down
+// the cliff on the left to the lower floor, whose wall must be bashed. Solution: there are not enough
+// climbers or floaters for everyone to go one way, so half of the crowd goes each way.
+Level splitUp() {
+  LevelBuilder b("Half and half", 0);
+  b.counters({.releaseRate = 40, .trudgels = 20, .save = 16, .minutes = 5})
+      .skills({.climber = 8, .floater = 8, .basher = 1});
+  b.floor(560, 1000, 72).block(1000, 1016, 24, 80).floor(1000, 1600, 80).floor(0, 560, 152);
+  b.block(320, 352, 104, 152).entrance(760, 32).exit(1400, 80).exit(160, 152);
   return b.build();
 }
 
@@ -165,8 +168,9 @@ std::vector<Level> trickyLevels() {
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("Careful now", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Under the traps": a miner goes under the first trap, climbers go up the steel.
+      variant("Careful now", {.releaseRate = 60, .trudgels = 30, .save = 24, .minutes = 5},
+              {.climber = 30, .basher = 2, .miner = 2}),
       variant("One step at a time", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       variant("Keep them moving", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
@@ -205,7 +209,7 @@ std::vector<Level> trickyLevels() {
       twoBridges(),
       mineThenBuild(),
       digRoom(),
-      blockThenBuildBack(),
+      splitUp(),
       digAndFloat(),
       bombThenBuild(),
       islands(),
