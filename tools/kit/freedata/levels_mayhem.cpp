@@ -253,13 +253,17 @@ Level stairway() {
                      });
 }
 
-// Solution: a blocker at the cliff (x 580), a miner from x 430..530 out of the cliff face, and two
-// builders in turn from x 660..670 over the trap on the lower floor.
-Level mineField() {
-  LevelBuilder b("Mine field", 3);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4})
-      .skills({.blocker = 1, .builder = 2, .miner = 1});
-  b.floor(0, 600, 48).block(584, 600, 40, 48).floor(600, 1600, 136).entrance(200, 26).trap(700, 136).exit(860, 136);
+// Three hatches around an exit in the middle. The left crowd meets two walls; the middle crowd turns
+// at the plateau's face and drops into a pit; the right crowd walks the plateau past a trap to a cliff
+// too high to fall. Solution: two bashers on the left, a builder out of the pit, and a miner on the
+// plateau between the trap and the cliff (x 1272..1344), deep enough under the trap.
+Level meetInTheMiddle() {
+  LevelBuilder b("Meeting in the middle", 3);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.builder = 1, .basher = 2, .miner = 1});
+  Course(b, 0, kFloor).run(440).wall(32, 56).run(128).wall(32, 56).run(136).exit().run(56).pit(64).run(248);
+  b.floor(1200, 1600, 56).block(1568, 1600, 8, 56).trap(1260, 56);
+  b.entrance(200, 88).entrance(1080, 88).entrance(1450, 24);
   return b.build();
 }
 
@@ -293,13 +297,19 @@ Level everythingAtOnce() {
   return b.build();
 }
 
-// Solution: the steel floor refuses diggers until x 400; dig there, then again through the second
-// shelf, whose steel ends at x 500.
-Level digDeep() {
-  LevelBuilder b("Dig deep", 2);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4}).skills({.digger = 2});
-  b.block(0, 700, 56, 72).block(0, 700, 104, 120).floor(0, 1600, 152).block(700, 716, 16, 152);
-  b.steel(0, 400, 56, 72).steel(496, 700, 56, 72).steel(0, 496, 104, 120).entrance(200, 30).exit(620, 152);
+// A shaft of three shelves over a floor, walled into parts: two hatches on the top shelf, whose right
+// end drops into a closed room. Solution: a blocker keeps the right crowd on the top shelf; a digger
+// left of x 800 takes everyone down, another left of x 400 (the rest of that shelf is steel), a basher
+// opens the wall on the third shelf, whose left part is steel, a digger right of it, and a builder
+// takes the crowd over the low wall on the floor that gives way only leftwards.
+Level downTheShaft() {
+  LevelBuilder b("Down the shaft", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .digger = 3});
+  b.block(0, 1500, 32, 48).block(0, 1600, 72, 88).block(800, 816, 48, 72).block(1584, 1600, 40, 72);
+  b.steel(400, 800, 72, 88).block(0, 800, 112, 128).block(400, 416, 88, 112).steel(0, 400, 112, 128);
+  b.floor(0, 1600, 144).block(1000, 1032, 132, 144).oneWay(1000, 112, false);
+  b.entrance(400, 16).entrance(1200, 16).exit(1300, 144);
   return b.build();
 }
 
@@ -415,11 +425,11 @@ std::vector<Level> mayhemLevels() {
       // On "Hold the line": one blocker and everyone else must get home. At a faster release the
       // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
       variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
-      mineField(),
+      meetInTheMiddle(),
       bombSquad(),
       skyfall(),
       everythingAtOnce(),
-      digDeep(),
+      downTheShaft(),
       tightrope(),
       hotAndCold(),
       lastOrders(),

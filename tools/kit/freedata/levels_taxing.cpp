@@ -103,15 +103,15 @@ Level steelDoor() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd; one climber goes over, mines from x 380..480
-// out of the cliff and builds twice over the pool at x 608; a basher opens the pen.
-Level mindTheDrop() {
-  LevelBuilder b("Mind the drop", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6})
-      .skills({.climber = 1, .builder = 2, .basher = 1, .miner = 1});
-  b.floor(0, 512, 48).block(496, 512, 40, 48).block(240, 256, 8, 48).entrance(120, 24);
-  Course(b, 512, 120).run(96).pool(32).run(96).exit().run(864);
-  return b.build();
+// Arrows both ways on a plateau that ends in a cliff too high to fall: a tall wall that gives way only
+// rightwards, a lower one that gives way only leftwards. Solution: bash the first, build twice over
+// the second, mine out of the cliff face low enough (from x 1000..1120).
+Level arrowsBothWays() {
+  return courseLevel("Arrows both ways", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5},
+                     {.builder = 2, .basher = 1, .miner = 1}, 72, [](Course& c) {
+                       c.run(160).entrance(40, 40).run(320).oneWay(32, 40, true).run(288).oneWay(32, 24, false);
+                       c.run(328).step(80).run(208).exit().run(176);
+                     });
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over,
@@ -330,11 +330,11 @@ Level finale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), fireWalk(),      arrows(),     waterHazard(),   trapdoors(),   hotGap(),
-      bashBuildBash(),  underTheTraps(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
-      trapAlley(),      specialOne(),    oneWayOut(),  underTheCap(),   waterworks(),  steppingStones(),
-      trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),    steelStairs(),
-      twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),    finale(),
+      steelUnderfoot(), fireWalk(),      arrows(),     waterHazard(),   trapdoors(),      hotGap(),
+      bashBuildBash(),  underTheTraps(), wetFeet(),    steelDoor(),     arrowsBothWays(), fireAndStone(),
+      trapAlley(),      specialOne(),    oneWayOut(),  underTheCap(),   waterworks(),     steppingStones(),
+      trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),       steelStairs(),
+      twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),       finale(),
   };
 }
 

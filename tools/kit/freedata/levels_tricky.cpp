@@ -173,8 +173,9 @@ std::vector<Level> trickyLevels() {
               {.climber = 30, .basher = 2, .miner = 2}),
       variant("One step at a time", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("Keep them moving", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Arrows both ways": climb both walls, mine out of the cliff face.
+      variant("Keep them moving", {.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5},
+              {.climber = 25, .miner = 2}),
       variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       variant(
@@ -186,12 +187,14 @@ std::vector<Level> trickyLevels() {
       variant(
           "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant(
-          "Mind how you go", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant(
-          "Almost a puzzle", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      // On "Meeting in the middle" with no miner: the right crowd is lost to the trap or the cliff; save
+      // the other two.
+      variant("Mind how you go", {.releaseRate = 60, .trudgels = 40, .save = 29, .minutes = 5},
+              {.builder = 2, .basher = 3}),
+      // On "Down the shaft" with no blocker: the right crowd drops into the closed room and bashes its
+      // way out to the left.
+      variant("Almost a puzzle", {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 6},
+              {.builder = 2, .basher = 3, .digger = 4}),
       blockThenBashBack(),
       // On "Up and over" with nobody to climb: bash the thin wall, build up the low one and twice up the steel.
       variant("No climbing allowed", {.releaseRate = 60, .trudgels = 30, .save = 24, .minutes = 5},
