@@ -179,12 +179,12 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
     {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "fs", "cus", "cf", "fs", "us",   "cus", "s",
      "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cksm", "us",  "usd"},
-    {"cu", "us",  "cusm", "us", "csm", "sd", "cm", "u",   "d",  "ks", "u",   "us", "usd", "ks", "us",
-     "u",  "usm", "f",    "sm", "cus", "um", "d",  "cfs", "fd", "bu", "bku", "km", "sd",  "cs", "cus"},
+    {"cu", "us",  "cusm", "us", "csm", "sd", "cm", "u",   "d",  "ks", "u",   "us", "usd", "ks",  "us",
+     "u",  "usm", "f",    "sm", "cus", "um", "d",  "cfs", "fd", "bu", "bku", "km", "usd", "csm", "cus"},
     {"s", "cus", "cs", "cus", "d", "cus", "us", "usd", "cus", "sd", "usm", "cus", "sd",  "",     "kus",
-     "m", "cus", "us", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",    "fd",  "cus", "cusm", "bkus"},
-    {"cus",  "ks", "us",  "kmd", "kusm", "d",   "us", "cus", "us",  "fd",   "kus", "d",   "us", "u", "ks",
-     "cusm", "s",  "cus", "u",   "k",    "usm", "b",  "fs",  "usd", "kusd", "u",   "cus", "us", "s", "cus"},
+     "m", "cus", "us", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",    "fd",  "cus", "cusm", "cus"},
+    {"cus",  "ks", "us",  "kmd", "kusm", "d",   "us", "cus", "us",  "fd",   "bkus", "d",   "us", "u", "ks",
+     "cusm", "s",  "cus", "u",   "k",    "usm", "b",  "fs",  "usd", "kusd", "u",    "cus", "us", "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -410,10 +410,10 @@ std::vector<Level> mayhemLevels() {
       firewall(),
       tunnelRun(),
       theDrop(),
-      // On "Taxing to the end": no bomber, everyone but a few saved, at full speed. The blocker holds
-      // the crowd while the way is made and stays for good: the crowd leaves over a bridge built above it.
-      variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
-              {.blocker = 1, .builder = 3, .basher = 1}),
+      // On "Taxing to the end" with no climber: the leader builds out of the pit, a blocker on its rim
+      // holds the rest while the leader makes the way, and a bomber frees them.
+      variant("No way back", {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+              {.bomber = 1, .blocker = 1, .builder = 4, .basher = 2}),
       trapsGalore(),
       oneWayTraffic(),
       precision(),

@@ -304,25 +304,18 @@ Level longHaul() {
   return b.build();
 }
 
-// Solution: steel underfoot, so bash through the arrow wall at x 320; a blocker at x 440 holds the
-// crowd while a builder climbs out of the pit at x 480; the fire pit at x 640 needs one more builder,
-// given in turn to the first over; a bomber frees the blocker at the end.
-Level finale() {
+// Two hatches: the left crowd is penned by a wall that gives way only rightwards, the right crowd
+// drops into a pit; beyond them a pool, a fire pit and a wall before the exit. Solution: the first
+// trudgel out of the right hatch gets a climber as it falls, climbs out of the pit, bridges the pool
+// and the fire pit and bashes the wall; then a builder takes the pit's crowd out, and a basher opens
+// the pen.
+Level taxingFinale() {
   LevelBuilder b("Taxing to the end", 2);
-  b.counters({.releaseRate = 70, .trudgels = 50, .save = 40, .minutes = 5})
-      .skills({.bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
-  Course(b, 0, kFloor)
-      .run(96)
-      .steelFloor(224)
-      .entrance(-160)
-      .oneWay(48, 64, true)
-      .run(112)
-      .pit(64)
-      .run(96)
-      .firePit(16)
-      .run(96)
-      .exit()
-      .run(848);
+  b.counters({.releaseRate = 70, .trudgels = 50, .save = 46, .minutes = 5})
+      .skills({.climber = 1, .builder = 4, .basher = 2});
+  Course(b, 0, kFloor).run(440).oneWay(32, 48, true).run(68).pit(64).run(96).pool(24).run(176).firePit(48);
+  Course(b, 948, kFloor).run(152).wall(32, 48).run(236).exit().run(168);
+  b.entrance(150, 88).entrance(572, 88);
   return b.build();
 }
 
@@ -334,7 +327,7 @@ std::vector<Level> taxingLevels() {
       bashBuildBash(),  underTheTraps(), wetFeet(),    steelDoor(),     arrowsBothWays(), fireAndStone(),
       trapAlley(),      specialOne(),    oneWayOut(),  underTheCap(),   waterworks(),     steppingStones(),
       trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),       steelStairs(),
-      twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),       finale(),
+      twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),       taxingFinale(),
   };
 }
 

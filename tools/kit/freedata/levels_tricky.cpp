@@ -108,31 +108,29 @@ Level blockThenMine() {
   return b.build();
 }
 
-// Solution: bash the wall at x 300, then dig through the shelf (x 600..760) into the room with the exit.
-Level bashThenDig() {
-  LevelBuilder b("Through and down", 0);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6}).skills({.basher = 2, .digger = 2});
-  b.floor(0, 600, 96).block(300, 348, 40, 96).block(600, 900, 96, 112).floor(600, 900, 152);
-  b.block(900, 916, 40, 152).entrance(150, 56).exit(820, 152);
+// A wall with a steel foot, too tall to build over, then a shelf over the room with the exit.
+// Solution: three builders in turn stack a staircase against the wall until a basher standing on it
+// is above the steel; a digger on the shelf.
+Level stackAndBash() {
+  LevelBuilder b("Above the steel", 1);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 27, .minutes = 6})
+      .skills({.builder = 3, .basher = 1, .digger = 1});
+  b.floor(0, 900, 96).steel(500, 532, 64, 96).block(500, 532, 24, 64).shelf(900, 1300, 96, 152);
+  b.entrance(200, 56).exit(1200, 152);
   return b.build();
 }
 
-// Solution: climb the wall at x 300, bash the thick wall at x 640 on the lower floor.
-Level climbThenBash() {
-  LevelBuilder b("Up and through", 1);
-  b.counters({.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 30, .basher = 2});
-  Course(b, 0, kFloor)
-      .run(150)
-      .entrance()
-      .run(150)
-      .wall(16, 56)
-      .run(184)
-      .step(24)
-      .run(140)
-      .wall(64, 88)
-      .run(96)
-      .exit()
-      .run(796);
+// A ledge and a plateau above it, the ledge's face steel at the foot, a wall on the plateau up to the
+// sky, and a right face too high to fall. Solution: everyone climbs; the leader bashes through the
+// wall and then mines from x 924..1044 out of the right face low enough (the few close behind it walk
+// on over the edge); those who turn back meanwhile drop down the ledge and climb again.
+Level overThePlateau() {
+  LevelBuilder b("Over the plateau", 4);
+  b.counters({.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5})
+      .skills({.climber = 30, .basher = 1, .miner = 1});
+  b.floor(0, 400, kFloor).floor(400, 480, 88).floor(480, 1100, 40).steel(400, 448, 96, kFloor);
+  b.block(750, 766, 0, 40);
+  b.floor(1100, 1600, kFloor).entrance(200, 88).exit(1400, kFloor);
   return b.build();
 }
 
@@ -217,8 +215,8 @@ std::vector<Level> trickyLevels() {
       bombThenBuild(),
       islands(),
       blockThenMine(),
-      bashThenDig(),
-      climbThenBash(),
+      stackAndBash(),
+      overThePlateau(),
       everythingSoFar(),
   };
 }
