@@ -177,12 +177,12 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "fs", "cus", "cf", "fs", "us",   "cus", "s",
-     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cksm", "us",  "usd"},
+    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "fs", "cus", "cf", "cfs", "us",   "cus", "s",
+     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd",  "cksm", "us",  "usd"},
     {"cu", "us",  "cusm", "us", "csm", "sd", "cm", "u",   "d",  "ks", "u",   "us", "usd", "ks",  "us",
-     "u",  "usm", "f",    "sm", "cus", "um", "d",  "cfs", "fd", "bu", "bku", "km", "usd", "csm", "cus"},
-    {"s", "cus", "cs", "cus", "d", "cus", "us", "usd", "cus", "sd", "usm", "cus", "sd",  "",     "kus",
-     "m", "cus", "us", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",    "fd",  "cus", "cusm", "cus"},
+     "u",  "usm", "f",    "sm", "cus", "um", "d",  "cfs", "fd", "bu", "bku", "km", "usd", "cfs", "cus"},
+    {"s", "kus", "cs", "cus", "usd", "cus", "us", "usd", "cus", "sd", "usm", "cus", "sd",  "",     "umd",
+     "m", "cus", "us", "cus", "d",   "ksd", "sd", "u",   "bus", "ks", "",    "fd",  "cus", "cusm", "cus"},
     {"cus",  "ks", "us",  "kmd", "kusm", "d",   "us", "cus", "us",  "fd",   "bkus", "d",   "us", "u", "ks",
      "cusm", "s",  "cus", "u",   "k",    "usm", "b",  "fs",  "usd", "kusd", "u",    "cus", "us", "s", "cus"},
 };

@@ -160,9 +160,10 @@ std::vector<Level> funLevels() {
       // On "Stepping stones": climb the pillar, walk the shelf over the pools and float down.
       variant("The high road", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .floater = 20}),
-      // On "Half and half": turn at the tall wall, float down the cliff on the left, bash the wall below.
+      // On "Half and half" with more to go round: some climb the tall wall, the rest float down the
+      // cliff on the left, where a basher opens the wall below.
       variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
-              {.climber = 10, .floater = 20, .basher = 5}),
+              {.climber = 15, .floater = 15, .basher = 5}),
       bashThenBuild(),
       // Bash, build, climb: everything with room to spare.
       variant("A bit of everything", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 8},

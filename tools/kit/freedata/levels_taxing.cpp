@@ -15,14 +15,15 @@ Level steelUnderfoot() {
                      [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over,
-// builds twice over the fire pit at x 400 and bashes the wall at x 560; a basher opens the pen.
-Level fireWalk() {
-  return courseLevel(
-      "Coals below", 1, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-      {.climber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(48).run(112).wall(48, 64).run(96).exit().run(832);
-      });
+// A wide fire pit and a wall before the exit. Solution: a blocker behind the leader holds the crowd
+// while the leader bridges the fire twice and bashes the wall; then one of the crowd builds a
+// staircase over the blocker's head and the crowd walks over it.
+Level coalsBelow() {
+  return courseLevel("Coals below", 1, {.releaseRate = 50, .trudgels = 40, .save = 37, .minutes = 4},
+                     {.blocker = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(120).entrance(40).run(480).firePit(48).run(352).wall(32, 56).run(248).exit();
+                       c.run(304);
+                     });
 }
 
 // Solution: bash rightwards through the arrow wall at x 400; everyone needs a climber for the wall
@@ -45,12 +46,16 @@ Level waterHazard() {
       });
 }
 
-// Solution: a digger left of the first trap (x < 380) drops the crowd into the room and they walk to the exit.
-Level trapdoors() {
-  LevelBuilder b("Snapping floor", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.digger = 1});
-  b.shelf(0, 800, 96, 152);
-  b.entrance(150, 56).trap(400, 96).trap(480, 96, true).exit(700, 152);
+// A lake too wide to bridge, and beyond it a cliff down to a lower floor. Solution: a digger before
+// the lake goes down to the lower floor's level and there becomes a basher, whose tunnel runs under
+// the lake and out of the cliff face; a builder takes the crowd over the low wall before the exit.
+Level underTheLake() {
+  LevelBuilder b("Under the lake", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.builder = 1, .basher = 1, .digger = 1});
+  Course(b, 0, 96).run(500).pool(192).run(68);
+  Course(b, 760, 144).run(240).wall(32, 16).run(236).exit().run(268);
+  b.entrance(150, 56);
   return b.build();
 }
 
@@ -144,14 +149,18 @@ Level specialOne() {
   return b.build();
 }
 
-// Solution: a blocker near x 260 keeps walkers from the left-hand drop; bash through the arrow
-// wall at x 560 (rightwards only), then build out of the shallow pit at x 720.
-Level oneWayOut() {
-  return courseLevel(
-      "One way out", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-      {.blocker = 1, .builder = 1, .basher = 1}, kFloor, [](Course& c) {
-        c.gap(240).run(160).entrance().run(160).oneWay(64, 64, true).run(96).pit(64).run(96).exit().run(720);
-      });
+// Steel underfoot up to a steel wall on soft ground, a shelf of steel over a room with one soft
+// patch, a steel step in the room. Solution: a miner just off the steel floor (x 486..499) goes under
+// the wall; a digger through the soft patch; a builder up the step.
+Level steelWorks() {
+  LevelBuilder b("Steel works", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.builder = 1, .miner = 1, .digger = 1});
+  b.floor(0, 516, 96).steel(0, 480, 96, 112).steel(500, 516, 32, 96).floor(516, 1000, 112);
+  b.block(1000, 1400, 112, 128).steel(1000, 1152, 112, 128).steel(1200, 1400, 112, 128);
+  b.block(1384, 1400, 80, 112).floor(1000, 1600, 152).steel(1250, 1282, 136, 152);
+  b.entrance(200, 56).exit(1450, 152);
+  return b.build();
 }
 
 // Solution: a miner from x 270..320 (the steel at the edge refuses miners and stops them) tunnels
@@ -205,12 +214,16 @@ Level twoFloors() {
   return b.build();
 }
 
-// Solution: a blocker stops the walk to the fire at x 720; the crowd drops into the pit at x 160
-// and a builder walking left from its right half ramps out to the exit.
+// Played right to left on a shelf over a corridor: fire past the hatch, two traps on the way back, a
+// wall in the corridor below. Solution: a blocker before the fire turns the crowd; a digger before the
+// traps takes it down into the corridor, where a basher opens the wall to the exit.
 Level fireBehind() {
-  return courseLevel("Fire behind you", 4, {.releaseRate = 70, .trudgels = 50, .save = 46, .minutes = 5},
-                     {.blocker = 1, .builder = 1}, kFloor,
-                     [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
+  LevelBuilder b("Fire behind you", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4})
+      .skills({.blocker = 1, .basher = 1, .digger = 1});
+  b.block(200, 1560, 96, 112).block(1560, 1600, 48, 152).floor(0, 1600, 152).block(600, 632, 112, 152);
+  b.fire(1500, 96).trap(1000, 96).trap(900, 96, true).entrance(1400, 56).exit(300, 152);
+  return b.build();
 }
 
 // Solution: bash through the steel-framed gate's soft centre at x 560 (rightwards), then dig into the room.
@@ -252,13 +265,18 @@ Level twoDoors() {
   return b.build();
 }
 
-// Solution: builders up the steps of steel: each 16-pixel steel step is bridged by one builder.
-Level steelStairs() {
-  return courseLevel(
-      "Steel stairs", 3, {.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 6}, {.blocker = 1, .builder = 4},
-      kFloor, [](Course& c) {
-        c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16).run(96).exit().run(1024);
-      });
+// A thin walkway walled at both ends over a walled-off room, a wide pit and one safe landing; beyond
+// them a wall and a pit before the exit. Solution: a bomber whose fuse runs out over the landing
+// (x 1028..1092) holes the walkway; a basher opens the wall, a builder takes the crowd out of the pit.
+Level bombsAway() {
+  LevelBuilder b("Bombs away", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 4})
+      .skills({.bomber = 1, .builder = 1, .basher = 1});
+  b.block(80, 1116, 72, 80).block(80, 96, 32, 72).block(1100, 1116, 32, 72);
+  b.floor(200, 760, kFloor).block(744, 760, 80, kFloor).floor(760, 1020, kFloor + 16).floor(1020, 1100, kFloor);
+  Course(b, 1100, kFloor).run(100).wall(32, 56).run(96).pit(64).run(96).exit().run(48);
+  b.entrance(300, 48);
+  return b.build();
 }
 
 // Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
@@ -323,10 +341,10 @@ Level taxingFinale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), fireWalk(),      arrows(),     waterHazard(),   trapdoors(),      hotGap(),
+      steelUnderfoot(), coalsBelow(),    arrows(),     waterHazard(),   underTheLake(),   hotGap(),
       bashBuildBash(),  underTheTraps(), wetFeet(),    steelDoor(),     arrowsBothWays(), fireAndStone(),
-      trapAlley(),      specialOne(),    oneWayOut(),  underTheCap(),   waterworks(),     steppingStones(),
-      trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),       steelStairs(),
+      trapAlley(),      specialOne(),    steelWorks(), underTheCap(),   waterworks(),     steppingStones(),
+      trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),       bombsAway(),
       twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),       taxingFinale(),
   };
 }

@@ -121,13 +121,12 @@ Level stackAndBash() {
 }
 
 // A ledge and a plateau above it, the ledge's face steel at the foot, a wall on the plateau up to the
-// sky, and a right face too high to fall. Solution: everyone climbs; the leader bashes through the
-// wall and then mines from x 924..1044 out of the right face low enough (the few close behind it walk
-// on over the edge); those who turn back meanwhile drop down the ledge and climb again.
+// sky, and a right face too high to fall. Solution: everyone climbs and gets a floater; a basher opens
+// the wall; those who turn back at the tunnel's end drop down the ledge and climb again.
 Level overThePlateau() {
   LevelBuilder b("Over the plateau", 4);
-  b.counters({.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5})
-      .skills({.climber = 30, .basher = 1, .miner = 1});
+  b.counters({.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5})
+      .skills({.climber = 30, .floater = 30, .basher = 1});
   b.floor(0, 400, kFloor).floor(400, 480, 88).floor(480, 1100, 40).steel(400, 448, 96, kFloor);
   b.block(750, 766, 0, 40);
   b.floor(1100, 1600, kFloor).entrance(200, 88).exit(1400, kFloor);
