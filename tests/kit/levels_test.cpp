@@ -181,10 +181,10 @@ constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
      "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd",  "cksm", "us",  "usd"},
     {"cu", "us",  "cusm", "us", "csm", "sd", "cm", "u",   "d",  "ks", "u",   "us", "usd", "ks",  "us",
      "u",  "usm", "f",    "sm", "cus", "um", "d",  "cfs", "fd", "bu", "bku", "km", "usd", "cfs", "cus"},
-    {"s", "kus", "cs", "cus", "usd", "cus", "us", "usd", "cus", "sd", "usm", "cus", "sd",  "",     "umd",
-     "m", "cus", "us", "cus", "d",   "ksd", "sd", "u",   "bus", "ks", "",    "fd",  "cus", "cusm", "cus"},
-    {"cus",  "ks", "us",  "kmd", "kusm", "d",   "us", "cus", "us",  "fd",   "bkus", "d",   "us", "u", "ks",
-     "cusm", "s",  "cus", "u",   "k",    "usm", "b",  "fs",  "usd", "kusd", "u",    "cus", "us", "s", "cus"},
+    {"s", "kus", "cs", "cus", "usd", "cus", "us", "usd", "cus", "sd", "usm", "cus", "sd",  "ks",   "umd",
+     "m", "cus", "us", "cus", "d",   "ksd", "sd", "u",   "bus", "ks", "",    "smd", "cus", "cusm", "cus"},
+    {"cus",  "bkum", "us",  "kmd", "kusm", "d",   "us",   "kusm", "us",  "fd",   "bkus", "d",   "us",   "bkusd", "ks",
+     "cusm", "sd",   "cus", "u",   "k",    "usm", "bkus", "fs",   "usd", "kusd", "u",    "cus", "cusm", "s",     "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -24,7 +24,7 @@ namespace {
 
 // The digest of the whole free data set. It changes whenever any picture,
 // level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0xff2f194563fec71full;
+constexpr uint64_t kFreeDataDigest = 0xc9cd6fa517939d6dull;
 
 // FNV-1a over every file's name and bytes, in name order.
 uint64_t folderDigest(const std::string& dir) {

@@ -18,25 +18,17 @@ Level rushHour() {
       });
 }
 
-// Solution: three hatches; bash right at x 320 for the first crowd; block near x 1320 at the cliff,
-// and bash left through the wall at x 640 for the other two.
-Level threeHatches() {
-  return courseLevel("Three ways in", 1, {.releaseRate = 90, .trudgels = 75, .save = 72, .minutes = 4},
-                     {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(224)
-                           .wall(48, 64)
-                           .run(64)
-                           .exit()
-                           .run(96)
-                           .wall(48, 64)
-                           .run(64)
-                           .entrance()
-                           .run(320)
-                           .entrance()
-                           .run(320);
-                     });
+// A steel wall, a fire pit close behind it, and a cliff too high to fall. Solution: the leader builds
+// twice against the steel (starting at x 347..358, so that the stairs reach it) while the next one
+// becomes a blocker behind it; the leader bridges the fire, a miner from x 740..860 comes out of the
+// cliff low enough, and a bomber frees the crowd.
+Level steelAndFire() {
+  LevelBuilder b("Steel and fire", 2);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 3, .miner = 1});
+  Course(b, 0, 72).run(560).firePit(24).run(316).step(80).run(400).exit().run(236);
+  b.steel(400, 432, 52, 72).entrance(150, 40);
+  return b.build();
 }
 
 // Solution: digging is refused on the steel; bash the wall at x 320, then build out of the pit at x 432.
@@ -113,14 +105,18 @@ Level crossroads() {
                      });
 }
 
-// Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds twice over each
-// fire pit (x 400, x 560); a basher opens the pen.
-Level firewall() {
-  return courseLevel(
-      "Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-      {.climber = 1, .builder = 4, .basher = 1}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).firePit(32).run(96).exit().run(832);
-      });
+// Two hatches and the exit between two walls in the middle. The left crowd drops on a plateau too high
+// above the floor; the right crowd walks towards a fire pit. Solution: a miner from x 400..520 brings
+// the left crowd down and a basher opens the left wall; a blocker turns the right crowd before the fire
+// and two builders in turn take it over the steel wall on the right.
+Level bothSides() {
+  LevelBuilder b("From both sides", 1);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.blocker = 1, .builder = 2, .basher = 1, .miner = 1});
+  b.floor(0, 560, 48);
+  Course(b, 560, kFloor).run(140).wall(32, 48).run(36).exit().run(36).run(32).run(520).firePit(48).run(112);
+  b.steel(868, 900, 104, kFloor).entrance(200, 16).entrance(1300, 88);
+  return b.build();
 }
 
 // Solution: three bashers, one per wall (a basher stops once through), then a builder out of the pit.
@@ -172,11 +168,18 @@ Level oneWayTraffic() {
       });
 }
 
-// Solution: the pit at x 400 is only 32 wide: the builder must start at its very left edge.
-Level precision() {
-  return courseLevel("Right on the edge", 2, {.releaseRate = 99, .trudgels = 60, .save = 59, .minutes = 3},
-                     {.builder = 1}, kFloor,
-                     [](Course& c) { c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040); });
+// Three islands over a bottomless drop: a wall on the second, the third thin over a lower island with
+// the exit. Solution: the leader bridges the first gap while a blocker behind it holds the crowd; the
+// leader bashes the wall, bridges the second gap and digs through the third island; a bomber then
+// frees the crowd.
+Level archipelago() {
+  LevelBuilder b("Archipelago", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1, .digger = 1});
+  b.block(80, 96, 40, 104).block(96, 480, 88, 104).block(504, 800, 88, 104).block(640, 672, 40, 88);
+  b.block(824, 1100, 88, 104).block(1084, 1100, 40, 88).block(824, 1300, 144, 160).block(1284, 1300, 112, 144);
+  b.entrance(200, 48).exit(1220, 144);
+  return b.build();
 }
 
 // Solution: four hatches; the two left crowds bash right through the wall at x 640; block the right
@@ -214,13 +217,14 @@ Level longMarch() {
   return b.build();
 }
 
-// Special ground. Solution: the leader bashes through each of the three crystals between the hatch
-// and the exit.
+// Special ground: a crystal cavern with two hatches and the exit on the floor past the middle
+// crystals. The left crowd meets the crystals; the right crowd lands on the high shelf, too far above
+// the floor to drop. Solution: the leader on the left bashes through every crystal it meets; a digger
+// through the shelf beside the right hatch's drop.
 Level specialThree() {
-  LevelBuilder b("Ancient walls", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 2}).specialSet(3);
-  b.skills({.builder = 1, .basher = 3});
-  b.entrance(448, 105).exit(896, 139);
+  LevelBuilder b("Crystal cavern", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}).specialSet(3);
+  b.skills({.basher = 3, .digger = 1}).entrance(448, 105).entrance(950, 52).exit(896, 139);
   return b.build();
 }
 
@@ -267,13 +271,17 @@ Level meetInTheMiddle() {
   return b.build();
 }
 
-// Solution: a bomber holes the upper ledge, a second one the lower ledge; the exit is on the floor.
-Level bombSquad() {
-  LevelBuilder b("Bomb squad", 4);
-  b.counters({.releaseRate = 90, .trudgels = 50, .save = 48, .minutes = 4}).skills({.bomber = 2});
-  b.floor(0, 1600, 144).block(144, 160, 8, 144).block(368, 384, 8, 144);
-  for (int x = 160; x < 368; x += 32) b.piece(x, 56, 8).piece(x, 100, 8);
-  b.entrance(240, 32).exit(320, 144);
+// Two hatches on a deck walled at its left end and open at its right; below it a lake, the exit, a pit,
+// a wall, a landing and a wall that gives way only leftwards. The deck is steel over the left part.
+// Solution: a blocker before the deck's open end; a bomber whose fuse runs out over the landing; a
+// basher opens the wall to the left, and a builder takes the crowd out of the pit.
+Level demolition() {
+  LevelBuilder b("Demolition", 4);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 1, .basher = 1});
+  b.block(100, 1500, 64, 72).block(100, 116, 24, 64).steel(100, 652, 64, 72);
+  Course(b, 100, kFloor).pool(384).run(56).exit().pit(64).run(16).wall(32, 56).run(248).oneWay(32, 56, false);
+  b.floor(932, 1600, kFloor).entrance(560, 40).entrance(1200, 40);
   return b.build();
 }
 
@@ -346,23 +354,18 @@ Level hotAndCold() {
       });
 }
 
-// Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480
-// from x 520..528; the exit stands before the fire pit.
+// Two hatches and one pit: the left crowd walks into the pit, the right crowd turns at a low wall that
+// gives way only leftwards and walks into it too. Beyond them a wall, a fire pit and a cliff too high
+// to fall. Solution: a climber leaves the pit, builds over the low wall, bashes the wall, bridges the
+// fire and mines out of the cliff (from x 1000..1120); only then a builder takes the crowd out of the pit.
 Level lastOrders() {
-  return courseLevel("Last orders", 0, {.releaseRate = 99, .trudgels = 70, .save = 68, .minutes = 3},
-                     {.builder = 1, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .steelFloor(224)
-                           .entrance(-160)
-                           .oneWay(48, 64, true)
-                           .run(112)
-                           .pit(64)
-                           .run(64)
-                           .exit()
-                           .run(96)
-                           .firePit(64)
-                           .run(832);
-                     });
+  LevelBuilder b("Last orders", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5})
+      .skills({.climber = 1, .builder = 3, .basher = 1, .miner = 1});
+  Course(b, 0, 72).run(300).pit(64).run(316).oneWay(32, 16, false).run(108).wall(32, 48).run(108).firePit(24);
+  Course(b, 984, 72).run(176).step(80).run(208).exit().run(168);
+  b.entrance(120, 40).entrance(520, 40);
+  return b.build();
 }
 
 // Special ground. Solution: at full speed, bash through the wheel, then through the wall of the house
@@ -401,13 +404,13 @@ Level theVeryEnd() {
 std::vector<Level> mayhemLevels() {
   return {
       rushHour(),
-      threeHatches(),
+      steelAndFire(),
       steelMaze(),
       downAndOut(),
       twoFronts(),
       deepTrouble(),
       crossroads(),
-      firewall(),
+      bothSides(),
       tunnelRun(),
       theDrop(),
       // On "Taxing to the end" with no climber: the leader builds out of the pit, a blocker on its rim
@@ -416,7 +419,7 @@ std::vector<Level> mayhemLevels() {
               {.bomber = 1, .blocker = 1, .builder = 4, .basher = 2}),
       trapsGalore(),
       oneWayTraffic(),
-      precision(),
+      archipelago(),
       fourDoors(),
       longMarch(),
       specialThree(),
@@ -426,7 +429,7 @@ std::vector<Level> mayhemLevels() {
       // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
       variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
       meetInTheMiddle(),
-      bombSquad(),
+      demolition(),
       skyfall(),
       everythingAtOnce(),
       downTheShaft(),

@@ -139,13 +139,13 @@ Level trapAlley() {
   return b.build();
 }
 
-// Special ground: the hatch and the exit stand over the picture's middle; builders and bashers
-// make the way between them.
+// Special ground: a great stone head stands in the way. The hatch drops the crowd on a high ledge
+// whose right end falls too far. Solution: a blocker at that end sends the crowd down the ledges on
+// the left; a basher tunnels through the head at its foot and out of the back.
 Level specialOne() {
-  LevelBuilder b("Carved in stone", 0);
-  b.counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 6}).specialSet(1);
-  b.skills({.climber = 10, .floater = 10, .blocker = 4, .builder = 8, .basher = 6, .miner = 4, .digger = 4});
-  b.entrance(608, 104).exit(944, 144);
+  LevelBuilder b("The stone head", 0);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 37, .minutes = 4}).specialSet(1);
+  b.skills({.blocker = 1, .basher = 1}).entrance(549, 36).exit(1060, 144);
   return b.build();
 }
 
@@ -291,12 +291,17 @@ Level specialTwo() {
   return b.build();
 }
 
-// Solution: dig through the soft patch at x 420..460 in the steel shelf; float down the deep room.
-Level softPatch() {
-  LevelBuilder b("Soft patch", 2);
-  b.counters({.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5}).skills({.floater = 40, .digger = 1});
-  b.shelf(0, 700, 48, 152);
-  b.steel(0, 416, 48, 64).steel(464, 700, 48, 64).entrance(200, 24).exit(560, 152);
+// Played right to left down three steps: a high plateau, a terrace too far below it, which turns into
+// a thin shelf over a cave with a wall on it that gives way only rightwards, and the floor with the
+// exit. Solution: a miner from x 1248..1368 comes out of the plateau low enough; a
+// digger through the shelf; a basher through the wall in the cave.
+Level cliffsAndCaves() {
+  LevelBuilder b("Cliffs and caves", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.basher = 1, .miner = 1, .digger = 1});
+  b.floor(1240, 1600, 32).block(1568, 1600, 0, 32).floor(1100, 1240, 96).block(800, 1100, 96, 112);
+  b.block(900, 916, 64, 96).oneWay(884, 64, true).floor(0, 1240, 152);
+  b.block(820, 852, 112, 152).entrance(1450, 8).exit(300, 152);
   return b.build();
 }
 
@@ -341,11 +346,11 @@ Level taxingFinale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), coalsBelow(),    arrows(),     waterHazard(),   underTheLake(),   hotGap(),
-      bashBuildBash(),  underTheTraps(), wetFeet(),    steelDoor(),     arrowsBothWays(), fireAndStone(),
-      trapAlley(),      specialOne(),    steelWorks(), underTheCap(),   waterworks(),     steppingStones(),
-      trapAndWall(),    twoFloors(),     fireBehind(), gate(),          rampHill(),       bombsAway(),
-      twoDoors(),       specialTwo(),    softPatch(),  waterThenFire(), longHaul(),       taxingFinale(),
+      steelUnderfoot(), coalsBelow(),    arrows(),         waterHazard(),   underTheLake(),   hotGap(),
+      bashBuildBash(),  underTheTraps(), wetFeet(),        steelDoor(),     arrowsBothWays(), fireAndStone(),
+      trapAlley(),      specialOne(),    steelWorks(),     underTheCap(),   waterworks(),     steppingStones(),
+      trapAndWall(),    twoFloors(),     fireBehind(),     gate(),          rampHill(),       bombsAway(),
+      twoDoors(),       specialTwo(),    cliffsAndCaves(), waterThenFire(), longHaul(),       taxingFinale(),
   };
 }
 
