@@ -25,8 +25,9 @@ class SolveCommand : public testing::Test {
 };
 
 TEST_F(SolveCommand, SearchedScriptGivesAReplayThatPasses) {
-  // Only a basher at the foot of the wall opens the way; the search finds the column.
-  const test::KitRun run = solve("level 0 5\nbasher x=300..420 dir=right\n");
+  // Only a miner started in a narrow stretch of the plateau comes out of the cliff low enough; the
+  // search finds the column.
+  const test::KitRun run = solve("level 0 6\nminer x=300..590 dir=right\nminer x=1060 dir=right wall after=1\n");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("passed 1"), std::string::npos) << run.out;
   const test::KitRun check = kit("verify " + test::freeDataFolder() + " " + scratch.file("out.lrp"));
@@ -51,6 +52,9 @@ TEST_F(SolveCommand, ScriptErrorsNameTheLine) {
       {"level 0 0\nbuilder on=sleeping\n", "solution script line 2: unknown action \"sleeping\""},
       {"level 0 0\n# a note\nbuilder same=1\n", "solution script line 3: after and same name an earlier rule"},
       {"level 0\n", "solution script line 1: wrong count of numbers"},
+      {"level 0 0\nbuilder x=-2147483648..2147483647\n", "solution script line 2: number out of range \"-2147483648\""},
+      {"level 0 0\nrate 2\n", "solution script line 2: rate is -1, 0 or 1"},
+      {"level 0 0\ntries 99999999\n", "solution script line 2: number out of range \"99999999\""},
   };
   for (const auto& c : cases) {
     const test::KitRun run = solve(c.script);

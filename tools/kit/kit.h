@@ -27,5 +27,6 @@ int makeData(const Args& args);
 int verifyReplay(const Args& args);
 int traceReplay(const Args& args);
 int solveCommand(const Args& args);
+int levelReport(const Args& args);
 
 }  // namespace quib::kit

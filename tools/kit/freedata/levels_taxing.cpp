@@ -219,7 +219,7 @@ Level twoFloors() {
 // traps takes it down into the corridor, where a basher opens the wall to the exit.
 Level fireBehind() {
   LevelBuilder b("Fire behind you", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4})
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
       .skills({.blocker = 1, .basher = 1, .digger = 1});
   b.block(200, 1560, 96, 112).block(1560, 1600, 48, 152).floor(0, 1600, 152).block(600, 632, 112, 152);
   b.fire(1500, 96).trap(1000, 96).trap(900, 96, true).entrance(1400, 56).exit(300, 152);

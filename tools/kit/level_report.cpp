@@ -1,0 +1,201 @@
+// level-report: plays every free level's solution and prints what the course
+// designers aim at, one line per level, then the figures for the whole pack
+// (or one designer's share of it), each marked met or not.
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/levelpack.h"
+#include "kit/kit.h"
+#include "kit/level_figures.h"
+#include "kit/number_argument.h"
+#include "kit/solver.h"
+
+namespace quib::kit {
+
+namespace {
+
+constexpr int kDesigners = 3;
+constexpr int kRightHalf = 800;
+constexpr int kHatchRightOf = 400;
+constexpr int kMedianSpan = 1000;
+constexpr int kMedianSkills[kRatings] = {1, 2, 3, 4};
+
+// Counts of levels a target asks for: the pack's, and one designer's share.
+struct Targets {
+  int rightExits;
+  int rightHatches;
+  int manyHatches;
+  int manyExits;
+  int setUses;   // levels that may share one (skills, save count, trudgel count)
+  int planUses;  // levels that may share one plan
+};
+constexpr Targets kPackTargets{45, 30, 20, 10, 2, 3};
+constexpr Targets kDesignerTargets{15, 10, 7, 4, 1, 1};
+
+std::string levelName(const LevelFigures& f) {
+  return std::string(ratingName(f.rating)) + " " + std::to_string(f.number + 1);
+}
+
+std::string joined(const std::vector<int>& values) {
+  std::string out;
+  for (const int v : values) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(v);
+  }
+  return out.empty() ? "-" : out;
+}
+
+std::string planText(const std::array<int, kSkillCount>& used) {
+  std::string out;
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (used[static_cast<size_t>(s)] <= 0) continue;
+    if (!out.empty()) out += ", ";
+    out += skillWord(static_cast<Skill>(s));
+    out += ' ';
+    out += std::to_string(used[static_cast<size_t>(s)]);
+  }
+  return out.empty() ? "none" : out;
+}
+
+// A level's share of scenery: most of its terrain lies where no trudgel went.
+bool mostlyScenery(const LevelFigures& f) { return 2 * f.columnsOutsideSpan > f.terrainColumns; }
+
+bool solved(const LevelFigures& f) { return f.hasReplay && f.passed; }
+
+void printLevel(const LevelFigures& f) {
+  char slot[16];
+  std::snprintf(slot, sizeof slot, "r%d%s", f.record, f.variant ? "v" : "");
+  char skills[16];
+  std::snprintf(skills, sizeof skills, "%d/%d", f.usedTotal(), f.givenTotal());
+  char saved[24];
+  std::snprintf(saved, sizeof saved, "%d/%d/%d", f.saved, f.save, f.trudgels);
+  std::string notes;
+  if (!f.hasReplay) notes += "  NO REPLAY";
+  if (f.hasReplay && !f.passed) notes += "  FAILS";
+  if (f.idlePassed) notes += "  WON WITHOUT INPUT";
+  if (f.hasReplay && mostlyScenery(f)) notes += "  MOSTLY SCENERY";
+  std::printf("%-10s %-5s %-32s %5d %-15s %-15s %10s %4d %12s %+6d %+6d %6d %4d  %s%s\n", levelName(f).c_str(), slot,
+              f.title.c_str(), f.span(), joined(f.hatches).c_str(), joined(f.exits).c_str(), skills, f.distinctSkills(),
+              saved, f.saved - f.save, f.givenTotal() - f.usedTotal(), f.ticks, f.idleSaved, planText(f.used).c_str(),
+              notes.c_str());
+}
+
+double median(std::vector<int> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+void printTarget(const char* what, double value, bool atLeast, double bound) {
+  const bool met = atLeast ? value >= bound : value <= bound;
+  std::printf("  %-52s %6g  %s %-5g %s\n", what, value, atLeast ? "at least" : "at most ", bound,
+              met ? "met" : "NOT MET");
+}
+
+template <class Key>
+using Groups = std::map<Key, std::vector<const LevelFigures*>>;
+
+template <class Key>
+int largestGroup(const Groups<Key>& groups) {
+  int largest = 0;
+  for (const auto& [key, members] : groups) largest = std::max(largest, static_cast<int>(members.size()));
+  return largest;
+}
+
+template <class Key>
+void listCrowdedGroups(const char* what, const Groups<Key>& groups, int allowed) {
+  for (const auto& [key, members] : groups) {
+    if (static_cast<int>(members.size()) <= allowed) continue;
+    std::string names;
+    for (const LevelFigures* f : members) {
+      if (!names.empty()) names += ", ";
+      names += levelName(*f);
+    }
+    std::printf("    %s shared by %zu: %s\n", what, members.size(), names.c_str());
+  }
+}
+
+int countIf(const std::vector<LevelFigures>& levels, bool (*test)(const LevelFigures&)) {
+  return static_cast<int>(std::count_if(levels.begin(), levels.end(), test));
+}
+
+void printTargets(const std::vector<LevelFigures>& levels, const Targets& t) {
+  std::vector<int> spans;
+  for (const LevelFigures& f : levels) spans.push_back(f.span());
+  printTarget("median x-span covered", median(spans), true, kMedianSpan);
+  printTarget("levels mostly unvisited scenery",
+              countIf(levels, [](const LevelFigures& f) { return f.hasReplay && mostlyScenery(f); }), false, 0);
+  printTarget("levels with an exit in the right half",
+              countIf(levels,
+                      [](const LevelFigures& f) {
+                        return std::any_of(f.exits.begin(), f.exits.end(), [](int x) { return x >= kRightHalf; });
+                      }),
+              true, t.rightExits);
+  printTarget("levels with a hatch right of x 400",
+              countIf(levels,
+                      [](const LevelFigures& f) {
+                        return std::any_of(f.hatches.begin(), f.hatches.end(), [](int x) { return x > kHatchRightOf; });
+                      }),
+              true, t.rightHatches);
+  printTarget("levels with more than one hatch",
+              countIf(levels, [](const LevelFigures& f) { return f.hatches.size() > 1; }), true, t.manyHatches);
+  printTarget("levels with more than one exit",
+              countIf(levels, [](const LevelFigures& f) { return f.exits.size() > 1; }), true, t.manyExits);
+
+  using SetKey = std::pair<std::array<int, kSkillCount>, std::pair<int, int>>;
+  Groups<SetKey> sets;
+  Groups<std::array<int, kSkillCount>> plans;
+  for (const LevelFigures& f : levels) {
+    sets[{f.given, {f.save, f.trudgels}}].push_back(&f);
+    if (f.hasReplay) plans[f.used].push_back(&f);
+  }
+  printTarget("most levels sharing (skills, save count, trudgels)", largestGroup(sets), false, t.setUses);
+  listCrowdedGroups("a set", sets, t.setUses);
+  printTarget("most levels sharing one solution plan", largestGroup(plans), false, t.planUses);
+  listCrowdedGroups("a plan", plans, t.planUses);
+
+  for (int r = 0; r < kRatings; ++r) {
+    std::vector<int> distinct;
+    for (const LevelFigures& f : levels)
+      if (f.rating == r && f.hasReplay) distinct.push_back(f.distinctSkills());
+    if (distinct.empty()) continue;
+    const std::string what = std::string("median distinct skills a solution needs, ") + ratingName(r);
+    printTarget(what.c_str(), median(distinct), true, kMedianSkills[r]);
+  }
+  printTarget("levels won without input", countIf(levels, [](const LevelFigures& f) { return f.idlePassed; }), false,
+              0);
+  printTarget("levels without a passing solution", countIf(levels, [](const LevelFigures& f) { return !solved(f); }),
+              false, 0);
+}
+
+}  // namespace
+
+int levelReport(const Args& args) {
+  if (args.size() != 2 && !(args.size() == 4 && args[2] == "--designer")) throw UsageError{};
+  const int designer = args.size() == 4 ? numberArgument(args[3]) : -1;
+  if (designer >= kDesigners) throw UsageError{};
+
+  std::vector<LevelFigures> levels;
+  std::printf("%-10s %-5s %-32s %5s %-15s %-15s %10s %4s %12s %6s %6s %6s %4s  %s\n", "level", "slot", "title", "span",
+              "hatches", "exits", "used/given", "jobs", "saved/of/all", "+saved", "+skill", "ticks", "idle", "plan");
+  for (int r = 0; r < kRatings; ++r) {
+    for (int n = 0; n < kLevelsPerRating; ++n) {
+      if (designer >= 0 && levelSlot(r, n).first % kDesigners != designer) continue;
+      levels.push_back(measureLevel(args[0], args[1], r, n));
+      printLevel(levels.back());
+    }
+  }
+  if (designer >= 0)
+    std::printf("\ntargets for designer %d (records %d mod 3, %zu levels):\n", designer, designer, levels.size());
+  else
+    std::printf("\ntargets for the whole pack (%zu levels):\n", levels.size());
+  printTargets(levels, designer >= 0 ? kDesignerTargets : kPackTargets);
+  return 0;
+}
+
+}  // namespace quib::kit
