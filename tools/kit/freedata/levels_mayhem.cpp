@@ -24,7 +24,7 @@ Level rushHour() {
 // cliff low enough, and a bomber frees the crowd.
 Level steelAndFire() {
   LevelBuilder b("Steel and fire", 2);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
       .skills({.bomber = 1, .blocker = 1, .builder = 3, .miner = 1});
   Course(b, 0, 72).run(560).firePit(24).run(316).step(80).run(400).exit().run(236);
   b.steel(400, 432, 52, 72).entrance(150, 40);
@@ -111,7 +111,7 @@ Level crossroads() {
 // and two builders in turn take it over the steel wall on the right.
 Level bothSides() {
   LevelBuilder b("From both sides", 1);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
       .skills({.blocker = 1, .builder = 2, .basher = 1, .miner = 1});
   b.floor(0, 560, 48);
   Course(b, 560, kFloor).run(140).wall(32, 48).run(36).exit().run(36).run(32).run(520).firePit(48).run(112);
@@ -263,7 +263,7 @@ Level stairway() {
 // plateau between the trap and the cliff (x 1272..1344), deep enough under the trap.
 Level meetInTheMiddle() {
   LevelBuilder b("Meeting in the middle", 3);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 59, .minutes = 3})
       .skills({.builder = 1, .basher = 2, .miner = 1});
   Course(b, 0, kFloor).run(440).wall(32, 56).run(128).wall(32, 56).run(136).exit().run(56).pit(64).run(248);
   b.floor(1200, 1600, 56).block(1568, 1600, 8, 56).trap(1260, 56);

@@ -19,7 +19,7 @@ Level steelUnderfoot() {
 // while the leader bridges the fire twice and bashes the wall; then one of the crowd builds a
 // staircase over the blocker's head and the crowd walks over it.
 Level coalsBelow() {
-  return courseLevel("Coals below", 1, {.releaseRate = 50, .trudgels = 40, .save = 37, .minutes = 4},
+  return courseLevel("Coals below", 1, {.releaseRate = 50, .trudgels = 40, .save = 35, .minutes = 4},
                      {.blocker = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
                        c.run(120).entrance(40).run(480).firePit(48).run(352).wall(32, 56).run(248).exit();
                        c.run(304);
@@ -154,7 +154,7 @@ Level specialOne() {
 // the wall; a digger through the soft patch; a builder up the step.
 Level steelWorks() {
   LevelBuilder b("Steel works", 3);
-  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5})
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 38, .minutes = 5})
       .skills({.builder = 1, .miner = 1, .digger = 1});
   b.floor(0, 516, 96).steel(0, 480, 96, 112).steel(500, 516, 32, 96).floor(516, 1000, 112);
   b.block(1000, 1400, 112, 128).steel(1000, 1152, 112, 128).steel(1200, 1400, 112, 128);
@@ -297,7 +297,7 @@ Level specialTwo() {
 // digger through the shelf; a basher through the wall in the cave.
 Level cliffsAndCaves() {
   LevelBuilder b("Cliffs and caves", 2);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 5})
       .skills({.basher = 1, .miner = 1, .digger = 1});
   b.floor(1240, 1600, 32).block(1568, 1600, 0, 32).floor(1100, 1240, 96).block(800, 1100, 96, 112);
   b.block(900, 916, 64, 96).oneWay(884, 64, true).floor(0, 1240, 152);
@@ -334,7 +334,7 @@ Level longHaul() {
 // the pen.
 Level taxingFinale() {
   LevelBuilder b("Taxing to the end", 2);
-  b.counters({.releaseRate = 70, .trudgels = 50, .save = 46, .minutes = 5})
+  b.counters({.releaseRate = 70, .trudgels = 50, .save = 48, .minutes = 5})
       .skills({.climber = 1, .builder = 4, .basher = 2});
   Course(b, 0, kFloor).run(440).oneWay(32, 48, true).run(68).pit(64).run(96).pool(24).run(176).firePit(48);
   Course(b, 948, kFloor).run(152).wall(32, 48).run(236).exit().run(168);

@@ -113,7 +113,7 @@ Level blockThenMine() {
 // is above the steel; a digger on the shelf.
 Level stackAndBash() {
   LevelBuilder b("Above the steel", 1);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 27, .minutes = 6})
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 29, .minutes = 6})
       .skills({.builder = 3, .basher = 1, .digger = 1});
   b.floor(0, 900, 96).steel(500, 532, 64, 96).block(500, 532, 24, 64).shelf(900, 1300, 96, 152);
   b.entrance(200, 56).exit(1200, 152);
@@ -125,7 +125,7 @@ Level stackAndBash() {
 // the wall; those who turn back at the tunnel's end drop down the ledge and climb again.
 Level overThePlateau() {
   LevelBuilder b("Over the plateau", 4);
-  b.counters({.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5})
+  b.counters({.releaseRate = 60, .trudgels = 30, .save = 29, .minutes = 5})
       .skills({.climber = 30, .floater = 30, .basher = 1});
   b.floor(0, 400, kFloor).floor(400, 480, 88).floor(480, 1100, 40).steel(400, 448, 96, kFloor);
   b.block(750, 766, 0, 40);
@@ -194,12 +194,12 @@ std::vector<Level> trickyLevels() {
               {.builder = 2, .basher = 3, .digger = 4}),
       blockThenBashBack(),
       // On "Up and over" with nobody to climb: bash the thin wall, build up the low one and twice up the steel.
-      variant("No climbing allowed", {.releaseRate = 60, .trudgels = 30, .save = 24, .minutes = 5},
+      variant("No climbing allowed", {.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5},
               {.builder = 3, .basher = 1}),
       // On "Mind the gap": one builder, everyone saved.
       variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
       // On "Bash your way home" with one basher: build over the low wall, mine through one of the others.
-      variant("One of each", {.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5},
+      variant("One of each", {.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5},
               {.builder = 1, .basher = 1, .miner = 1}),
       // On "Umbrellas out": floaters for fewer than all.
       variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
