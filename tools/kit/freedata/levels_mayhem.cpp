@@ -223,7 +223,7 @@ Level longMarch() {
 // through the shelf beside the right hatch's drop.
 Level specialThree() {
   LevelBuilder b("Crystal cavern", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}).specialSet(3);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 59, .minutes = 4}).specialSet(3);
   b.skills({.basher = 3, .digger = 1}).entrance(448, 105).entrance(950, 52).exit(896, 139);
   return b.build();
 }
@@ -312,7 +312,7 @@ Level everythingAtOnce() {
 // takes the crowd over the low wall on the floor that gives way only leftwards.
 Level downTheShaft() {
   LevelBuilder b("Down the shaft", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4})
       .skills({.blocker = 1, .builder = 1, .basher = 1, .digger = 3});
   b.block(0, 1500, 32, 48).block(0, 1600, 72, 88).block(800, 816, 48, 72).block(1584, 1600, 40, 72);
   b.steel(400, 800, 72, 88).block(0, 800, 112, 128).block(400, 416, 88, 112).steel(0, 400, 112, 128);

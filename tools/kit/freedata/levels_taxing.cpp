@@ -15,13 +15,13 @@ Level steelUnderfoot() {
                      [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
 }
 
-// A wide fire pit and a wall before the exit. Solution: a blocker behind the leader holds the crowd
-// while the leader bridges the fire twice and bashes the wall; then one of the crowd builds a
-// staircase over the blocker's head and the crowd walks over it.
+// A fire pit and a wall before the exit. Solution: a blocker behind the leader holds the crowd while
+// the leader bridges the fire and bashes the wall; then one of the crowd builds a staircase over the
+// blocker's head and the crowd walks over it.
 Level coalsBelow() {
   return courseLevel("Coals below", 1, {.releaseRate = 50, .trudgels = 40, .save = 35, .minutes = 4},
-                     {.blocker = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(120).entrance(40).run(480).firePit(48).run(352).wall(32, 56).run(248).exit();
+                     {.blocker = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(120).entrance(40).run(480).firePit(24).run(376).wall(32, 56).run(248).exit();
                        c.run(304);
                      });
 }
@@ -219,7 +219,7 @@ Level twoFloors() {
 // traps takes it down into the corridor, where a basher opens the wall to the exit.
 Level fireBehind() {
   LevelBuilder b("Fire behind you", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 5})
       .skills({.blocker = 1, .basher = 1, .digger = 1});
   b.block(200, 1560, 96, 112).block(1560, 1600, 48, 152).floor(0, 1600, 152).block(600, 632, 112, 152);
   b.fire(1500, 96).trap(1000, 96).trap(900, 96, true).entrance(1400, 56).exit(300, 152);

@@ -204,7 +204,7 @@ std::vector<Level> trickyLevels() {
       // On "Umbrellas out": floaters for fewer than all.
       variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
       // On "Downhill all the way": one miner, from the right place, and a basher for the wall.
-      variant("Pick your spot", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 4},
+      variant("Pick your spot", {.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 4},
               {.basher = 1, .miner = 1}),
       twoBridges(),
       mineThenBuild(),
