@@ -177,14 +177,15 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "fs", "cus", "cf", "cfs", "us",   "cus", "s",
-     "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd",  "cksm", "us",  "usd"},
-    {"cu", "us",  "cusm", "us", "csm", "sd", "cm", "u",   "d",  "ks", "u",   "us", "usd", "ks",  "us",
-     "u",  "usm", "f",    "sm", "cus", "um", "d",  "cfs", "fd", "bu", "bku", "km", "usd", "cfs", "cus"},
-    {"s", "kus", "cs", "cus", "usd", "cus", "us", "usd", "cus", "sd", "usm", "cus", "sd",  "ks",   "umd",
-     "m", "cus", "us", "cus", "d",   "ksd", "sd", "u",   "bus", "ks", "",    "smd", "cus", "cusm", "cus"},
-    {"cus",  "bkum", "us",  "kmd", "kusm", "d",   "us",   "kusm", "us",  "fd",   "bkus", "d",   "us",   "bkusd", "ks",
-     "cusm", "sd",   "cus", "u",   "k",    "usm", "bkus", "fs",   "usd", "kusd", "u",    "cus", "cusm", "s",     "cus"},
+    {"c",   "f",  "b",   "k",  "u",  "s",   "m",  "d",   "fs", "kub", "cf", "cfs", "c",    "cus", "s",
+     "cud", "cu", "cus", "ud", "us", "cus", "us", "cus", "us", "kmd", "us", "u",   "cksm", "cu",  "usd"},
+    {"cu", "us",  "cfus", "us", "csm", "sd", "cm", "u",   "um", "cu", "u",   "us", "usd", "ks",  "us",
+     "u",  "usm", "m",    "sm", "cus", "um", "d",  "cfs", "sd", "bu", "bku", "km", "usd", "cfs", "cus"},
+    {"s",   "kus", "usd", "cus", "usd", "cud", "us", "usd", "ku",  "sd",   "usm", "cfud", "sd",  "ks",    "umd",
+     "bud", "cus", "us",  "cus", "d",   "ksd", "us", "u",   "bus", "kusd", "",    "smd",  "usd", "cfusm", "cus"},
+    {"cus",  "bkum", "bkus", "kmd",   "kusm", "usmd",  "us",  "kusm",  "ckum", "fd",
+     "bkus", "cusd", "us",   "bkusd", "ckus", "cusm",  "sd",  "cfkus", "u",    "sd",
+     "usm",  "bkus", "fusm", "usd",   "kusd", "cbkus", "cus", "cusm",  "bkus", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

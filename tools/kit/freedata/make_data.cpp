@@ -57,7 +57,7 @@ std::vector<DataFile> freeDataFiles() {
 
 void writeFreeData(const std::string& outDir, const std::vector<DataFile>& files) {
   std::error_code error;
-  std::filesystem::create_directories(outDir, error);
+  std::filesystem::create_directories(pathFromUtf8(outDir), error);
   for (const DataFile& file : files) writeFile(outDir + "/" + file.name, file.bytes);
 }
 
