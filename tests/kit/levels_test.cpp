@@ -183,7 +183,7 @@ constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
      "u",  "usm", "m",    "sm", "cus", "um", "d",  "cfs", "sd", "bu", "bku", "km", "usd", "cfs", "cus"},
     {"s",   "kus", "usd", "cus", "usd", "cud", "us", "usd", "ku",  "sd",   "usm", "cfud", "sd",  "ks",    "umd",
      "bud", "cus", "us",  "cus", "d",   "ksd", "us", "u",   "bus", "kusd", "",    "smd",  "usd", "cfusm", "cus"},
-    {"cus",  "bkum", "bkus", "kmd",   "kusm", "usmd",  "us",  "kusm",  "ckum", "fd",
+    {"cus",  "bkum", "bkus", "kmd",   "kusm", "usmd",  "us",  "kusd",  "ckum", "fd",
      "bkus", "cusd", "us",   "bkusd", "ckus", "cusm",  "sd",  "cfkus", "u",    "sd",
      "usm",  "bkus", "fusm", "usd",   "kusd", "cbkus", "cus", "cusm",  "bkus", "cus"},
 };

@@ -132,17 +132,17 @@ Level crossroads() {
                      });
 }
 
-// Two hatches and the exit between two walls in the middle. The left crowd drops on a plateau too high
-// above the floor; the right crowd walks towards a fire pit. Solution: a miner from x 400..520 brings
-// the left crowd down and a basher opens the left wall; a blocker turns the right crowd before the fire
-// and two builders in turn take it over the steel wall on the right.
+// Two hatches and the exit between two walls in the middle. The left crowd drops on a walled shelf
+// over a room; the right crowd walks towards a fire pit. Solution: a digger takes the left crowd down
+// into the room and a basher opens the left wall; a blocker turns the right crowd before the fire and
+// two builders in turn take it over the steel wall on the right.
 Level bothSides() {
   LevelBuilder b("From both sides", 1);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
-      .skills({.blocker = 1, .builder = 2, .basher = 1, .miner = 1});
-  b.floor(0, 560, 48);
-  Course(b, 560, kFloor).run(140).wall(32, 48).run(36).exit().run(36).run(32).run(520).firePit(48).run(112);
-  b.steel(868, 900, 104, kFloor).entrance(200, 16).entrance(1300, 88);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.blocker = 1, .builder = 2, .basher = 1, .digger = 1});
+  b.block(0, 560, 72, 88).block(544, 560, 32, 72);
+  Course(b, 0, kFloor).run(700).wall(32, 48).run(36).exit().run(36).run(32).run(520).firePit(48).run(112);
+  b.steel(868, 900, 104, kFloor).entrance(200, 40).entrance(1300, 88);
   return b.build();
 }
 
