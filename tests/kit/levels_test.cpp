@@ -172,14 +172,15 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",   "f",  "b",   "k",  "u",  "s",   "m",  "d",   "cf", "kub", "cs", "ku", "c",   "cus", "s",
-     "cud", "cu", "cus", "ud", "us", "cus", "us", "cus", "us", "kmd", "us", "u",  "cus", "cu",  "usd"},
-    {"cu", "us", "cfus", "us", "kum", "sd", "cusm", "u",  "um", "cu", "u",  "kum", "d",  "ks", "c",
-     "u",  "s",  "m",    "m",  "cus", "um", "d",    "ku", "sd", "bu", "cf", "km",  "sd", "cs", "cus"},
-    {"s",   "cus", "usd", "cus", "d", "cud", "us", "kum", "ku", "sd",   "cusm", "cfud", "sd",  "",      "kus",
-     "bud", "cus", "cs",  "cus", "d", "ku",  "us", "u",   "u",  "kusd", "",     "fd",   "usd", "cfusm", "bkus"},
-    {"cus",  "ks", "bkus",  "kmd", "cus", "usmd", "us", "cus",  "ckum", "fd", "kus",   "cusd", "us", "u",    "ckus",
-     "cusm", "s",  "cfkus", "u",   "sd",  "kum",  "b",  "fusm", "usd",  "d",  "cbkus", "cus",  "us", "bkus", "cus"},
+    {"c",   "f",  "b",   "k",  "u",  "s",   "m",  "d",   "fs", "kub", "cf", "cfs", "c",    "cus", "s",
+     "cud", "cu", "cus", "ud", "us", "cus", "us", "cus", "us", "kmd", "us", "u",   "cksm", "cu",  "usd"},
+    {"cu", "us",  "cfus", "us", "csm", "sd", "cm", "u",   "um", "cu", "u",   "us", "usd", "ks",  "us",
+     "u",  "usm", "m",    "sm", "cus", "um", "d",  "cfs", "sd", "bu", "bku", "km", "usd", "cfs", "cus"},
+    {"s",   "kus", "usd", "cus", "usd", "cud", "us", "usd", "ku",  "sd",   "usm", "cfud", "sd",  "ks",    "umd",
+     "bud", "cus", "us",  "cus", "d",   "ksd", "us", "u",   "bus", "kusd", "",    "smd",  "usd", "cfusm", "cus"},
+    {"cus",  "bkum", "bkus", "kmd",   "kusm", "usmd",  "us",  "kusd",  "ckum", "fd",
+     "bkus", "cusd", "us",   "bkusd", "ckus", "cusm",  "sd",  "cfkus", "u",    "sd",
+     "usm",  "bkus", "fusm", "usd",   "kusd", "cbkus", "cus", "cusm",  "bkus", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -25,8 +25,9 @@ class SolveCommand : public testing::Test {
 };
 
 TEST_F(SolveCommand, SearchedScriptGivesAReplayThatPasses) {
-  // Only a basher at the foot of the wall opens the way; the search finds the column.
-  const test::KitRun run = solve("level 0 5\nbasher x=300..420 dir=right\n");
+  // Only a miner started in a narrow stretch of the plateau comes out of the cliff low enough; the
+  // search finds the column.
+  const test::KitRun run = solve("level 0 6\nminer x=300..590 dir=right\nminer x=1060 dir=right wall after=1\n");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("passed 1"), std::string::npos) << run.out;
   const test::KitRun check = kit("verify " + test::freeDataFolder() + " " + scratch.file("out.lrp"));

@@ -10,15 +10,18 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: make every trudgel a climber; they climb the wall and walk on to the exit.
+// Three walls on the way right: a tall thin one, a long low one and a steel one. Solution: make every
+// trudgel a climber; they climb each wall and walk on to the exit.
 Level climbers() {
   return LevelBuilder("Up and over", 0)
       .counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5})
       .skills({.climber = 20})
       .floor(0, 1600, kFloor)
-      .block(320, 352, 72, kFloor)
+      .block(400, 416, 72, kFloor)
+      .block(656, 784, 112, kFloor)
+      .steel(1040, 1072, 104, kFloor)
       .entrance(160, 88)
-      .exit(520, kFloor)
+      .exit(1320, kFloor)
       .build();
 }
 
@@ -87,29 +90,36 @@ Level builders() {
       .build();
 }
 
-// Solution: a basher at the wall (x 400) digs a tunnel straight through.
+// Played right to left: the crowd turns at the wall by the hatch and meets a thin wall, a long low
+// one and a thick one at the edge of the lower floor. Solution: a basher at each.
 Level bashers() {
-  return LevelBuilder("Straight through", 0)
+  return LevelBuilder("Bash your way home", 1)
       .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
       .skills({.basher = 10})
-      .floor(0, 1600, kFloor)
-      .block(400, 464, 64, kFloor)
-      .entrance(200, 88)
-      .exit(600, kFloor)
+      .floor(0, 380, kFloor + 24)
+      .floor(380, 1600, kFloor)
+      .block(380, 412, 72, kFloor)
+      .block(640, 736, 112, kFloor)
+      .block(1040, 1056, 64, kFloor)
+      .block(1536, 1552, 32, kFloor)
+      .entrance(1440, 88)
+      .exit(200, kFloor + 24)
       .build();
 }
 
-// Solution: a miner on the plateau between x 320 and 420 tunnels down and out of the cliff face;
-// the crowd follows and drops the last few pixels to the floor.
+// Down two steps too high to fall: a cliff at x 600 and a wall at the edge of the next one. Solution:
+// a miner on the plateau between x 456 and 576 comes out of the cliff low enough; another mines
+// through the wall.
 Level miners() {
-  return LevelBuilder("Downhill all the way", 1)
+  return LevelBuilder("Downhill all the way", 2)
       .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
       .skills({.miner = 10})
-      .floor(0, 480, 48)
-      .block(464, 480, 40, 48)
-      .floor(480, 1600, 136)
-      .entrance(160, 26)
-      .exit(620, 136)
+      .floor(0, 600, 32)
+      .floor(600, 1100, 104)
+      .block(1068, 1100, 48, 104)
+      .floor(1100, 1600, 136)
+      .entrance(160, 8)
+      .exit(1380, 136)
       .build();
 }
 
@@ -169,19 +179,20 @@ std::vector<Level> funLevels() {
       miners(),
       // Digger ground: dig through the shelf right of the stub in the lower room.
       variant("Dig for victory", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.digger = 10}),
-      // Climb the wall, float down the far side.
-      variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
-              {.climber = 20, .floater = 20}),
+      // On "Island hopping": float down to the floor and bash its wall on the way to the lower exit.
+      variant("Soft landing", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
+              {.floater = 20, .basher = 5}),
       // On "Wet feet": a blocker holds the crowd at the shore while the leader bridges the
       // channels, and a bomber frees the way.
       variant("Paddling", {.releaseRate = 40, .trudgels = 20, .save = 12, .minutes = 6},
               {.bomber = 3, .blocker = 3, .builder = 8}),
-      // Bash under the steel cap, climb the steel stub.
-      variant("Under the lid", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 20, .basher = 10}),
-      // Block at the right-hand cliff, build out of the left-hand pit.
+      // On "Stepping stones": climb the pillar, walk the shelf over the pools and float down.
+      variant("The high road", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
+              {.climber = 20, .floater = 20}),
+      // On "Half and half" with more to go round: some climb the tall wall, the rest float down the
+      // cliff on the left, where a basher opens the wall below.
       variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
-              {.blocker = 5, .builder = 10}),
+              {.climber = 15, .floater = 15, .basher = 5}),
       bashThenBuild(),
       // Bash, build, climb: everything with room to spare.
       variant("A bit of everything", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 8},
@@ -236,15 +247,10 @@ std::vector<Level> funLevels() {
                .digger = 10}),
       // On "The chimney", builders only: one more staircase takes the crowd over the soft wall.
       variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 18, .minutes = 7}, {.builder = 8}),
-      variant("Room to breathe", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "Two fronts": a miner under the lintel for the left crowd; the right crowd is turned by a
+      // blocker, climbs out of the pit and has the wall bashed for it.
+      variant("Room to breathe", {.releaseRate = 60, .trudgels = 20, .save = 14, .minutes = 4},
+              {.climber = 15, .floater = 5, .blocker = 3, .builder = 5, .basher = 5, .miner = 5}),
       // On "Crosswalk", the left crowd alone is enough: a climber bridges the fire and a builder
       // stairs the crowd over the low steel wall.
       variant("Nearly there", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},

@@ -18,25 +18,17 @@ Level rushHour() {
       });
 }
 
-// Solution: three hatches; bash right at x 320 for the first crowd; block near x 1320 at the cliff,
-// and bash left through the wall at x 640 for the other two.
-Level threeHatches() {
-  return courseLevel("Three ways in", 1, {.releaseRate = 90, .trudgels = 75, .save = 72, .minutes = 4},
-                     {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(224)
-                           .wall(48, 64)
-                           .run(64)
-                           .exit()
-                           .run(96)
-                           .wall(48, 64)
-                           .run(64)
-                           .entrance()
-                           .run(320)
-                           .entrance()
-                           .run(320);
-                     });
+// A steel wall, a fire pit close behind it, and a cliff too high to fall. Solution: the leader builds
+// twice against the steel (starting at x 347..358, so that the stairs reach it) while the next one
+// becomes a blocker behind it; the leader bridges the fire, a miner from x 740..860 comes out of the
+// cliff low enough, and a bomber frees the crowd.
+Level steelAndFire() {
+  LevelBuilder b("Steel and fire", 2);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 3, .miner = 1});
+  Course(b, 0, 72).run(560).firePit(24).run(316).step(80).run(400).exit().run(236);
+  b.steel(400, 432, 52, 72).entrance(150, 40);
+  return b.build();
 }
 
 // Two exits. Left of the hatch a low wall, then a trap before the near exit; right, a wide pool
@@ -79,25 +71,30 @@ Level downAndOut() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds over each of the
-// three narrow pools; a basher opens the pen.
-Level poolParty() {
-  return courseLevel("Pool party", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(144)
-                           .wall(16, 40)
-                           .run(144)
-                           .pool(16)
-                           .run(64)
-                           .pool(16)
-                           .run(64)
-                           .pool(16)
-                           .run(96)
-                           .exit()
-                           .run(880);
-                     });
+// Two hatches, an exit between them and one far right past a fire pit. The left crowd meets a wall
+// whose lower part is soft under a steel lintel; the right crowd walks towards the fire. Solution: a
+// miner under the lintel (from x 496..511) takes the left crowd down to the middle floor; a blocker
+// turns the right crowd before the fire, a builder takes it out of the pit it then drops into, and a
+// basher opens the wall before the exit.
+Level twoFronts() {
+  LevelBuilder b("Two fronts", 4);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 3})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(0, 560, 96).steel(512, 560, 48, 96);
+  Course(b, 560, kFloor)
+      .run(208)
+      .exit()
+      .run(168)
+      .wall(32, 56)
+      .run(100)
+      .pit(64)
+      .run(240)
+      .firePit(48)
+      .run(16)
+      .exit()
+      .run(36);
+  b.entrance(200, 56).entrance(1350, 88);
+  return b.build();
 }
 
 // Steel lies 16 below the hatch's floor, which steps down to a steel wall standing on soft rock;
@@ -135,14 +132,18 @@ Level crossroads() {
                      });
 }
 
-// Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds twice over each
-// fire pit (x 400, x 560); a basher opens the pen.
-Level firewall() {
-  return courseLevel(
-      "Firewall", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-      {.climber = 1, .builder = 4, .basher = 1}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).firePit(32).run(96).exit().run(832);
-      });
+// Two hatches and the exit between two walls in the middle. The left crowd drops on a walled shelf
+// over a room; the right crowd walks towards a fire pit. Solution: a digger takes the left crowd down
+// into the room and a basher opens the left wall; a blocker turns the right crowd before the fire and
+// two builders in turn take it over the steel wall on the right.
+Level bothSides() {
+  LevelBuilder b("From both sides", 1);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.blocker = 1, .builder = 2, .basher = 1, .digger = 1});
+  b.block(0, 560, 72, 88).block(544, 560, 32, 72);
+  Course(b, 0, kFloor).run(700).wall(32, 48).run(36).exit().run(36).run(32).run(520).firePit(48).run(112);
+  b.steel(868, 900, 104, kFloor).entrance(200, 40).entrance(1300, 88);
+  return b.build();
 }
 
 // Two crowds and one exit between them. The left crowd is held by a low steel wall with fire
@@ -203,11 +204,18 @@ Level oneWayTraffic() {
       });
 }
 
-// Solution: the pit at x 400 is only 32 wide: the builder must start at its very left edge.
-Level precision() {
-  return courseLevel("Right on the edge", 2, {.releaseRate = 99, .trudgels = 60, .save = 59, .minutes = 3},
-                     {.builder = 1}, kFloor,
-                     [](Course& c) { c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040); });
+// Three islands over a bottomless drop: a wall on the second, the third thin over a lower island with
+// the exit. Solution: the leader bridges the first gap while a blocker behind it holds the crowd; the
+// leader bashes the wall, bridges the second gap and digs through the third island; a bomber then
+// frees the crowd.
+Level archipelago() {
+  LevelBuilder b("Archipelago", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1, .digger = 1});
+  b.block(80, 96, 40, 104).block(96, 480, 88, 104).block(504, 800, 88, 104).block(640, 672, 40, 88);
+  b.block(824, 1100, 88, 104).block(1084, 1100, 40, 88).block(824, 1300, 144, 160).block(1284, 1300, 112, 144);
+  b.entrance(200, 48).exit(1220, 144);
+  return b.build();
 }
 
 // Two hatches, two exits, a wide pool between the halves. The left crowd walks towards the pool
@@ -253,13 +261,14 @@ Level longMarch() {
   return b.build();
 }
 
-// Special ground. Solution: the leader bashes through each of the three crystals between the hatch
-// and the exit.
+// Special ground: a crystal cavern with two hatches and the exit on the floor past the middle
+// crystals. The left crowd meets the crystals; the right crowd lands on the high shelf, too far above
+// the floor to drop. Solution: the leader on the left bashes through every crystal it meets; a digger
+// through the shelf beside the right hatch's drop.
 Level specialThree() {
-  LevelBuilder b("Ancient walls", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 2}).specialSet(3);
-  b.skills({.builder = 1, .basher = 3});
-  b.entrance(448, 105).exit(896, 139);
+  LevelBuilder b("Crystal cavern", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 59, .minutes = 4}).specialSet(3);
+  b.skills({.basher = 3, .digger = 1}).entrance(448, 105).entrance(950, 52).exit(896, 139);
   return b.build();
 }
 
@@ -306,23 +315,31 @@ Level stairway() {
                      });
 }
 
-// Solution: a blocker at the cliff (x 580), a miner from x 430..530 out of the cliff face, and two
-// builders in turn from x 660..670 over the trap on the lower floor.
-Level mineField() {
-  LevelBuilder b("Mine field", 3);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 55, .minutes = 4})
-      .skills({.blocker = 1, .builder = 2, .miner = 1});
-  b.floor(0, 600, 48).block(584, 600, 40, 48).floor(600, 1600, 136).entrance(200, 26).trap(700, 136).exit(860, 136);
+// Three hatches around an exit in the middle. The left crowd meets two walls; the middle crowd turns
+// at the plateau's face and drops into a pit; the right crowd walks the plateau past a trap to a cliff
+// too high to fall. Solution: two bashers on the left, a builder out of the pit, and a miner on the
+// plateau between the trap and the cliff (x 1272..1344), deep enough under the trap.
+Level meetInTheMiddle() {
+  LevelBuilder b("Meeting in the middle", 3);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 59, .minutes = 3})
+      .skills({.builder = 1, .basher = 2, .miner = 1});
+  Course(b, 0, kFloor).run(440).wall(32, 56).run(128).wall(32, 56).run(136).exit().run(56).pit(64).run(248);
+  b.floor(1200, 1600, 56).block(1568, 1600, 8, 56).trap(1260, 56);
+  b.entrance(200, 88).entrance(1080, 88).entrance(1450, 24);
   return b.build();
 }
 
-// Solution: a bomber holes the upper ledge, a second one the lower ledge; the exit is on the floor.
-Level bombSquad() {
-  LevelBuilder b("Bomb squad", 4);
-  b.counters({.releaseRate = 90, .trudgels = 50, .save = 48, .minutes = 4}).skills({.bomber = 2});
-  b.floor(0, 1600, 144).block(144, 160, 8, 144).block(368, 384, 8, 144);
-  for (int x = 160; x < 368; x += 32) b.piece(x, 56, 8).piece(x, 100, 8);
-  b.entrance(240, 32).exit(320, 144);
+// Two hatches on a deck walled at its left end and open at its right; below it a lake, the exit, a pit,
+// a wall, a landing and a wall that gives way only leftwards. The deck is steel over the left part.
+// Solution: a blocker before the deck's open end; a bomber whose fuse runs out over the landing; a
+// basher opens the wall to the left, and a builder takes the crowd out of the pit.
+Level demolition() {
+  LevelBuilder b("Demolition", 4);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 1, .basher = 1});
+  b.block(100, 1500, 64, 72).block(100, 116, 24, 64).steel(100, 652, 64, 72);
+  Course(b, 100, kFloor).pool(384).run(56).exit().pit(64).run(16).wall(32, 56).run(248).oneWay(32, 56, false);
+  b.floor(932, 1600, kFloor).entrance(560, 40).entrance(1200, 40);
   return b.build();
 }
 
@@ -351,13 +368,19 @@ Level everythingAtOnce() {
   return b.build();
 }
 
-// Solution: the steel floor refuses diggers until x 400; dig there, then again through the second
-// shelf, whose steel ends at x 500.
-Level digDeep() {
-  LevelBuilder b("Dig deep", 2);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4}).skills({.digger = 2});
-  b.block(0, 700, 56, 72).block(0, 700, 104, 120).floor(0, 1600, 152).block(700, 716, 16, 152);
-  b.steel(0, 400, 56, 72).steel(496, 700, 56, 72).steel(0, 496, 104, 120).entrance(200, 30).exit(620, 152);
+// A shaft of three shelves over a floor, walled into parts: two hatches on the top shelf, whose right
+// end drops into a closed room. Solution: a blocker keeps the right crowd on the top shelf; a digger
+// left of x 800 takes everyone down, another left of x 400 (the rest of that shelf is steel), a basher
+// opens the wall on the third shelf, whose left part is steel, a digger right of it, and a builder
+// takes the crowd over the low wall on the floor that gives way only leftwards.
+Level downTheShaft() {
+  LevelBuilder b("Down the shaft", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .digger = 3});
+  b.block(0, 1500, 32, 48).block(0, 1600, 72, 88).block(800, 816, 48, 72).block(1584, 1600, 40, 72);
+  b.steel(400, 800, 72, 88).block(0, 800, 112, 128).block(400, 416, 88, 112).steel(0, 400, 112, 128);
+  b.floor(0, 1600, 144).block(1000, 1032, 132, 144).oneWay(1000, 112, false);
+  b.entrance(400, 16).entrance(1200, 16).exit(1300, 144);
   return b.build();
 }
 
@@ -386,23 +409,18 @@ Level hotAndCold() {
       });
 }
 
-// Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480
-// from x 520..528; the exit stands before the fire pit.
+// Two hatches and one pit: the left crowd walks into the pit, the right crowd turns at a low wall that
+// gives way only leftwards and walks into it too. Beyond them a wall, a fire pit and a cliff too high
+// to fall. Solution: a climber leaves the pit, builds over the low wall, bashes the wall, bridges the
+// fire and mines out of the cliff (from x 1000..1120); only then a builder takes the crowd out of the pit.
 Level lastOrders() {
-  return courseLevel("Last orders", 0, {.releaseRate = 99, .trudgels = 70, .save = 68, .minutes = 3},
-                     {.builder = 1, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .steelFloor(224)
-                           .entrance(-160)
-                           .oneWay(48, 64, true)
-                           .run(112)
-                           .pit(64)
-                           .run(64)
-                           .exit()
-                           .run(96)
-                           .firePit(64)
-                           .run(832);
-                     });
+  LevelBuilder b("Last orders", 0);
+  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5})
+      .skills({.climber = 1, .builder = 3, .basher = 1, .miner = 1});
+  Course(b, 0, 72).run(300).pit(64).run(316).oneWay(32, 16, false).run(108).wall(32, 48).run(108).firePit(24);
+  Course(b, 984, 72).run(176).step(80).run(208).exit().run(168);
+  b.entrance(120, 40).entrance(520, 40);
+  return b.build();
 }
 
 // Special ground: the inside of a machine, whose boiler's fire door is the exit. One hatch hangs
@@ -446,22 +464,22 @@ Level theVeryEnd() {
 std::vector<Level> mayhemLevels() {
   return {
       rushHour(),
-      threeHatches(),
+      steelAndFire(),
       steelMaze(),
       downAndOut(),
-      poolParty(),
+      twoFronts(),
       deepTrouble(),
       crossroads(),
-      firewall(),
+      bothSides(),
       tunnelRun(),
       theDrop(),
-      // On "Taxing to the end": no bomber, everyone but a few saved, at full speed. The blocker holds
-      // the crowd while the way is made and stays for good: the crowd leaves over a bridge built above it.
-      variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
-              {.blocker = 1, .builder = 3, .basher = 1}),
+      // On "Taxing to the end" with no climber: the leader builds out of the pit, a blocker on its rim
+      // holds the rest while the leader makes the way, and a bomber frees them.
+      variant("No way back", {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
+              {.bomber = 1, .blocker = 1, .builder = 4, .basher = 2}),
       trapsGalore(),
       oneWayTraffic(),
-      precision(),
+      archipelago(),
       fourDoors(),
       longMarch(),
       specialThree(),
@@ -470,11 +488,11 @@ std::vector<Level> mayhemLevels() {
       // On "Hold the line", with no blocker: the leader digs a pit by the hatch down to the steel,
       // where the crowd gathers, and one of them bashes out leftwards to the long walk home.
       variant("Dig in", {.releaseRate = 70, .trudgels = 50, .save = 47, .minutes = 4}, {.basher = 1, .digger = 1}),
-      mineField(),
-      bombSquad(),
+      meetInTheMiddle(),
+      demolition(),
       skyfall(),
       everythingAtOnce(),
-      digDeep(),
+      downTheShaft(),
       tightrope(),
       hotAndCold(),
       lastOrders(),

@@ -15,14 +15,15 @@ Level steelUnderfoot() {
                      [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over,
-// builds twice over the fire pit at x 400 and bashes the wall at x 560; a basher opens the pen.
-Level fireWalk() {
-  return courseLevel(
-      "Coals below", 1, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-      {.climber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(48).run(112).wall(48, 64).run(96).exit().run(832);
-      });
+// A fire pit and a wall before the exit. Solution: a blocker behind the leader holds the crowd while
+// the leader bridges the fire and bashes the wall; then one of the crowd builds a staircase over the
+// blocker's head and the crowd walks over it.
+Level coalsBelow() {
+  return courseLevel("Coals below", 1, {.releaseRate = 50, .trudgels = 40, .save = 35, .minutes = 4},
+                     {.blocker = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
+                       c.run(120).entrance(40).run(480).firePit(24).run(376).wall(32, 56).run(248).exit();
+                       c.run(304);
+                     });
 }
 
 // Down a steel works, right to left: the top floor is steel but for one soft patch and ends at a
@@ -55,12 +56,16 @@ Level waterHazard() {
       });
 }
 
-// Solution: a digger left of the first trap (x < 380) drops the crowd into the room and they walk to the exit.
-Level trapdoors() {
-  LevelBuilder b("Snapping floor", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.digger = 1});
-  b.shelf(0, 800, 96, 152);
-  b.entrance(150, 56).trap(400, 96).trap(480, 96, true).exit(700, 152);
+// A lake too wide to bridge, and beyond it a cliff down to a lower floor. Solution: a digger before
+// the lake goes down to the lower floor's level and there becomes a basher, whose tunnel runs under
+// the lake and out of the cliff face; a builder takes the crowd over the low wall before the exit.
+Level underTheLake() {
+  LevelBuilder b("Under the lake", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.builder = 1, .basher = 1, .digger = 1});
+  Course(b, 0, 96).run(500).pool(192).run(68);
+  Course(b, 760, 144).run(240).wall(32, 16).run(236).exit().run(268);
+  b.entrance(150, 56);
   return b.build();
 }
 
@@ -87,14 +92,15 @@ Level bashBuildBash() {
       });
 }
 
-// Solution: a blocker near the cliff at x 496, a miner between x 360 and 470, then a builder out of
-// the shallow pit at x 592.
-Level tunnelVision() {
-  LevelBuilder b("Tunnel vision", 2);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5})
-      .skills({.blocker = 1, .builder = 1, .miner = 1});
-  b.floor(0, 496, 56).block(480, 496, 48, 56).entrance(200, 32);
-  Course(b, 496, kFloor).run(96).pit(64).run(96).exit().run(848);
+// Three traps on a shelf over a long room: a wall and a step of steel in the room, the exit past them.
+// Solution: a digger before the first trap (the first few walk on to it before the hole is deep
+// enough to hold them); a basher for the wall below, two builders up the steel.
+Level underTheTraps() {
+  LevelBuilder b("Under the traps", 2);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 35, .minutes = 5})
+      .skills({.builder = 2, .basher = 1, .digger = 1});
+  b.shelf(0, 1240, 96, 152).block(640, 672, 112, 152).steel(960, 1008, 128, 152).floor(1008, 1240, 128);
+  b.entrance(160, 56).trap(400, 96).trap(520, 96, true).trap(640, 96).exit(1140, 128);
   return b.build();
 }
 
@@ -130,15 +136,15 @@ Level steelDoor() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd; one climber goes over, mines from x 380..480
-// out of the cliff and builds twice over the pool at x 608; a basher opens the pen.
-Level mindTheDrop() {
-  LevelBuilder b("Mind the drop", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6})
-      .skills({.climber = 1, .builder = 2, .basher = 1, .miner = 1});
-  b.floor(0, 512, 48).block(496, 512, 40, 48).block(240, 256, 8, 48).entrance(120, 24);
-  Course(b, 512, 120).run(96).pool(32).run(96).exit().run(864);
-  return b.build();
+// Arrows both ways on a plateau that ends in a cliff too high to fall: a tall wall that gives way only
+// rightwards, a lower one that gives way only leftwards. Solution: bash the first, build twice over
+// the second, mine out of the cliff face low enough (from x 1000..1120).
+Level arrowsBothWays() {
+  return courseLevel("Arrows both ways", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5},
+                     {.builder = 2, .basher = 1, .miner = 1}, 72, [](Course& c) {
+                       c.run(160).entrance(40, 40).run(320).oneWay(32, 40, true).run(288).oneWay(32, 24, false);
+                       c.run(328).step(80).run(208).exit().run(176);
+                     });
 }
 
 // The hatch drops the crowd into a walled cup hung in the air; below it, islands step up to the
@@ -164,24 +170,28 @@ Level trapAlley() {
   return b.build();
 }
 
-// Special ground: the hatch and the exit stand over the picture's middle; builders and bashers
-// make the way between them.
+// Special ground: a great stone head stands in the way. The hatch drops the crowd on a high ledge
+// whose right end falls too far. Solution: a blocker at that end sends the crowd down the ledges on
+// the left; a basher tunnels through the head at its foot and out of the back.
 Level specialOne() {
-  LevelBuilder b("Carved in stone", 0);
-  b.counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 6}).specialSet(1);
-  b.skills({.climber = 10, .floater = 10, .blocker = 4, .builder = 8, .basher = 6, .miner = 4, .digger = 4});
-  b.entrance(608, 104).exit(944, 144);
+  LevelBuilder b("The stone head", 0);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 37, .minutes = 4}).specialSet(1);
+  b.skills({.blocker = 1, .basher = 1}).entrance(549, 36).exit(1060, 144);
   return b.build();
 }
 
-// Solution: a blocker near x 260 keeps walkers from the left-hand drop; bash through the arrow
-// wall at x 560 (rightwards only), then build out of the shallow pit at x 720.
-Level oneWayOut() {
-  return courseLevel(
-      "One way out", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-      {.blocker = 1, .builder = 1, .basher = 1}, kFloor, [](Course& c) {
-        c.gap(240).run(160).entrance().run(160).oneWay(64, 64, true).run(96).pit(64).run(96).exit().run(720);
-      });
+// Steel underfoot up to a steel wall on soft ground, a shelf of steel over a room with one soft
+// patch, a steel step in the room. Solution: a miner just off the steel floor (x 486..499) goes under
+// the wall; a digger through the soft patch; a builder up the step.
+Level steelWorks() {
+  LevelBuilder b("Steel works", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 38, .minutes = 5})
+      .skills({.builder = 1, .miner = 1, .digger = 1});
+  b.floor(0, 516, 96).steel(0, 480, 96, 112).steel(500, 516, 32, 96).floor(516, 1000, 112);
+  b.block(1000, 1400, 112, 128).steel(1000, 1152, 112, 128).steel(1200, 1400, 112, 128);
+  b.block(1384, 1400, 80, 112).floor(1000, 1600, 152).steel(1250, 1282, 136, 152);
+  b.entrance(200, 56).exit(1450, 152);
+  return b.build();
 }
 
 // Five traps line a floor over a room; the floor is steel up to the first trap, and the exit
@@ -209,12 +219,16 @@ Level waterworks() {
   return b.build();
 }
 
-// Solution: bash the soft wall at x 400, keep clear of the steel plate; climb the steel stub at x 560.
-Level steelStub() {
-  return courseLevel("Steel lid", 1, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
-                     {.climber = 36, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(160).entrance().run(240).wall(80, 32).run(80).steelWall(16, 32).run(112).exit().run(912);
-                     });
+// A pit, a pillar under a long shelf, and three pools between stepping stones. Solution: at full
+// speed the leader bridges the pit before anyone else gets over, so the crowd waits in it; the
+// leader bashes the pillar and bridges the pools, then one of the crowd builds out of the pit.
+Level steppingStones() {
+  LevelBuilder b("Stepping stones", 4);
+  b.counters({.releaseRate = 99, .trudgels = 40, .save = 38, .minutes = 5}).skills({.builder = 5, .basher = 1});
+  Course(b, 0, kFloor).run(160).entrance().run(140).pit(24).run(76).wall(16, 88);
+  Course(b, 416, kFloor).run(64).pool(24).run(32).pool(24).run(32).pool(24).run(560).exit().run(360);
+  b.block(416, 880, 40, 48);
+  return b.build();
 }
 
 // The exit stands on an island ringed by fire, a crowd on either side behind a low wall: a soft
@@ -253,12 +267,16 @@ Level twoFloors() {
   return b.build();
 }
 
-// Solution: a blocker stops the walk to the fire at x 720; the crowd drops into the pit at x 160
-// and a builder walking left from its right half ramps out to the exit.
+// Played right to left on a shelf over a corridor: fire past the hatch, two traps on the way back, a
+// wall in the corridor below. Solution: a blocker before the fire turns the crowd; a digger before the
+// traps takes it down into the corridor, where a basher opens the wall to the exit.
 Level fireBehind() {
-  return courseLevel("Fire behind you", 4, {.releaseRate = 70, .trudgels = 50, .save = 46, .minutes = 5},
-                     {.blocker = 1, .builder = 1}, kFloor,
-                     [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
+  LevelBuilder b("Fire behind you", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 5})
+      .skills({.blocker = 1, .basher = 1, .digger = 1});
+  b.block(200, 1560, 96, 112).block(1560, 1600, 48, 152).floor(0, 1600, 152).block(600, 632, 112, 152);
+  b.fire(1500, 96).trap(1000, 96).trap(900, 96, true).entrance(1400, 56).exit(300, 152);
+  return b.build();
 }
 
 // A chimney: four shelves climb its inside, each a builder's staircase above the one below,
@@ -300,13 +318,18 @@ Level twoDoors() {
   return b.build();
 }
 
-// Solution: builders up the steps of steel: each 16-pixel steel step is bridged by one builder.
-Level steelStairs() {
-  return courseLevel(
-      "Steel stairs", 3, {.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 6}, {.blocker = 1, .builder = 4},
-      kFloor, [](Course& c) {
-        c.run(160).entrance().run(224).steelWall(32, 16).step(-16).steelWall(32, 16).step(-16).run(96).exit().run(1024);
-      });
+// A thin walkway walled at both ends over a walled-off room, a wide pit and one safe landing; beyond
+// them a wall and a pit before the exit. Solution: a bomber whose fuse runs out over the landing
+// (x 1028..1092) holes the walkway; a basher opens the wall, a builder takes the crowd out of the pit.
+Level bombsAway() {
+  LevelBuilder b("Bombs away", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 4})
+      .skills({.bomber = 1, .builder = 1, .basher = 1});
+  b.block(80, 1116, 72, 80).block(80, 96, 32, 72).block(1100, 1116, 32, 72);
+  b.floor(200, 760, kFloor).block(744, 760, 80, kFloor).floor(760, 1020, kFloor + 16).floor(1020, 1100, kFloor);
+  Course(b, 1100, kFloor).run(100).wall(32, 56).run(96).pit(64).run(96).exit().run(48);
+  b.entrance(300, 48);
+  return b.build();
 }
 
 // Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
@@ -321,12 +344,17 @@ Level specialTwo() {
   return b.build();
 }
 
-// Solution: dig through the soft patch at x 420..460 in the steel shelf; float down the deep room.
-Level softPatch() {
-  LevelBuilder b("Soft patch", 2);
-  b.counters({.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5}).skills({.floater = 40, .digger = 1});
-  b.shelf(0, 700, 48, 152);
-  b.steel(0, 416, 48, 64).steel(464, 700, 48, 64).entrance(200, 24).exit(560, 152);
+// Played right to left down three steps: a high plateau, a terrace too far below it, which turns into
+// a thin shelf over a cave with a wall on it that gives way only rightwards, and the floor with the
+// exit. Solution: a miner from x 1248..1368 comes out of the plateau low enough; a
+// digger through the shelf; a basher through the wall in the cave.
+Level cliffsAndCaves() {
+  LevelBuilder b("Cliffs and caves", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 5})
+      .skills({.basher = 1, .miner = 1, .digger = 1});
+  b.floor(1240, 1600, 32).block(1568, 1600, 0, 32).floor(1100, 1240, 96).block(800, 1100, 96, 112);
+  b.block(900, 916, 64, 96).oneWay(884, 64, true).floor(0, 1240, 152);
+  b.block(820, 852, 112, 152).entrance(1450, 8).exit(300, 152);
   return b.build();
 }
 
@@ -376,25 +404,18 @@ Level longHaul() {
   return b.build();
 }
 
-// Solution: steel underfoot, so bash through the arrow wall at x 320; a blocker at x 440 holds the
-// crowd while a builder climbs out of the pit at x 480; the fire pit at x 640 needs one more builder,
-// given in turn to the first over; a bomber frees the blocker at the end.
-Level finale() {
+// Two hatches: the left crowd is penned by a wall that gives way only rightwards, the right crowd
+// drops into a pit; beyond them a pool, a fire pit and a wall before the exit. Solution: the first
+// trudgel out of the right hatch gets a climber as it falls, climbs out of the pit, bridges the pool
+// and the fire pit and bashes the wall; then a builder takes the pit's crowd out, and a basher opens
+// the pen.
+Level taxingFinale() {
   LevelBuilder b("Taxing to the end", 2);
-  b.counters({.releaseRate = 70, .trudgels = 50, .save = 40, .minutes = 5})
-      .skills({.bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
-  Course(b, 0, kFloor)
-      .run(96)
-      .steelFloor(224)
-      .entrance(-160)
-      .oneWay(48, 64, true)
-      .run(112)
-      .pit(64)
-      .run(96)
-      .firePit(16)
-      .run(96)
-      .exit()
-      .run(848);
+  b.counters({.releaseRate = 70, .trudgels = 50, .save = 48, .minutes = 5})
+      .skills({.climber = 1, .builder = 4, .basher = 2});
+  Course(b, 0, kFloor).run(440).oneWay(32, 48, true).run(68).pit(64).run(96).pool(24).run(176).firePit(48);
+  Course(b, 948, kFloor).run(152).wall(32, 48).run(236).exit().run(168);
+  b.entrance(150, 88).entrance(572, 88);
   return b.build();
 }
 
@@ -402,11 +423,11 @@ Level finale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), fireWalk(),     arrows(),     waterHazard(),   trapdoors(),   hotGap(),
-      bashBuildBash(),  tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
-      trapAlley(),      specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
-      trapAndWall(),    twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
-      twoDoors(),       specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
+      steelUnderfoot(), coalsBelow(),    arrows(),         waterHazard(),   underTheLake(),   hotGap(),
+      bashBuildBash(),  underTheTraps(), wetFeet(),        steelDoor(),     arrowsBothWays(), fireAndStone(),
+      trapAlley(),      specialOne(),    steelWorks(),     underTheCap(),   waterworks(),     steppingStones(),
+      trapAndWall(),    twoFloors(),     fireBehind(),     gate(),          rampHill(),       bombsAway(),
+      twoDoors(),       specialTwo(),    cliffsAndCaves(), waterThenFire(), longHaul(),       taxingFinale(),
   };
 }
 

@@ -78,12 +78,15 @@ Level digRoom() {
   return b.build();
 }
 
-// Solution: a blocker near x 490 keeps the crowd off the cliff; they drop into the pit at x 96..160
-// and a builder walking left from its right half ramps up the rim.
-Level blockThenBuildBack() {
-  LevelBuilder b("Turn and bridge", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.blocker = 1, .builder = 2});
-  Course(b, 0, kFloor).run(32).exit().pit(64).run(352).entrance(-72);
+// Two ways home from a plateau: climb the tall wall on the right to the upper floor, or float down
+// the cliff on the left to the lower floor, whose wall must be bashed. Solution: there are not enough
+// climbers or floaters for everyone to go one way, so half of the crowd goes each way.
+Level splitUp() {
+  LevelBuilder b("Half and half", 0);
+  b.counters({.releaseRate = 40, .trudgels = 20, .save = 16, .minutes = 5})
+      .skills({.climber = 8, .floater = 8, .basher = 1});
+  b.floor(560, 1000, 72).block(1000, 1016, 24, 80).floor(1000, 1600, 80).floor(0, 560, 152);
+  b.block(320, 352, 104, 152).entrance(760, 32).exit(1400, 80).exit(160, 152);
   return b.build();
 }
 
@@ -109,11 +112,16 @@ Level bombThenBuild() {
   return b.build();
 }
 
-// Solution: climb the tall wall at x 400; give floaters before the drop of 104 pixels behind it.
-Level climbAndFloat() {
-  LevelBuilder b("Up, over, down", 3);
-  b.counters({.releaseRate = 50, .trudgels = 10, .save = 9, .minutes = 5}).skills({.climber = 10, .floater = 10});
-  b.floor(0, 416, kFloor).block(400, 416, 48, kFloor).floor(416, 1600, 152).entrance(200, 88).exit(560, 152);
+// Four islands high over a floor too far down to fall to. Solution: a blocker near x 370 holds the
+// crowd while the leader bridges the three gaps; a bomber then frees them. The floor has its own exit
+// for those who can float down.
+Level islands() {
+  LevelBuilder b("Island hopping", 3);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 27, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .builder = 3});
+  b.block(80, 96, 32, 96).block(96, 400, 80, 96).block(424, 700, 80, 96).block(724, 1000, 80, 96);
+  b.block(1024, 1400, 80, 96).floor(400, 1600, 152).block(900, 932, 104, 152);
+  b.entrance(200, 48).exit(1300, 80).exit(1480, 152);
   return b.build();
 }
 
@@ -125,31 +133,28 @@ Level blockThenMine() {
   return b.build();
 }
 
-// Solution: bash the wall at x 300, then dig through the shelf (x 600..760) into the room with the exit.
-Level bashThenDig() {
-  LevelBuilder b("Through and down", 0);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6}).skills({.basher = 2, .digger = 2});
-  b.floor(0, 600, 96).block(300, 348, 40, 96).block(600, 900, 96, 112).floor(600, 900, 152);
-  b.block(900, 916, 40, 152).entrance(150, 56).exit(820, 152);
+// A wall with a steel foot, too tall to build over, then a shelf over the room with the exit.
+// Solution: three builders in turn stack a staircase against the wall until a basher standing on it
+// is above the steel; a digger on the shelf.
+Level stackAndBash() {
+  LevelBuilder b("Above the steel", 1);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 29, .minutes = 6})
+      .skills({.builder = 3, .basher = 1, .digger = 1});
+  b.floor(0, 900, 96).steel(500, 532, 64, 96).block(500, 532, 24, 64).shelf(900, 1300, 96, 152);
+  b.entrance(200, 56).exit(1200, 152);
   return b.build();
 }
 
-// Solution: climb the wall at x 300, bash the thick wall at x 640 on the lower floor.
-Level climbThenBash() {
-  LevelBuilder b("Up and through", 1);
-  b.counters({.releaseRate = 60, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 30, .basher = 2});
-  Course(b, 0, kFloor)
-      .run(150)
-      .entrance()
-      .run(150)
-      .wall(16, 56)
-      .run(184)
-      .step(24)
-      .run(140)
-      .wall(64, 88)
-      .run(96)
-      .exit()
-      .run(796);
+// A ledge and a plateau above it, the ledge's face steel at the foot, a wall on the plateau up to the
+// sky, and a right face too high to fall. Solution: everyone climbs and gets a floater; a basher opens
+// the wall; those who turn back at the tunnel's end drop down the ledge and climb again.
+Level overThePlateau() {
+  LevelBuilder b("Over the plateau", 4);
+  b.counters({.releaseRate = 60, .trudgels = 30, .save = 29, .minutes = 5})
+      .skills({.climber = 30, .floater = 30, .basher = 1});
+  b.floor(0, 400, kFloor).floor(400, 480, 88).floor(480, 1100, 40).steel(400, 448, 96, kFloor);
+  b.block(750, 766, 0, 40);
+  b.floor(1100, 1600, kFloor).entrance(200, 88).exit(1400, kFloor);
   return b.build();
 }
 
@@ -188,12 +193,14 @@ std::vector<Level> trickyLevels() {
               {.climber = 30, .floater = 30, .builder = 3, .basher = 2}),
       variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("Careful now", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Under the traps": a miner goes under the first trap, climbers go up the steel.
+      variant("Careful now", {.releaseRate = 60, .trudgels = 30, .save = 24, .minutes = 5},
+              {.climber = 30, .basher = 2, .miner = 2}),
       variant("One step at a time", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("Keep them moving", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Arrows both ways": climb both walls, mine out of the cliff face.
+      variant("Keep them moving", {.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5},
+              {.climber = 25, .miner = 2}),
       variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       // On "Under the wall", slowly and with nothing to hold the crowd: the leader mines under the
@@ -207,35 +214,40 @@ std::vector<Level> trickyLevels() {
       variant(
           "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant(
-          "Mind how you go", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant(
-          "Almost a puzzle", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      // On "Meeting in the middle" with no miner: the right crowd is lost to the trap or the cliff; save
+      // the other two.
+      variant("Mind how you go", {.releaseRate = 60, .trudgels = 40, .save = 29, .minutes = 5},
+              {.builder = 2, .basher = 3}),
+      // On "Down the shaft" with no blocker: the right crowd drops into the closed room and bashes its
+      // way out to the left.
+      variant("Almost a puzzle", {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 6},
+              {.builder = 2, .basher = 3, .digger = 4}),
       blockThenBashBack(),
-      // On "Up and over": only half can climb, and half must be saved.
-      variant("Half a climb", {.releaseRate = 90, .trudgels = 40, .save = 20, .minutes = 3}, {.climber = 20}),
+      // On "Up and over" with nobody to climb: bash the thin wall, build up the low one and twice up the steel.
+      variant("No climbing allowed", {.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5},
+              {.builder = 3, .basher = 1}),
       // On "Mind the gap": one builder, everyone saved.
       variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
-      // On "Straight through": one basher, fast release.
-      variant("One shot tunnel", {.releaseRate = 90, .trudgels = 50, .save = 49, .minutes = 3}, {.basher = 1}),
+      // On "Bash your way home" with one basher: build over the low wall, mine through one of the others.
+      variant("One of each", {.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5},
+              {.builder = 1, .basher = 1, .miner = 1}),
       // On "Umbrellas out": umbrellas for a few. A miner between the steel and the cliff tunnels down
       // to where the drop is safe, and the crowd follows it.
       variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 40, .save = 36, .minutes = 4},
               {.floater = 4, .miner = 1}),
-      // On "Downhill all the way": one miner, from the right place.
-      variant("Pick your spot", {.releaseRate = 80, .trudgels = 40, .save = 39, .minutes = 4}, {.miner = 1}),
+      // On "Downhill all the way": one miner, from the right place, and a basher for the wall.
+      variant("Pick your spot", {.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 4},
+              {.basher = 1, .miner = 1}),
       twoBridges(),
       mineThenBuild(),
       digRoom(),
-      blockThenBuildBack(),
+      splitUp(),
       digAndFloat(),
       bombThenBuild(),
-      climbAndFloat(),
+      islands(),
       blockThenMine(),
-      bashThenDig(),
-      climbThenBash(),
+      stackAndBash(),
+      overThePlateau(),
       everythingSoFar(),
   };
 }
