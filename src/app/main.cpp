@@ -320,10 +320,7 @@ void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
   if (!appstate) return;
   std::unique_ptr<App> app(static_cast<App*>(appstate));
   if (app->frontend) {
-    app->config.rating = app->frontend->rating;
-    app->config.level = app->frontend->levelNumber;
-    app->config.music = app->frontend->audio.musicEnabled;
-    app->config.sfx = app->frontend->audio.sfxEnabled;
+    quib::keepSettings(*app->frontend, app->config);
     stopGame(*app);
   }
   if (app->configLoaded) saveSettings(*app);

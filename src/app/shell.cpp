@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/files.h"
+#include "frontend/frontend.h"
 #include "frontend/step.h"
 
 namespace quib {
@@ -69,6 +70,13 @@ ShellCommand routeEvent(const InputEvent& event, bool hasFrontend) {
     return ShellCommand::ToggleFullscreen;
   }
   return ShellCommand::ToFrontend;
+}
+
+void keepSettings(const Frontend& frontend, Config& config) {
+  config.rating = frontend.rating;
+  config.level = frontend.levelNumber;
+  config.music = frontend.audio.musicEnabled;
+  config.sfx = frontend.audio.sfxEnabled;
 }
 
 int dueSteps(uint64_t now, uint64_t& lastStep) {

@@ -8,6 +8,8 @@
 
 namespace quib {
 
+class Frontend;
+
 // What the command line asks for at start, apart from the settings.
 struct StartOptions {
   int32_t startRating = -1;  // -1: none given
@@ -31,6 +33,10 @@ enum class ShellCommand { Quit, OpenDialog, ToggleFullscreen, ToFrontend, Ignore
 // the folder dialog; with a frontend, Alt+Return toggles full screen and every
 // other event goes to the frontend.
 ShellCommand routeEvent(const InputEvent& event, bool hasFrontend);
+
+// Copies what the settings keep of a running game into them: the rating and
+// level selected and the two sound switches.
+void keepSettings(const Frontend& frontend, Config& config);
 
 // How many fixed steps are due at `now` (at most 4); advances `lastStep` by
 // them and drops a backlog of more than one second.
