@@ -24,14 +24,17 @@ function startOptions(params) {
 }
 
 // The largest whole number of device pixels per frame pixel that fits, or a
-// plain fit in a window smaller than the frame.
+// plain fit in a window smaller than the frame. Checked every frame: the
+// window, full screen, the zoom and the bar's wrapping all change it.
 function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
   const width = stage.clientWidth;
   const height = stage.clientHeight;
   const whole = Math.floor(Math.min((width * ratio) / FRAME_WIDTH, (height * ratio) / FRAME_HEIGHT));
   const scale = whole >= 1 ? whole / ratio : Math.min(width / FRAME_WIDTH, height / FRAME_HEIGHT);
-  canvas.style.width = `${FRAME_WIDTH * scale}px`;
+  const cssWidth = `${FRAME_WIDTH * scale}px`;
+  if (canvas.style.width === cssWidth) return;
+  canvas.style.width = cssWidth;
   canvas.style.height = `${FRAME_HEIGHT * scale}px`;
 }
 
@@ -97,8 +100,6 @@ async function main() {
   };
 
   fitCanvas();
-  window.addEventListener('resize', fitCanvas);
-  document.addEventListener('fullscreenchange', fitCanvas);
   shell.start(options.args, options.batch, options.freeData);
 
   window.quibrant = {
@@ -211,6 +212,7 @@ async function main() {
   });
 
   const frame = (time) => {
+    fitCanvas();
     shell.frame(time);
     blit();
     sound.pump();
