@@ -30,6 +30,22 @@ constexpr uint32_t rgbaFromXrgb(uint32_t pixel) {
   return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
 }
 
+// A JSON string of `text`.
+std::string quoted(const std::string& text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      json += ' ';
+    } else {
+      json += c;
+    }
+  }
+  return json + '"';
+}
+
 void removeFolder(const std::string& folder) {
   std::error_code error;
   fs::remove_all(folder, error);
@@ -60,8 +76,7 @@ void WebShell::start(const std::vector<std::string>& args, bool batch, bool free
 }
 
 std::unique_ptr<Frontend> WebShell::buildFrontend(const std::string& folder) {
-  auto frontend =
-      std::make_unique<Frontend>(folder, config_.rating, config_.level, FrontendSetup{folders_.prefDir()});
+  auto frontend = std::make_unique<Frontend>(folder, config_.rating, config_.level, FrontendSetup{folders_.prefDir()});
   frontend->audio.musicEnabled = config_.music;
   frontend->audio.sfxEnabled = config_.sfx;
   return frontend;
@@ -278,7 +293,7 @@ void WebShell::saveIfChanged() {
 std::string WebShell::stateJson() const {
   std::string json = "{\"running\":" + std::string(frontend_ ? "true" : "false");
   json += ",\"batch\":" + std::to_string(static_cast<int>(batch_));
-  json += ",\"data\":\"" + (frontend_ ? frontend_->dataDir : std::string()) + "\"";
+  json += ",\"data\":" + quoted(frontend_ ? frontend_->dataDir : std::string());
   if (frontend_) {
     const Frontend& f = *frontend_;
     const GameResult& r = f.result;
@@ -288,6 +303,7 @@ std::string WebShell::stateJson() const {
     json += ",\"music\":" + std::string(f.audio.musicEnabled ? "true" : "false");
     json += ",\"sfx\":" + std::string(f.audio.sfxEnabled ? "true" : "false");
     json += ",\"sound\":" + std::string(f.audio.sampleRate() > 0 ? "true" : "false");
+    json += ",\"soundError\":" + quoted(f.audio.driver ? f.audio.driver->error : std::string());
     json += ",\"result\":{\"total\":" + std::to_string(r.total) + ",\"saved\":" + std::to_string(r.saved) +
             ",\"needed\":" + std::to_string(r.neededPercent) + ",\"percent\":" + std::to_string(r.savedPercent) +
             ",\"passed\":" + (r.passed ? "1" : "0") + ",\"timeup\":" + (r.timeUp ? "1" : "0") + "}";

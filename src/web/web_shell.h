@@ -20,7 +20,7 @@ namespace quib {
 
 // Where the page keeps things in the module's file system.
 struct WebFolders {
-  std::string freeData = "/free";  // the free data set, shipped with the page
+  std::string freeData = "/free";    // the free data set, shipped with the page
   std::string persist = "/persist";  // kept in IndexedDB by the page
 
   // The preference folder (settings, last.lrp, whatever the frontend keeps).

@@ -43,8 +43,12 @@ async function openBrowser() {
 
 // A page of the game, loaded and running (or done with batch mode); its
 // console errors and uncaught exceptions collect in page.problems.
+// Each page has a browser context of its own, so nothing it keeps in
+// IndexedDB reaches the next; closing the page ends its context.
 async function openPage(session, query = '') {
-  const page = await session.browser.newPage();
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.close = () => context.close();
   page.problems = [];
   page.on('console', (message) => message.type() === 'error' && page.problems.push(message.text()));
   page.on('pageerror', (error) => page.problems.push(error.message));
@@ -189,6 +193,6 @@ async function clickFrame(page, x, y, options = {}) {
 }
 
 module.exports = {
-  freeData, native, site, scratch, openBrowser, openPage, load, nextFrames, state, canvasPixels, bmpPixels, runDesktop,
+  root, freeData, native, site, scratch, openBrowser, openPage, load, nextFrames, state, canvasPixels, bmpPixels, runDesktop,
   desktopShot, firstDifference, kit, dataFolder, filesOf, chooseFiles, nextMessage, dismissMessage, clickFrame,
 };
