@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal
-# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; then
-# runs each fuzz target briefly, so that a crash on a seed or a quick find
-# fails the script.
+# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; runs
+# the browser edition's tests in a real browser; then runs each fuzz target
+# briefly, so that a crash on a seed or a quick find fails the script.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -26,6 +26,8 @@ echo "== formatting"
 bash scripts/format.sh --check
 echo "== tests"
 run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
+echo "== the browser edition in Debian's chromium, against the desktop build above"
+QUIB_JOBS=$jobs QUIB_NATIVE_BUILD="$root/build" bash scripts/web.sh --test
 echo "== the SDL-free rooms and the kit, built with no SDL to be found"
 cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
 cmake --build build-nosdl -j "$jobs"

@@ -113,7 +113,7 @@ case $mode in
     fi
     export QUIB_SITE=$root/build-web/site QUIB_FREE_DATA=$root/build-web/free-data QUIB_NATIVE_BUILD=$native
     if [ "$mode" = test ]; then
-      node --test --test-concurrency="$jobs" web/test/*.test.js
+      node --test --test-reporter=spec --test-concurrency="$jobs" web/test/*.test.js
     else
       node web/test/figures.js
     fi ;;

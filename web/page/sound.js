@@ -79,7 +79,7 @@ export class Sound {
   stats() {
     if (!this.node) return Promise.resolve({ underruns: 0, quanta: 0, queued: 0, started: false });
     return new Promise((resolve) => {
-      this.node.port.onmessage = (event) => resolve({ ...event.data, started: true });
+      this.node.port.onmessage = (event) => resolve({ ...event.data, started: true, rate: this.context.sampleRate });
       this.node.port.postMessage({ stats: true });
     });
   }

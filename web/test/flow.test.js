@@ -121,3 +121,21 @@ test('the last level\'s replay can be downloaded and is a replay of that level',
   assert.match(h.kit('verify', h.freeData, file), /^total \d+ saved/);
   await page.close();
 });
+
+test('a tap works as a click and three fingers on the play field end the level', async () => {
+  const page = await h.openPage(session);
+  const sign = await h.pagePoint(page, 128, 175);
+  await page.touchscreen.tap(sign.x, sign.y);
+  await screenIs(page, Screen.Preview);
+  await page.touchscreen.tap(sign.x, sign.y);
+  await screenIs(page, Screen.Playing);
+  const fingers = [];
+  for (const x of [200, 300, 400]) {
+    const point = await h.pagePoint(page, x, 150);
+    fingers.push(await page.touchscreen.touchStart(point.x, point.y));
+  }
+  await screenIs(page, Screen.Result);
+  for (const finger of fingers.reverse()) await finger.end();
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});

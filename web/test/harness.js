@@ -194,5 +194,6 @@ async function clickFrame(page, x, y, options = {}) {
 
 module.exports = {
   root, freeData, native, site, scratch, openBrowser, openPage, load, nextFrames, state, canvasPixels, bmpPixels, runDesktop,
-  desktopShot, firstDifference, kit, dataFolder, filesOf, chooseFiles, nextMessage, dismissMessage, clickFrame,
+  desktopShot, firstDifference, kit, dataFolder, filesOf, chooseFiles, nextMessage, dismissMessage, pagePoint,
+  clickFrame,
 };
