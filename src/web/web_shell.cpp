@@ -234,6 +234,7 @@ bool WebShell::openFolder(const std::string& folder) {
 }
 
 void WebShell::useFreeData() {
+  if (frontend_ && folderInUse() == folders_.freeData) return;
   saveIfChanged();
   const std::string previous = folderInUse();
   try {

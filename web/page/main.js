@@ -124,7 +124,7 @@ async function main() {
     pick.catch((error) => error.name !== 'AbortError' && messages.show(String(error.message || error)));
   };
   const send = (type, event) => {
-    if (type === EventType.KeyDown || type === EventType.ButtonDown) sound.start();
+    if ([EventType.KeyDown, EventType.ButtonDown, EventType.ButtonUp].includes(type)) sound.wake();
     const command = shell.event(type, event);
     if (command === PageCommand.OpenFolder) openFolder();
     if (command === PageCommand.ToggleFullscreen) toggleFullscreen();
@@ -162,7 +162,7 @@ async function main() {
   const barButton = (id, action) =>
     $(id).addEventListener('click', (event) => {
       event.currentTarget.blur();
-      sound.start();
+      sound.wake();
       action();
     });
   const afterImport = (work) =>
@@ -182,6 +182,7 @@ async function main() {
         const button = document.createElement('button');
         button.textContent = path.slice(path.lastIndexOf('/') + 1);
         button.addEventListener('click', () => {
+          button.blur();
           folders.download(path);
           list.hidden = true;
         });

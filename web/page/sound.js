@@ -1,7 +1,7 @@
 // Music and effects through Web Audio. The driver runs on the page's own
 // thread, as the game does: each animation frame makes the samples that keep
 // the worklet LEAD seconds ahead of the context's clock and sends them over.
-// Browsers start sound only after a key or a click, so start() waits for one.
+// Browsers start sound only after a key or a click, so wake() waits for one.
 
 const LEAD = 0.1;
 const MAX_REQUEST = 1 << 15;
@@ -16,9 +16,13 @@ export class Sound {
     this.sent = 0;
   }
 
-  // From a key or click handler: browsers allow sound from there on.
-  start() {
-    if (this.context) return;
+  // From a key, click or touch handler: browsers allow sound from there on
+  // (for a touch, only once the finger is lifted).
+  wake() {
+    if (this.context) {
+      if (this.context.state === 'suspended' && !document.hidden) this.context.resume();
+      return;
+    }
     try {
       // The driver's own rate where the browser offers it: the browser's
       // resampler is then the one that meets the device.
@@ -26,13 +30,16 @@ export class Sound {
     } catch {
       this.context = new AudioContext({ latencyHint: 'interactive' });
     }
-    this.context.audioWorklet.addModule('sound-worklet.js').then(() => {
-      this.node = new AudioWorkletNode(this.context, 'quibrant-sound', {
-        numberOfInputs: 0,
-        outputChannelCount: [1],
-      });
-      this.node.connect(this.context.destination);
-    });
+    this.context.audioWorklet
+      .addModule('sound-worklet.js')
+      .then(() => {
+        this.node = new AudioWorkletNode(this.context, 'quibrant-sound', {
+          numberOfInputs: 0,
+          outputChannelCount: [1],
+        });
+        this.node.connect(this.context.destination);
+      })
+      .catch((error) => console.warn('Quibrant plays without sound:', error));
   }
 
   // Once per animation frame.

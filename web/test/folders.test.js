@@ -24,9 +24,12 @@ function desktopMessage(folder, options = []) {
   return stderr.split('\n').find((line) => /dat|folder|could not/.test(line));
 }
 
-test('the free data set given as files plays from the copy, and a reload keeps it and the settings', async () => {
+test('the free data set given as files in capitals plays from the copy, and a reload keeps it and the settings', async () => {
+  const folder = h.dataFolder('capitals', (folder) => {
+    for (const name of fs.readdirSync(folder)) fs.renameSync(path.join(folder, name), path.join(folder, name.toUpperCase()));
+  });
   const page = await h.openPage(session);
-  await h.chooseFiles(page, h.filesOf(h.freeData));
+  await h.chooseFiles(page, h.filesOf(folder));
   await page.waitForFunction(() => window.quibrant.state().data.startsWith('/persist/'));
   assert.equal((await h.state(page)).screen, Screen.Menu);
   await page.keyboard.press('F3');  // music off
