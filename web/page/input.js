@@ -50,8 +50,11 @@ function gameOnly(event, key) {
 
 const BUTTONS = [1, 2, 3];  // DOM's main, middle and secondary buttons as the game's
 
-// Wheel movement that makes one step of the game's wheel.
-const WHEEL_STEP = { 0: 50, 1: 3, 2: 1 };
+// A mouse gives one wheel event per notch, of 3 lines, or of 50 to 120
+// pixels depending on the system; a touchpad gives many small ones, which
+// make a step per 100 pixels.
+const NOTCH_PIXELS = 40;
+const TOUCHPAD_STEP_PIXELS = 100;
 
 export function attachInput({ stage, canvas, send, blocked }) {
   const framePoint = (event) => {
@@ -110,13 +113,16 @@ export function attachInput({ stage, canvas, send, blocked }) {
     'wheel',
     (event) => {
       event.preventDefault();
-      if (blocked(event)) return;
-      wheel -= event.deltaY / WHEEL_STEP[event.deltaMode];
-      while (Math.abs(wheel) >= 1) {
-        const step = Math.sign(wheel);
-        wheel -= step;
-        pointer(EventType.Wheel, event, { wheel: step });
+      if (blocked(event) || !event.deltaY) return;
+      if (event.deltaMode !== 0 || Math.abs(event.deltaY) >= NOTCH_PIXELS) {
+        wheel = 0;
+        pointer(EventType.Wheel, event, { wheel: -Math.sign(event.deltaY) });
+        return;
       }
+      wheel -= event.deltaY;
+      if (Math.abs(wheel) < TOUCHPAD_STEP_PIXELS) return;
+      pointer(EventType.Wheel, event, { wheel: Math.sign(wheel) });
+      wheel = 0;
     },
     { passive: false },
   );

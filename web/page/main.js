@@ -192,6 +192,9 @@ async function main() {
     if (!list.children.length) list.textContent = 'No replay yet: play a level first.';
     list.hidden = !list.hidden;
   });
+  document.addEventListener('pointerdown', (event) => {
+    if (!event.target.closest('.menu')) $('replay-list').hidden = true;
+  });
   const onFiles = (id, take) =>
     $(id).addEventListener('change', (event) => {
       const input = event.currentTarget;

@@ -139,3 +139,30 @@ test('a tap works as a click and three fingers on the play field end the level',
   assert.deepEqual(page.problems, []);
   await page.close();
 });
+
+test('one notch of the wheel, or a touchpad\'s 100 pixels, is one skill to the side', async () => {
+  const page = await h.openPage(session);
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Enter');
+  await screenIs(page, Screen.Playing);
+  await page.keyboard.press('4');
+  const middle = await h.pagePoint(page, 320, 150);
+  await page.mouse.move(middle.x, middle.y);
+  const skillAfter = async (deltas) => {
+    for (const deltaY of deltas) await page.mouse.wheel({ deltaY });
+    await h.nextFrames(page, 1);
+    return (await h.state(page)).skill;
+  };
+  // [wheel movements, the skill after them], from skill 3; away from the
+  // player is the skill to the left
+  const cases = [
+    [[-120], 2],
+    [[120], 3],
+    [[53], 4],
+    [[-53], 3],
+    [[-10, -10, -10, -10, -10, -10, -10, -10, -10], 3],
+    [[-10], 2],
+  ];
+  for (const [deltas, skill] of cases) assert.equal(await skillAfter(deltas), skill, `after ${deltas}`);
+  await page.close();
+});
