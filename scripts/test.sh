@@ -27,7 +27,7 @@ bash scripts/format.sh --check
 echo "== tests"
 run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
 echo "== the browser edition in Debian's chromium, against the desktop build above"
-QUIB_JOBS=$jobs QUIB_NATIVE_BUILD="$root/build" bash scripts/web.sh --test
+QUIB_JOBS=$jobs QUIB_NATIVE_BUILD="$root/build" QUIB_WEB_KIT="$root/build/bin/quibrant-kit" bash scripts/web.sh --test
 echo "== the SDL-free rooms and the kit, built with no SDL to be found"
 cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
 cmake --build build-nosdl -j "$jobs"

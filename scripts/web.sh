@@ -6,6 +6,9 @@
 #        scripts/web.sh --test       build, then run the browser tests in Debian's chromium
 #                                    (they compare with the desktop build in build/)
 #        scripts/web.sh --figures    build, then measure load time, sizes, step time and sound
+# QUIB_WEB_KIT=PATH makes the free data set with that quibrant-kit (built for
+# this machine) rather than building the kit for the browser too; QUIB_JOBS
+# caps the build's jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -78,9 +81,11 @@ have_emscripten() {
 build() {
   local opl
   opl=$(chip_core)
+  # QUIB_WEB_KIT: a kit already built for this machine makes the free data
+  # set, and the kit is not built for the browser as well.
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF \
-    -DQUIB_BENCH=OFF -DQUIB_OPL_PREFIX="$opl" >/dev/null
-  cmake --build build-web -j "$jobs"
+    -DQUIB_BENCH=OFF -DQUIB_OPL_PREFIX="$opl" -DQUIB_WEB_KIT="${QUIB_WEB_KIT:-}" >/dev/null
+  cmake --build build-web -j "$jobs" --target quibrant-web
   say "built: build-web/site/ ($(du -sb build-web/site | cut -f1) bytes)"
 }
 

@@ -22,7 +22,7 @@ function serve(root, port) {
     const url = new URL(request.url, 'http://localhost');
     const name = url.pathname === '/' ? '/index.html' : decodeURIComponent(url.pathname);
     const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root + path.sep) || request.method !== 'GET') {
+    if (!file.startsWith(root + path.sep) || !['GET', 'HEAD'].includes(request.method)) {
       response.writeHead(404).end();
       return;
     }
@@ -42,7 +42,8 @@ function serve(root, port) {
       headers['Content-Type'] = TYPES[path.extname(file)] || 'application/octet-stream';
       headers['Content-Length'] = stat.size;
       response.writeHead(200, headers);
-      fs.createReadStream(file).pipe(response);
+      if (request.method === 'HEAD') response.end();
+      else fs.createReadStream(file).pipe(response);
     });
   });
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));

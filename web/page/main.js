@@ -91,6 +91,7 @@ async function main() {
   const showMessages = () => {
     for (let text = shell.nextMessage(); text !== null; text = shell.nextMessage()) messages.show(text);
     const prompt = shell.prompt();
+    if ($('prompt').textContent === prompt) return;
     $('prompt').hidden = !prompt;
     $('prompt').textContent = prompt;
   };

@@ -91,10 +91,14 @@ test('sound starts with the first key and plays the level music', async () => {
   await page.keyboard.press('Enter');
   await page.keyboard.press('Enter');
   await screenIs(page, Screen.Playing);
-  await page.waitForFunction(async () => (await window.quibrant.audio()).loud > 0, { timeout: 10000 });
-  const audio = await page.evaluate(() => window.quibrant.audio());
-  assert.equal(audio.started, true);
-  assert.ok(audio.quanta > 0, 'the worklet plays');
+  // Samples that are not silence, made and played by the worklet.
+  await page.waitForFunction(
+    async () => {
+      const audio = await window.quibrant.audio();
+      return audio.loud > 0 && audio.quanta > 0;
+    },
+    { timeout: 10000 },
+  );
   await page.close();
 });
 
