@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/deps.sh
 . scripts/env.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${QUIB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 run_suite() {
   local dir=$1
