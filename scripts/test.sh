@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal
-# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; builds
-# the Windows edition and runs it under wine against the Linux programs; then
-# runs each fuzz target briefly, so that a crash on a seed or a quick find
-# fails the script.
+# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; runs
+# the browser edition's tests in a real browser; builds the Windows edition
+# and runs it under wine against the Linux programs; then runs each fuzz
+# target briefly, so that a crash on a seed or a quick find fails the script.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/deps.sh
 . scripts/env.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${QUIB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 run_suite() {
   local dir=$1
@@ -27,9 +27,16 @@ echo "== formatting"
 bash scripts/format.sh --check
 echo "== tests"
 run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
-echo "== the SDL-free rooms and the kit, built with no SDL to be found"
-cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
-cmake --build build-nosdl -j "$jobs"
+echo "== the browser edition in Debian's chromium, against the desktop build above"
+rm -rf build-web/site
+QUIB_JOBS=$jobs QUIB_NATIVE_BUILD="$root/build" QUIB_WEB_KIT="$root/build/bin/quibrant-kit" bash scripts/web.sh --test
+# The browser build compiles every room but the desktop shell with no SDL
+# anywhere; where it could not run, a native build without SDL proves it.
+if [ ! -d build-web/site ]; then
+  echo "== the SDL-free rooms and the kit, built with no SDL to be found"
+  cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
+  cmake --build build-nosdl -j "$jobs"
+fi
 echo "== the Windows edition, cross-built and compared with the Linux programs under wine"
 bash scripts/windows.sh
 bash tests/windows/wine_test.sh build build-windows

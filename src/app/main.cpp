@@ -99,16 +99,6 @@ quib::DateTime localNow() {
   return {t.year, t.month, t.day, t.hour, t.minute, t.second};
 }
 
-// What the settings keep of the running game, taken over from it.
-void keepFrontendState(App& app) {
-  const Frontend& f = *app.frontend;
-  app.config.rating = f.rating;
-  app.config.level = f.levelNumber;
-  app.config.music = f.audio.musicEnabled;
-  app.config.sfx = f.audio.sfxEnabled;
-  quib::keepOptions(f.options, app.config);
-}
-
 // SDL ignores a new size in full screen: the window takes it when full screen ends.
 void setWindowScale(App& app, int scale) {
   app.config.scale = scale;
@@ -173,7 +163,7 @@ bool startGame(App& app);
 // folder, or, should that fail, goes on with the one it had.
 void switchDataFolder(App& app, const std::string& folder) {
   if (folder == app.config.data) return;
-  keepFrontendState(app);
+  quib::keepSettings(*app.frontend, app.config);
   const std::string previous = app.config.data;
   const bool previousInstalled = app.installedData;
   app.config.data = folder;
@@ -449,7 +439,7 @@ void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
   if (!appstate) return;
   std::unique_ptr<App> app(static_cast<App*>(appstate));
   if (app->frontend) {
-    keepFrontendState(*app);
+    quib::keepSettings(*app->frontend, app->config);
     stopGame(*app);
   }
   if (app->configLoaded) saveSettings(*app);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/files.h"
+#include "frontend/frontend.h"
 #include "frontend/step.h"
 
 namespace quib {
@@ -125,6 +126,14 @@ void keepOptions(const Options& options, Config& config) {
   config.assignPaused = options.assignWhilePaused;
   config.largeCursor = options.largeCursor;
   config.outlinedCursor = options.outlinedCursor;
+}
+
+void keepSettings(const Frontend& frontend, Config& config) {
+  config.rating = frontend.rating;
+  config.level = frontend.levelNumber;
+  config.music = frontend.audio.musicEnabled;
+  config.sfx = frontend.audio.sfxEnabled;
+  keepOptions(frontend.options, config);
 }
 
 int dueSteps(uint64_t now, uint64_t& lastStep) {

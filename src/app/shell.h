@@ -9,6 +9,8 @@
 
 namespace quib {
 
+class Frontend;
+
 // What the command line asks for at start, apart from the settings.
 struct StartOptions {
   int32_t startRating = -1;  // -1: none given
@@ -45,6 +47,10 @@ ShellCommand routeEvent(const InputEvent& event, bool hasFrontend);
 // The options screen's settings as the settings file keeps them, and back.
 Options optionsFrom(const Config& config);
 void keepOptions(const Options& options, Config& config);
+
+// Copies what the settings keep of a running game into them: the rating and
+// level selected, the two sound switches and the options.
+void keepSettings(const Frontend& frontend, Config& config);
 
 // How many fixed steps are due at `now` (at most 4); advances `lastStep` by
 // them and drops a backlog of more than one second.
