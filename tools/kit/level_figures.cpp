@@ -20,8 +20,8 @@ constexpr int kExitEffect = 1;
 constexpr int kFirstInertSlot = 16;
 
 std::string solutionFile(const std::string& solutionsDir, int rating, int number) {
-  return joinPath(solutionsDir, std::to_string(rating) + "-" + (number < 10 ? "0" : "") + std::to_string(number) +
-                                    ".lrp");
+  return joinPath(solutionsDir,
+                  std::to_string(rating) + "-" + (number < 10 ? "0" : "") + std::to_string(number) + ".lrp");
 }
 
 bool readReplay(const std::string& path, Replay& replay) {
@@ -62,8 +62,9 @@ void countTerrainColumns(const Game& game, LevelFigures& f) {
   for (int x = 0; x < game.terrain.width; ++x) {
     bool any = false;
     for (int y = 0; y < game.terrain.height && !any; ++y)
-      any = game.terrain.pixels[static_cast<size_t>(y) * static_cast<size_t>(game.terrain.width) +
-                                static_cast<size_t>(x)] != 255;
+      any =
+          game.terrain
+              .pixels[static_cast<size_t>(y) * static_cast<size_t>(game.terrain.width) + static_cast<size_t>(x)] != 255;
     if (!any) continue;
     ++f.terrainColumns;
     if (x < f.spanLow || x > f.spanHigh) ++f.columnsOutsideSpan;
@@ -78,7 +79,8 @@ void playSolution(const LevelWorld& world, const Replay& replay, LevelFigures& f
   f.saved = result.saved;
   f.passed = result.passed;
   f.ticks = replay.frames;
-  for (int s = 0; s < kSkillCount; ++s) f.used[static_cast<size_t>(s)] = f.given[static_cast<size_t>(s)] - game->skills[static_cast<size_t>(s)];
+  for (int s = 0; s < kSkillCount; ++s)
+    f.used[static_cast<size_t>(s)] = f.given[static_cast<size_t>(s)] - game->skills[static_cast<size_t>(s)];
 }
 
 void playIdle(const LevelWorld& world, LevelFigures& f) {

@@ -79,9 +79,9 @@ void printLevel(const LevelFigures& f) {
   if (f.idlePassed) notes += "  WON WITHOUT INPUT";
   if (f.hasReplay && mostlyScenery(f)) notes += "  MOSTLY SCENERY";
   std::printf("%-10s %-5s %-32s %5d %-15s %-15s %10s %4d %12s %+6d %+6d %6d %4d  %s%s\n", levelName(f).c_str(), slot,
-              f.title.c_str(), f.span(), joined(f.hatches).c_str(), joined(f.exits).c_str(), skills,
-              f.distinctSkills(), saved, f.saved - f.save, f.givenTotal() - f.usedTotal(), f.ticks, f.idleSaved,
-              planText(f.used).c_str(), notes.c_str());
+              f.title.c_str(), f.span(), joined(f.hatches).c_str(), joined(f.exits).c_str(), skills, f.distinctSkills(),
+              saved, f.saved - f.save, f.givenTotal() - f.usedTotal(), f.ticks, f.idleSaved, planText(f.used).c_str(),
+              notes.c_str());
 }
 
 double median(std::vector<int> values) {
@@ -128,17 +128,19 @@ void printTargets(const std::vector<LevelFigures>& levels, const Targets& t) {
   std::vector<int> spans;
   for (const LevelFigures& f : levels) spans.push_back(f.span());
   printTarget("median x-span covered", median(spans), true, kMedianSpan);
-  printTarget("levels mostly unvisited scenery", countIf(levels, [](const LevelFigures& f) {
-                return f.hasReplay && mostlyScenery(f);
-              }),
-              false, 0);
-  printTarget("levels with an exit in the right half", countIf(levels, [](const LevelFigures& f) {
-                return std::any_of(f.exits.begin(), f.exits.end(), [](int x) { return x >= kRightHalf; });
-              }),
+  printTarget("levels mostly unvisited scenery",
+              countIf(levels, [](const LevelFigures& f) { return f.hasReplay && mostlyScenery(f); }), false, 0);
+  printTarget("levels with an exit in the right half",
+              countIf(levels,
+                      [](const LevelFigures& f) {
+                        return std::any_of(f.exits.begin(), f.exits.end(), [](int x) { return x >= kRightHalf; });
+                      }),
               true, t.rightExits);
-  printTarget("levels with a hatch right of x 400", countIf(levels, [](const LevelFigures& f) {
-                return std::any_of(f.hatches.begin(), f.hatches.end(), [](int x) { return x > kHatchRightOf; });
-              }),
+  printTarget("levels with a hatch right of x 400",
+              countIf(levels,
+                      [](const LevelFigures& f) {
+                        return std::any_of(f.hatches.begin(), f.hatches.end(), [](int x) { return x > kHatchRightOf; });
+                      }),
               true, t.rightHatches);
   printTarget("levels with more than one hatch",
               countIf(levels, [](const LevelFigures& f) { return f.hatches.size() > 1; }), true, t.manyHatches);
@@ -152,8 +154,7 @@ void printTargets(const std::vector<LevelFigures>& levels, const Targets& t) {
     sets[{f.given, {f.save, f.trudgels}}].push_back(&f);
     if (f.hasReplay) plans[f.used].push_back(&f);
   }
-  printTarget("most levels sharing (skills, save count, trudgels)", largestGroup(sets), false,
-              t.setUses);
+  printTarget("most levels sharing (skills, save count, trudgels)", largestGroup(sets), false, t.setUses);
   listCrowdedGroups("a set", sets, t.setUses);
   printTarget("most levels sharing one solution plan", largestGroup(plans), false, t.planUses);
   listCrowdedGroups("a plan", plans, t.planUses);
@@ -166,10 +167,10 @@ void printTargets(const std::vector<LevelFigures>& levels, const Targets& t) {
     const std::string what = std::string("median distinct skills a solution needs, ") + ratingName(r);
     printTarget(what.c_str(), median(distinct), true, kMedianSkills[r]);
   }
-  printTarget("levels won without input", countIf(levels, [](const LevelFigures& f) { return f.idlePassed; }),
+  printTarget("levels won without input", countIf(levels, [](const LevelFigures& f) { return f.idlePassed; }), false,
+              0);
+  printTarget("levels without a passing solution", countIf(levels, [](const LevelFigures& f) { return !solved(f); }),
               false, 0);
-  printTarget("levels without a passing solution",
-              countIf(levels, [](const LevelFigures& f) { return !solved(f); }), false, 0);
 }
 
 }  // namespace
