@@ -64,15 +64,16 @@ TEST(LevelBuilder, LeftwardCourseMirrorsTheRightwardOne) {
 }
 
 TEST(LevelBuilder, CarveCutsItsRectangleOutOfEarlierRock) {
-  const Level level = LevelBuilder("Carved", 0).block(0, 256, 40, 120).carve(56, 88, 48, 120).block(64, 80, 100, 108).build();
+  const Level level =
+      LevelBuilder("Carved", 0).block(0, 256, 40, 120).carve(56, 88, 48, 120).block(64, 80, 100, 108).build();
   const PixelMask m = solidMask(level);
   const struct {
     int x, y;
     bool solid;
   } cases[] = {
-      {55, 60, true},  {56, 60, false}, {87, 60, false}, {88, 60, true},  // the shaft's walls
-      {70, 47, true},  {70, 48, false}, {70, 119, false},                 // its roof, open to the bottom
-      {70, 104, true},                                                    // rock laid after the cut stays
+      {55, 60, true},  {56, 60, false}, {87, 60, false},  {88, 60, true},  // the shaft's walls
+      {70, 47, true},  {70, 48, false}, {70, 119, false},                  // its roof, open to the bottom
+      {70, 104, true},                                                     // rock laid after the cut stays
   };
   for (const auto& c : cases) EXPECT_EQ(m.at(c.x, c.y), c.solid) << c.x << "," << c.y;
 }

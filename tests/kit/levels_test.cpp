@@ -180,7 +180,7 @@ constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
     {"c",  "f",   "b",   "k",  "u",  "s", "m",  "d",   "cf", "cus", "cs", "ku", "us",  "cus", "s",
      "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cus", "us",  "usd"},
     {"cu", "us", "cusm", "us", "kum", "sd", "cusm", "u",  "d",  "ks", "u",  "kum", "d",  "ks", "c",
-     "u",  "s",  "f",    "m",  "cus", "um", "d",    "ku", "fd", "bu", "cf", "km",  "sd", "cs", "cus"},
+     "us", "s",  "f",    "m",  "cus", "um", "d",    "ku", "fd", "bu", "cf", "km",  "sd", "cs", "cus"},
     {"s", "cus", "cs", "cus", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd",  "",     "kus",
      "m", "cus", "cs", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",     "fd",  "cus", "cusm", "bkus"},
     {"cus",  "ks", "us",  "kmd", "cus", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",

@@ -1,7 +1,7 @@
 // "Fun": one skill at a time, then gentle pairs. Most of the later levels
 // play on the ground of a harder level with skills to spare.
 
-#include "kit/freedata/level_builder.h"
+#include "kit/freedata/course.h"
 #include "kit/freedata/level_designs.h"
 
 namespace quib {
@@ -33,21 +33,30 @@ Level floaters() {
       .build();
 }
 
-// Solution: bomb one trudgel on the thin ledge; the rest drop through the hole to the exit below.
-Level bombers() {
-  return LevelBuilder("Make a hole", 2)
-      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
-      .skills({.bomber = 5})
-      .floor(0, 1600, kFloor)
-      .block(144, 160, 24, kFloor)
-      .block(368, 384, 24, kFloor)
-      .piece(160, 80, 9)
-      .piece(224, 80, 9)
-      .piece(288, 80, 9)
-      .piece(352, 80, 8)
-      .entrance(240, 54)
-      .exit(320, kFloor)
-      .build();
+// Played right to left: the crowd walks from the hatch at x 1480 over the hills to the thin floor
+// at x 200..420 and paces to and fro above the exit's cave. Solution: one bomber on the thin floor.
+Level thinFloor() {
+  LevelBuilder b("Knock knock", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5}).skills({.bomber = 3});
+  b.block(1584, 1600, 56, 96).block(160, 200, 48, 104);
+  Course(b, 1600, 96, -1)
+      .run(200)
+      .entrance(120, 40)
+      .run(64)
+      .step(-4)
+      .run(128)
+      .step(-4)
+      .run(160)
+      .step(4)
+      .run(96)
+      .step(4)
+      .run(140)
+      .step(-3)
+      .run(100)
+      .step(3)
+      .run(352);
+  b.block(200, 420, 96, 104).floor(0, 420, 144).exit(96, 144);
+  return b.build();
 }
 
 // Solution: a blocker near x 760 turns the crowd back before the cliff at 800; they walk left to the exit.
@@ -61,18 +70,18 @@ Level blockers() {
       .build();
 }
 
-// Solution: the crowd drops into the shallow pit at x 400; a builder walking right in its left
-// half (x 400..430) lays a ramp up the 16-pixel rim.
-Level builders() {
-  return LevelBuilder("Mind the gap", 4)
-      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
-      .skills({.builder = 10})
-      .floor(0, 400, kFloor)
-      .floor(400, 464, kFloor + 16)
-      .floor(464, 1600, kFloor)
-      .entrance(220, 88)
-      .exit(600, kFloor)
-      .build();
+// Five pits across the whole width, from the hatch at x 80 to the exit at x 1456. Each pit holds
+// the crowd safely. Solution: a builder near the right-hand wall of each pit (x 20..24 before it)
+// lays a stair up the rim. The rims of pits 2 and 4 are short enough to bash through instead.
+Level fivePits() {
+  LevelBuilder b("Five pits", 4);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6}).skills({.builder = 10});
+  Course c(b, 0, 104);
+  c.entrance(80, 40).run(300).pit(48).step(4).run(200).pit(48).run(64).pit(48).step(4).run(240).pit(48).run(80);
+  c.pit(48).step(4).run(76).exit();
+  c.run(1600 - c.x());
+  b.block(1584, 1600, c.top() - 48, c.top());
+  return b.build();
 }
 
 // Solution: a basher at the wall (x 400) digs a tunnel straight through.
@@ -134,9 +143,9 @@ std::vector<Level> funLevels() {
   return {
       climbers(),
       floaters(),
-      bombers(),
+      thinFloor(),
       blockers(),
-      builders(),
+      fivePits(),
       bashers(),
       miners(),
       // Digger ground: dig through the shelf right of the stub in the lower room.

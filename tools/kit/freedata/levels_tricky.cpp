@@ -186,8 +186,9 @@ std::vector<Level> trickyLevels() {
       blockThenBashBack(),
       // On "Up and over": only half can climb, and half must be saved.
       variant("Half a climb", {.releaseRate = 90, .trudgels = 40, .save = 20, .minutes = 3}, {.climber = 20}),
-      // On "Mind the gap": one builder, everyone saved.
-      variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
+      // On "Five pits": three builders and two bashers, in time only when the two short rims are bashed.
+      variant("Build or bash", {.releaseRate = 70, .trudgels = 30, .save = 28, .minutes = 4},
+              {.builder = 3, .basher = 2}),
       // On "Straight through": one basher, fast release.
       variant("One shot tunnel", {.releaseRate = 90, .trudgels = 50, .save = 49, .minutes = 3}, {.basher = 1}),
       // On "Umbrellas out": floaters for fewer than all.
