@@ -36,7 +36,7 @@ Level floaters() {
 // Played right to left: the crowd walks from the hatch at x 1480 over the hills to the thin floor
 // at x 200..420 and paces to and fro above the exit's cave. Solution: one bomber on the thin floor.
 Level thinFloor() {
-  LevelBuilder b("Knock knock", 2);
+  LevelBuilder b("The floor gives way", 2);
   b.counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5}).skills({.bomber = 3});
   b.block(1584, 1600, 56, 96).block(160, 200, 48, 104);
   Course(b, 1600, 96, -1)
@@ -148,8 +148,9 @@ std::vector<Level> funLevels() {
       fivePits(),
       bashers(),
       miners(),
-      // Digger ground: dig through the shelf right of the stub in the lower room.
-      variant("Dig for victory", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.digger = 10}),
+      // On "The miner's window": floaters down the drop, a basher through the wall below.
+      variant("Soft landing", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 5},
+              {.floater = 20, .basher = 5}),
       // Climb the wall, float down the far side.
       variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 20, .floater = 20}),

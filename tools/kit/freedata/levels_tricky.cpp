@@ -8,11 +8,15 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: climbers over the wall at x 320; a builder in the left half of the shallow pit at x 560.
-Level climbThenBuild() {
-  LevelBuilder b("Over the top", 0);
-  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5}).skills({.climber = 20, .builder = 3});
-  Course(b, 0, kFloor).run(160).entrance().run(160).wall(32, 56).run(208).pit(64).run(120).exit().run(992);
+// Two hatches at the ends of the level, the exit between them. The left crowd meets a wall, the
+// right one drops into a pit. Solution: a basher through the wall at x 580, a builder walking left
+// out of the pit at x 1100..1148.
+Level meetInTheMiddle() {
+  LevelBuilder b("Meet in the middle", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5}).skills({.builder = 2, .basher = 2});
+  Course(b, 0, 120).entrance(120, 40).run(260).step(-4).run(160).step(4).run(160).wall(40, 40).run(160).exit();
+  Course(b, 1600, 116, -1).entrance(120, 40).run(240).step(4).run(212).pit(48).run(256);
+  b.block(1584, 1600, 76, 116);
   return b.build();
 }
 
@@ -24,13 +28,15 @@ Level blockThenBashBack() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and builds twice across
-// the 32-pixel pool at x 400, then a basher opens the pen.
-Level twoBridges() {
-  LevelBuilder b("Double span", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5})
-      .skills({.climber = 1, .builder = 3, .basher = 1});
-  Course(b, 0, kFloor).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(160).exit().run(1008);
+// A cross-section of solid rock: the crowd walks the surface over the capped well at x 700..740,
+// whose foot opens on a tunnel to the exit, closed by a plug at x 900. Solution: floaters for all,
+// a digger through the cap, a basher through the plug.
+Level theWell() {
+  LevelBuilder b("Down the well", 3);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5})
+      .skills({.floater = 20, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 40).block(1584, 1600, 0, 40).carve(700, 740, 48, 148).carve(740, 1320, 120, 148);
+  b.block(900, 916, 120, 148).entrance(200, 18).exit(1250, 148);
   return b.build();
 }
 
@@ -43,17 +49,19 @@ Level mineThenBuild() {
   return b.build();
 }
 
-// Solution: dig through the shelf right of the stub (x 350..460); the crowd falls to the exit.
-Level digRoom() {
-  LevelBuilder b("Trapdoor", 4);
-  b.counters({.releaseRate = 70, .trudgels = 30, .save = 28, .minutes = 4}).skills({.basher = 1, .digger = 2});
-  b.floor(0, 1600, 136)
-      .block(144, 160, 40, 136)
-      .block(496, 512, 40, 136)
-      .block(160, 496, 80, 96)
-      .block(320, 336, 124, 136)
-      .entrance(240, 56)
-      .exit(440, 136);
+// A high ledge over x 0..600 ends in a deadly drop to the floor that leads past a wall to the exit.
+// Steel in the ledge's foot leaves a narrow way down. Solution: a miner walking right between
+// x 537 and 560 breaks out of the face low enough to survive; the next trudgel blocks between the
+// tunnel and the edge, so the crowd goes down the tunnel; a basher through the wall at x 1000.
+Level minersWindow() {
+  LevelBuilder b("The miner's window", 1);
+  b.counters({.releaseRate = 70, .trudgels = 20, .save = 19, .minutes = 3})
+      .skills({.floater = 2, .blocker = 1, .basher = 1, .miner = 2});
+  b.floor(0, 600, 72).steel(520, 600, 104, 120).block(0, 16, 32, 72).entrance(120, 32);
+  Course c(b, 600, 148);
+  c.run(400).wall(32, 40).run(336).exit();
+  c.run(1600 - c.x());
+  b.block(1584, 1600, 108, 148);
   return b.build();
 }
 
@@ -74,13 +82,15 @@ Level digAndFloat() {
   return b.build();
 }
 
-// Solution: bomb one trudgel on the ledge, then a builder out of the shallow pit at x 440 below.
-Level bombThenBuild() {
-  LevelBuilder b("Break and bridge", 2);
-  b.counters({.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5}).skills({.bomber = 2, .builder = 3});
-  b.floor(0, 440, kFloor).floor(440, 504, kFloor + 16).floor(504, 1600, kFloor).block(144, 160, 24, kFloor);
-  b.block(368, 384, 24, 88);
-  b.piece(160, 80, 9).piece(224, 80, 9).piece(288, 80, 9).piece(352, 80, 8).entrance(240, 54).exit(600, kFloor);
+// Four islands in the sky, the hatch over the first and the exit on the last. Solution: the
+// leader goes ahead and bridges the three gaps; the next trudgel blocks behind it so the crowd
+// paces the first island; a bomber frees the blocker once the way is made.
+Level skyIslands() {
+  LevelBuilder b("Islands in the sky", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .builder = 4});
+  b.block(40, 420, 100, 116).block(444, 800, 96, 112).block(822, 1160, 104, 120).block(1182, 1520, 100, 116);
+  b.block(40, 56, 60, 100).block(1504, 1520, 60, 100).entrance(140, 60).exit(1440, 100);
   return b.build();
 }
 
@@ -152,7 +162,7 @@ Level everythingSoFar() {
 
 std::vector<Level> trickyLevels() {
   return {
-      climbThenBuild(),
+      meetInTheMiddle(),
       // On "Two jobs to do": no spare basher or builder.
       variant("Two jobs, no spares", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 4},
               {.builder = 1, .basher = 1}),
@@ -195,12 +205,12 @@ std::vector<Level> trickyLevels() {
       variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
       // On "Downhill all the way": one miner, from the right place.
       variant("Pick your spot", {.releaseRate = 80, .trudgels = 40, .save = 39, .minutes = 4}, {.miner = 1}),
-      twoBridges(),
+      theWell(),
       mineThenBuild(),
-      digRoom(),
+      minersWindow(),
       blockThenBuildBack(),
       digAndFloat(),
-      bombThenBuild(),
+      skyIslands(),
       climbAndFloat(),
       blockThenMine(),
       bashThenDig(),
