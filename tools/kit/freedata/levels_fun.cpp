@@ -164,9 +164,8 @@ std::vector<Level> funLevels() {
       variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.blocker = 5, .builder = 10}),
       bashThenBuild(),
-      // Bash, build, climb: everything with room to spare.
-      variant("A bit of everything", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 8},
-              {.climber = 20, .floater = 10, .builder = 10, .basher = 10}),
+      // On "Over the blocker": a slow release, so a quick bridge over the gap loses only a few.
+      variant("Mind the gap", {.releaseRate = 1, .trudgels = 20, .save = 12, .minutes = 6}, {.builder = 6}),
       // Steel under foot: bash the soft wall instead of digging.
       variant("Hard floor", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.basher = 10, .digger = 5}),
       // Bash with the arrows, climb the wall that points back.

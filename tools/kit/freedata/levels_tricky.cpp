@@ -102,11 +102,16 @@ Level climbAndFloat() {
   return b.build();
 }
 
-// Solution: a blocker near x 580 at the cliff, then a miner between x 420 and 530 down to the lower floor.
-Level blockThenMine() {
-  LevelBuilder b("Stop and mine", 4);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 26, .minutes = 6}).skills({.blocker = 2, .miner = 2});
-  b.floor(0, 600, 48).floor(600, 1600, 140).entrance(200, 26).exit(720, 140);
+// Played right to left: an arrow wall at x 1040 turns the crowd, but the floor in front of it is
+// thin over a passage that runs left to the exit's room. Solution: a digger in front of the arrow
+// wall, a basher through the soft wall in the passage at x 800, a builder up to the exit's ledge.
+Level underTheArrows() {
+  LevelBuilder b("Under the arrows", 4);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.builder = 2, .basher = 2, .digger = 2});
+  b.floor(0, 1600, 120).block(1584, 1600, 80, 120).carve(300, 1160, 136, 152).carve(180, 300, 96, 152);
+  b.block(800, 816, 136, 152).block(180, 250, 140, 152).block(1040, 1088, 72, 120);
+  b.oneWay(1040, 88, true).oneWay(1056, 88, true).entrance(1480, 80).exit(212, 140);
   return b.build();
 }
 
@@ -138,23 +143,16 @@ Level climbThenBash() {
   return b.build();
 }
 
-// Solution: bash the wall at x 360, build out of the shallow pit at x 560, climb the wall at x 752.
-Level everythingSoFar() {
-  LevelBuilder b("All of the above", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6})
-      .skills({.climber = 30, .builder = 2, .basher = 2});
-  Course(b, 0, kFloor)
-      .run(180)
-      .entrance()
-      .run(180)
-      .wall(48, 72)
-      .run(152)
-      .pit(64)
-      .run(128)
-      .wall(16, 48)
-      .run(144)
-      .exit()
-      .run(672);
+// A bottomless gap at x 760..800 between the hatch and the exit. Solution: the leader bridges the
+// gap with two builders while the next trudgel blocks behind it; then one of the crowd builds a
+// stair over the blocker, high enough to pass its field, and the crowd follows.
+Level overTheBlocker() {
+  LevelBuilder b("Over the blocker", 0);
+  b.counters({.releaseRate = 80, .trudgels = 20, .save = 19, .minutes = 3}).skills({.blocker = 1, .builder = 3});
+  Course c(b, 0, 120);
+  c.entrance(150, 40).run(300).step(-4).run(180).step(4).run(280).gap(40).step(-4).run(200).step(4).run(300).exit();
+  c.run(1600 - c.x());
+  b.block(0, 16, 80, 120).block(1584, 1600, 80, 120);
   return b.build();
 }
 
@@ -212,10 +210,10 @@ std::vector<Level> trickyLevels() {
       digAndFloat(),
       skyIslands(),
       climbAndFloat(),
-      blockThenMine(),
+      underTheArrows(),
       bashThenDig(),
       climbThenBash(),
-      everythingSoFar(),
+      overTheBlocker(),
   };
 }
 
