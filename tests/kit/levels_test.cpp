@@ -177,12 +177,12 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "fs",  "cf", "cus", "cs", "ku", "us",  "u",  "s",
+    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "fs",  "cf", "cus", "cs", "ku", "us",  "u",  "cf",
      "cs", "cus", "cus", "ks", "us", "u", "kd", "cus", "us", "kmd", "us", "sd", "cus", "us", "usd"},
     {"us", "us", "cusm", "us", "kum", "sd", "cusm", "u",  "d",  "ks",  "u",  "kum", "d",  "ks", "c",
      "us", "s",  "f",    "m",  "fsd", "um", "kms",  "ku", "fd", "bku", "cf", "usd", "sd", "cs", "ku"},
-    {"s", "cus", "cs", "cus", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd",  "",     "kus",
-     "m", "cus", "cs", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",     "fd",  "cus", "cusm", "bkus"},
+    {"umd", "cus", "cs", "usd", "d", "cus", "us", "kum", "cus", "sd", "cusm", "cus", "sd",  "",     "kus",
+     "m",   "cus", "cs", "cus", "d", "ku",  "sd", "u",   "u",   "ks", "",     "fd",  "cus", "cusm", "bkus"},
     {"cus",  "ks", "us",  "kmd", "cus", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
      "cusm", "s",  "cus", "u",   "k",   "kum", "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
 };

@@ -167,7 +167,9 @@ std::vector<Level> funLevels() {
       // On "Over the blocker": a slow release, so a quick bridge over the gap loses only a few.
       variant("Mind the gap", {.releaseRate = 1, .trudgels = 20, .save = 12, .minutes = 6}, {.builder = 6}),
       // Steel under foot: bash the soft wall instead of digging.
-      variant("Hard floor", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.basher = 10, .digger = 5}),
+      // On "Steel works": over the steel wall and along the high ledge with climbers, then floaters down.
+      variant("Up the wall", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
+              {.climber = 20, .floater = 20}),
       // Bash with the arrows, climb the wall that points back.
       variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .basher = 10}),

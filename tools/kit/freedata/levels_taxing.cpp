@@ -8,11 +8,18 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: digging is refused on the steel; bash the soft wall at x 320 instead.
-Level steelUnderfoot() {
-  return courseLevel("Steel underfoot", 0, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4},
-                     {.basher = 1, .digger = 3}, kFloor,
-                     [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
+// Steel everywhere a tool would like to work: under the walk, in the tall wall at x 560 and as a
+// plug at the end of the tunnel below. Solution: a digger left of the steel (x < 240) drops the
+// crowd into the tunnel; a miner between x 548 and 575 passes under the plug to the low ground; a
+// builder up the step at x 900. (Climbers over the wall need floaters for the drop at x 1000.)
+Level steelWorks() {
+  LevelBuilder b("Steel works", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.climber = 2, .floater = 2, .builder = 2, .miner = 2, .digger = 1});
+  b.floor(0, 1600, 88).carve(592, 1600, 0, 144).block(0, 16, 48, 88).carve(100, 592, 104, 120);
+  b.steel(240, 560, 88, 104).steel(560, 592, 24, 104).steel(576, 592, 104, 120).block(592, 1000, 24, 40);
+  b.floor(900, 1600, 134).block(1584, 1600, 94, 134).entrance(120, 48).exit(1300, 134);
+  return b.build();
 }
 
 // Solution: the crowd is penned by the wall at x 240; one climber goes over,
@@ -35,14 +42,17 @@ Level arrows() {
       });
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over,
-// builds twice over the pool at x 400 and bashes the wall at x 560; a basher opens the pen.
-Level waterHazard() {
-  return courseLevel(
-      "Deep water", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 72).run(96).exit().run(864);
-      });
+// A lake too wide to bridge, guarded by a low wall at x 440; a tunnel runs beneath it to a valley
+// whose exit stands on a ledge. Solution: a digger in front of the guard wall (x 300..430) opens
+// the tunnel; a basher through the plug at x 900; two builders in turn up to the ledge at x 1400.
+Level underTheLake() {
+  LevelBuilder b("Under the lake", 3);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 6})
+      .skills({.floater = 2, .builder = 3, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 80).block(0, 16, 40, 80).block(440, 456, 56, 80).carve(456, 1000, 80, 100);
+  b.carve(300, 1080, 112, 128).block(900, 940, 112, 128).carve(1080, 1500, 40, 140).block(1400, 1500, 116, 140);
+  b.water(456, 1000, 88).entrance(120, 40).exit(1452, 116);
+  return b.build();
 }
 
 // Solution: a digger left of the first trap (x < 380) drops the crowd into the room and they walk to the exit.
@@ -325,11 +335,11 @@ Level finale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), fireWalk(),     arrows(),     waterHazard(),   trapdoors(),   hotGap(),
-      bashBuildBash(),  tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
-      trapAlley(),      specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
-      trapAndWall(),    twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
-      twoDoors(),       specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
+      steelWorks(),    fireWalk(),     arrows(),     underTheLake(),  trapdoors(),   hotGap(),
+      bashBuildBash(), tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
+      trapAlley(),     specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
+      trapAndWall(),   twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
+      twoDoors(),      specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
 }
 
