@@ -73,14 +73,18 @@ Level hotGap() {
                      });
 }
 
-// Solution: bash the wall at x 400, build out of the shallow pit at x 560 (from its left half),
-// bash the second wall at x 736.
-Level bashBuildBash() {
-  return courseLevel(
-      "Wall, gap, wall", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}, {.builder = 1, .basher = 2},
-      kFloor, [](Course& c) {
-        c.run(160).entrance().run(240).wall(48, 64).run(112).pit(64).run(112).wall(48, 64).run(96).exit().run(736);
-      });
+// Played right to left past three walls with fire on top, so nobody climbs or builds over them.
+// The floor steps down behind the second, and the third is steel over a soft floor with a tunnel
+// below. Solution: a basher through the first wall (x 1180); a miner through the second (x 880),
+// breaking out over the lower floor; a digger in front of the steel wall (x 610..690).
+Level fireWalls() {
+  LevelBuilder b("Walls of fire", 1);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.climber = 2, .builder = 2, .basher = 1, .miner = 1, .digger = 1});
+  b.floor(0, 1600, 120).block(1584, 1600, 80, 120).block(1180, 1204, 80, 120).block(880, 904, 80, 120);
+  b.carve(100, 880, 96, 136).steel(560, 600, 96, 136).carve(480, 700, 144, 156).carve(100, 480, 96, 156);
+  b.fire(1192, 80).fire(892, 80).fire(580, 96).entrance(1450, 80).exit(200, 156);
+  return b.build();
 }
 
 // Solution: a blocker near the cliff at x 496, a miner between x 360 and 470, then a builder out of
@@ -103,12 +107,17 @@ Level wetFeet() {
                      });
 }
 
-// Solution: bash the wall at x 300 off the steel shelf, then dig between x 360 and 540 into the room.
-Level steelDoor() {
-  LevelBuilder b("Steel door", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 700, 96, 152);
-  b.steel(0, 352, 96, 112).block(300, 348, 48, 96).steel(560, 576, 48, 96).entrance(150, 56).exit(640, 152);
+// Played right to left down two terraces: a wall on the top one, a deadly drop at its edge
+// (x 1150) and a pit on the lower one. Solution: a basher through the wall at x 1260; a miner
+// between x 1190 and 1240 breaks out of the terrace's face low enough to survive; a builder
+// walking left out of the pit at x 700..760.
+Level terraces() {
+  LevelBuilder b("Terraces", 4);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 4})
+      .skills({.floater = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(1150, 1600, 48).block(1584, 1600, 8, 48).block(1260, 1280, 16, 48).entrance(1460, 8);
+  Course(b, 1150, 124, -1).run(390).pit(60).run(240).exit().run(60);
+  b.block(400, 416, 84, 124);
   return b.build();
 }
 
@@ -335,11 +344,11 @@ Level finale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelWorks(),    fireWalk(),     arrows(),     underTheLake(),  trapdoors(),   hotGap(),
-      bashBuildBash(), tunnelVision(), wetFeet(),    steelDoor(),     mindTheDrop(), fireAndStone(),
-      trapAlley(),     specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
-      trapAndWall(),   twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
-      twoDoors(),      specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
+      steelWorks(),  fireWalk(),     arrows(),     underTheLake(),  trapdoors(),   hotGap(),
+      fireWalls(),   tunnelVision(), wetFeet(),    terraces(),      mindTheDrop(), fireAndStone(),
+      trapAlley(),   specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
+      trapAndWall(), twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
+      twoDoors(),    specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
 }
 

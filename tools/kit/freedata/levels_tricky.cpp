@@ -166,12 +166,14 @@ std::vector<Level> trickyLevels() {
               {.builder = 1, .basher = 1}),
       variant("Tight squeeze", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Walls of fire": two bashers for the soft walls, a digger in front of the steel one.
+      variant("Too hot to climb", {.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5},
+              {.climber = 5, .basher = 2, .digger = 1}),
       variant("Careful now", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("One step at a time", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Terraces": floaters for the drop instead of a miner's ramp.
+      variant("Step by step", {.releaseRate = 50, .trudgels = 20, .save = 14, .minutes = 5},
+              {.floater = 16, .builder = 2, .basher = 2}),
       variant("Keep them moving", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
       variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
