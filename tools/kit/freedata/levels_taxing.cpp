@@ -142,13 +142,19 @@ Level fireAndStone() {
       });
 }
 
-// Solution: dig before the traps (x < 380) into the room; a basher clears the wall at x 560 down there.
-// The shelf stands 56 above the room: a fall through the hole must not splat.
+// Played right to left. The crowd paces the high ground by the hatch; below it a tunnel leads out
+// onto a slab guarded by two traps, over a cave that holds the exit's ledge. Solution: a digger
+// over the tunnel (x 1120..1400); a miner right of the traps (x 842..853) passes under them and
+// breaks into the cave (the first few over its mouth meet the traps); two builders in turn up to
+// the exit's ledge at x 200.
 Level trapAlley() {
-  LevelBuilder b("Trap alley", 2);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 800, 96, 152);
-  b.block(560, 608, 112, 152).entrance(160, 56).trap(400, 96).trap(460, 96, true).trap(520, 96).exit(700, 152);
+  LevelBuilder b("Mind the jaws", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5})
+      .skills({.climber = 2, .builder = 3, .miner = 1, .digger = 1});
+  b.floor(1100, 1600, 96).block(1584, 1600, 56, 96).block(1100, 1116, 56, 96).carve(1060, 1400, 112, 128);
+  b.floor(100, 1100, 128).block(100, 760, 40, 128).carve(100, 760, 100, 156).carve(760, 800, 140, 156);
+  b.block(100, 200, 132, 156).block(84, 100, 40, 156);
+  b.trap(800, 128).trap(832, 128, true).entrance(1460, 56).exit(150, 132);
   return b.build();
 }
 
@@ -182,14 +188,16 @@ Level underTheCap() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds twice
-// over the pool at x 400 and bashes the low wall at x 560; a basher opens the pen; the drop at x 720 is safe.
-Level waterworks() {
-  LevelBuilder b("Waterworks", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6})
-      .skills({.climber = 1, .builder = 2, .basher = 2});
-  Course(b, 0, 96).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 48).run(112);
-  b.floor(720, 1200, 152).block(1200, 1216, 40, 152).exit(1000, 152);
+// Two exits, one each side of the hatch. The way right is through the wall at x 1136; the way left
+// crosses a pit and climbs a high step whose top is a thin roof over the exit's room. Solution
+// without a basher: a builder out of the pit at x 516..564, two builders in turn up the step at
+// x 300, and a bomber who blows a hole in the roof at x 110..230.
+Level twoWaysHome() {
+  LevelBuilder b("Two ways home", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5})
+      .skills({.climber = 1, .bomber = 2, .builder = 3});
+  Course(b, 1600, 120, -1).run(84).exit().run(284).wall(32, 64).run(372).entrance(72, 40).run(200).pit(48).run(216);
+  b.floor(84, 300, 96).carve(110, 230, 104, 136).block(84, 100, 56, 96).exit(170, 136).block(1516, 1600, 40, 120);
   return b.build();
 }
 
@@ -346,7 +354,7 @@ std::vector<Level> taxingLevels() {
   return {
       steelWorks(),  fireWalk(),     arrows(),     underTheLake(),  trapdoors(),   hotGap(),
       fireWalls(),   tunnelVision(), wetFeet(),    terraces(),      mindTheDrop(), fireAndStone(),
-      trapAlley(),   specialOne(),   oneWayOut(),  underTheCap(),   waterworks(),  steelStub(),
+      trapAlley(),   specialOne(),   oneWayOut(),  underTheCap(),   twoWaysHome(), steelStub(),
       trapAndWall(), twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
       twoDoors(),    specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
