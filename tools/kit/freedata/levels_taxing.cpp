@@ -218,12 +218,16 @@ Level trapAndWall() {
                      });
 }
 
-// Solution: one digger through each of two shelves in turn.
-Level twoFloors() {
-  LevelBuilder b("Two floors down", 3);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.digger = 2});
-  b.block(0, 600, 56, 72).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 16, 152);
-  b.entrance(200, 30).exit(420, 152);
+// The hatch drops the crowd into a cave deep in the rock; a chimney at x 360..400 rises from the
+// cave's west end to the surface, where a wall and a deep pit stand before the exit. Solution:
+// climbers for all up the chimney's west face; a basher through the wall at x 240; two builders
+// in turn out of the pit at x 120..168.
+Level chimney() {
+  LevelBuilder b("Up the chimney", 1);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 6})
+      .skills({.climber = 20, .builder = 2, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 30).carve(400, 1200, 100, 150).carve(360, 400, 30, 150).block(240, 256, 6, 30);
+  b.carve(120, 168, 30, 54).block(0, 16, 0, 30).entrance(1100, 110).exit(60, 30);
   return b.build();
 }
 
@@ -245,12 +249,18 @@ Level gate() {
   return b.build();
 }
 
-// Solution: two builders in turn from the foot of the hill (x 656) carry the crowd over the trap.
-Level rampHill() {
-  LevelBuilder b("Over the hill", 1);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5}).skills({.builder = 3});
-  b.floor(0, 1600, kFloor).ramp(400, kFloor, true, true).floor(464, 592, 112).ramp(592, kFloor, false, true);
-  b.trap(700, kFloor).entrance(200, 88).exit(900, kFloor);
+// A fort in the middle holds the exit in its sunken yard; its arrow walls give way only from
+// inside. A hatch each side. Solution: a digger outside the west wall (x 520..630) opens the tunnel
+// into the yard; a miner just outside the east wall (x 962..980) passes under it; a blocker right
+// of the east hatch saves that crowd the long walk to the end wall.
+Level theFort() {
+  LevelBuilder b("The fort", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 19, .minutes = 3})
+      .skills({.floater = 2, .blocker = 1, .miner = 1, .digger = 1});
+  b.floor(0, 1600, 120).block(0, 16, 0, 120).block(1584, 1600, 0, 120).block(640, 688, 64, 120);
+  b.block(912, 960, 64, 120).carve(688, 912, 120, 156).carve(500, 688, 136, 156);
+  b.oneWay(640, 88, false).oneWay(656, 88, false).oneWay(912, 88, true).oneWay(928, 88, true);
+  b.entrance(250, 80).entrance(1300, 80).exit(800, 156);
   return b.build();
 }
 
@@ -355,7 +365,7 @@ std::vector<Level> taxingLevels() {
       steelWorks(),  fireWalk(),     arrows(),     underTheLake(),  trapdoors(),   hotGap(),
       fireWalls(),   tunnelVision(), wetFeet(),    terraces(),      mindTheDrop(), fireAndStone(),
       trapAlley(),   specialOne(),   oneWayOut(),  underTheCap(),   twoWaysHome(), steelStub(),
-      trapAndWall(), twoFloors(),    fireBehind(), gate(),          rampHill(),    steelStairs(),
+      trapAndWall(), chimney(),      fireBehind(), gate(),          theFort(),     steelStairs(),
       twoDoors(),    specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
 }

@@ -176,8 +176,9 @@ std::vector<Level> trickyLevels() {
               {.floater = 16, .builder = 2, .basher = 2}),
       variant("Keep them moving", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
               {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
-      variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "The fort": over the walls with climbers and down into the yard with floaters.
+      variant("Storm the fort", {.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 4},
+              {.climber = 18, .floater = 18}),
       variant(
           "A taste of trouble", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
