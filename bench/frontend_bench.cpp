@@ -1,4 +1,3 @@
-#include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,14 +27,14 @@ const std::string& benchData() {
 void BM_FrontendBuild(benchmark::State& state) {
   const std::string& dir = benchData();
   for (auto _ : state) {
-    Frontend f(dir, 0, 0, false);
+    Frontend f(dir, 0, 0, FrontendSetup{.prefDir = {}, .openAudio = false});
     benchmark::DoNotOptimize(f.mainData.panel.pixels.data());
   }
 }
 BENCHMARK(BM_FrontendBuild)->Unit(benchmark::kMillisecond);
 
 void BM_DrawMenu(benchmark::State& state) {
-  Frontend f(benchData(), 0, 0, false);
+  Frontend f(benchData(), 0, 0, FrontendSetup{.prefDir = {}, .openAudio = false});
   for (int i = 0; i < 300; ++i) f.update();
   std::vector<uint32_t> frame(640 * 400);
   for (auto _ : state) {
@@ -47,7 +46,7 @@ BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMicrosecond);
 
 // Play of the first level with its crowd raised to `wanted`, all of them out.
 std::unique_ptr<Frontend> playing(int wanted) {
-  auto f = std::make_unique<Frontend>(benchData(), 0, 0, false);
+  auto f = std::make_unique<Frontend>(benchData(), 0, 0, FrontendSetup{.prefDir = {}, .openAudio = false});
   f->menuSelect(0);
   f->currentLevel.trudgelCount = wanted;
   f->currentLevel.releaseRate = 99;

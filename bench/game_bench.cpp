@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "arena.h"
 #include "game/game.h"
 #include "support/game_fixture.h"
 
@@ -9,16 +10,8 @@ namespace {
 
 using quib::Action;
 using quib::Game;
-using quib::test::fillTerrain;
+using quib::bench::shapeArena;
 using quib::test::GameWorld;
-
-// Ground with a wall at each end so that nobody leaves.
-void shapeArena(Game& game) {
-  fillTerrain(game, 0, 100, 1600, 60);
-  fillTerrain(game, 50, 0, 6, 100);
-  fillTerrain(game, 1500, 0, 6, 100);
-  fillTerrain(game, 600, 80, 30, 20);
-}
 
 void BM_TickHundredTrudgels(benchmark::State& state) {
   GameWorld world;
@@ -53,26 +46,14 @@ quib::Replay recordArenaLevel(const GameWorld& world) {
   const auto game = world.make();
   shapeArena(*game);
   for (int step = 0; !game->finished && step < 6000; ++step) {
-    if (step % 97 == 0 && !game->trudgels.empty()) {
-      const quib::Trudgel& t = game->trudgels[step % game->trudgels.size()];
-      game->setCursor(t.x - 2, t.y - 5, false);
-      game->assignSkill(static_cast<quib::Skill>(step / 97 % 8));
-    }
+    quib::bench::giveSkills(*game, step);
     game->tick();
   }
   return game->recording(0, 0);
 }
 
 void BM_PlayRecordedLevel(benchmark::State& state) {
-  GameWorld world;
-  world.level.trudgelCount = 80;
-  world.level.releaseRate = 99;
-  world.level.saveCount = 80;
-  quib::LevelObject entrance;
-  entrance.id = quib::test::kEntranceObject;
-  entrance.x = 700;
-  entrance.y = 40;
-  world.level.objects = {entrance};
+  const GameWorld world = quib::bench::arenaWorld(80, 5);
   const quib::Replay replay = recordArenaLevel(world);
   for (auto _ : state) {
     auto game = world.make();

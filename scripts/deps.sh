@@ -4,6 +4,7 @@
 set -euo pipefail
 
 say() { printf 'deps: %s\n' "$*"; }
+. "$(dirname "$0")/debian_source.sh"
 
 packages=(
   build-essential cmake ninja-build pkg-config git xz-utils ca-certificates
@@ -54,40 +55,17 @@ system_sdl3() {
   return 1
 }
 
-mirror_uri() {
-  local uri=""
-  if compgen -G '/etc/apt/sources.list.d/*.sources' >/dev/null; then
-    uri=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/*.sources)
-  fi
-  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
-    uri=$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' /etc/apt/sources.list)
-  fi
-  printf '%s' "$uri"
-}
-
 build_sdl3() {
-  local prefix t uri o
+  local prefix src t
   prefix=$(sdl_prefix)
   if [ -f "$prefix/lib/cmake/SDL3/SDL3Config.cmake" ] || [ -f "$prefix/lib64/cmake/SDL3/SDL3Config.cmake" ]; then
     say "SDL 3 found in $prefix"
     return 0
   fi
-  uri=$(mirror_uri)
-  if [ -z "$uri" ]; then
-    say "cannot find a Debian mirror in the apt configuration to fetch SDL 3's source"; exit 1
-  fi
+  say "building SDL 3 from Debian's stable source package into $prefix (a minute or two)"
+  src=$(fetch_debian_source libsdl3) || exit 1
   t=$(mktemp -d)
   trap 'rm -rf "$t"' RETURN
-  say "building SDL 3 from Debian's stable source package into $prefix (a minute or two)"
-  mkdir -p "$t/lists/partial" "$t/cache/archives/partial" "$t/parts"
-  echo "deb-src $uri stable main" >"$t/sources.list"
-  o=(-o "Dir::Etc::sourcelist=$t/sources.list" -o "Dir::Etc::sourceparts=$t/parts"
-     -o "Dir::State::Lists=$t/lists" -o "Dir::Cache=$t/cache")
-  apt-get "${o[@]}" update -q >"$t/update.log" 2>&1 || { cat "$t/update.log"; exit 1; }
-  (cd "$t" && apt-get "${o[@]}" source --download-only libsdl3 >"$t/source.log" 2>&1) || { cat "$t/source.log"; exit 1; }
-  tar xf "$t"/libsdl3_*.orig.tar.* -C "$t"
-  local src
-  src=$(find "$t" -maxdepth 1 -type d -name 'SDL3-*' | head -n 1)
   cmake -S "$src" -B "$t/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF \
     -DSDL_X11=ON -DSDL_WAYLAND=ON -DSDL_PIPEWIRE=ON -DSDL_PULSEAUDIO=ON -DSDL_ALSA=ON \

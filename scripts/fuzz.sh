@@ -38,6 +38,12 @@ done
 printf 'data=/games/dos\nscale=3\nrating=1\nlevel=4\nmusic=1\nsfx=0\n' >"$seeds/config/plain"
 printf 'data = C:\\games\\dos \r\nscale=9\nrating=-1\n# note\nlevel=x\nmusic=0\n' >"$seeds/config/odd"
 printf 'quibrant replay 1\nlevel 0 0\n40 C 152 101 0\n41 A 0\n50 R -1\n51 P\n60 N\nend 900\n' >"$seeds/replay/plain"
+printf 'quibrant replay 1\nlevel 0 0\n10 R 2147483647\n20 R -2147483648\n30 C 2147483647 -2147483648 1\nend 99\n' \
+  >"$seeds/replay/extremes"
+mkdir -p "$seeds/script"
+cp tools/kit/solutions/scripts/*.txt "$seeds/script/"
+printf 'level 0 0\nrate 1\ntries 9\nbuilder x=-2147483648..2147483647 tick=0..2147483647 y=-9..9\n' \
+  >"$seeds/script/extremes"
 
 corpus_for() {
   local target=$1 dir="$build/corpus/$1"
@@ -51,6 +57,7 @@ corpus_for() {
     fuzz_maindata) cp "$seeds/data/main.dat" "$dir"/ ;;
     fuzz_config) cp "$seeds"/config/* "$dir"/ ;;
     fuzz_replay) cp "$seeds"/replay/* "$dir"/ ;;
+    fuzz_solve_script) cp "$seeds"/script/* "$dir"/ ;;
     fuzz_cpu) cp "$seeds"/sections/adlib-*.bin "$dir"/ ;;
   esac
   printf '%s' "$dir"

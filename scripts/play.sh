@@ -22,7 +22,7 @@ has_data_folder() {
   return 1
 }
 if ! has_data_folder "$@"; then
-  build/bin/quibrant-kit make-data build/free-data
+  build/bin/quibrant-kit make-data build/free-data --force
   exec build/bin/quibrant --data build/free-data "$@"
 fi
 exec build/bin/quibrant "$@"

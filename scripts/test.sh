@@ -26,6 +26,9 @@ echo "== formatting"
 bash scripts/format.sh --check
 echo "== tests"
 run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
+echo "== the SDL-free rooms and the kit, built with no SDL to be found"
+cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
+cmake --build build-nosdl -j "$jobs"
 echo "== tests with sanitizers"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF
 echo "== fuzz targets, 10 s each"

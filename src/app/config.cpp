@@ -84,4 +84,6 @@ void saveConfig(const Config& config, const std::string& path) {
   }
 }
 
+std::string configPath(const std::string& prefDir) { return prefDir.empty() ? "quibrant.cfg" : prefDir + "config.txt"; }
+
 }  // namespace quib

@@ -27,11 +27,8 @@ Config loadConfig(const std::string& path);
 // Writes the settings file whole; an unwritable file leaves the old one in place.
 void saveConfig(const Config& config, const std::string& path);
 
-// The settings file in the preference folder, or "quibrant.cfg" without one (uses SDL).
-std::string configPath();
-
-// loadConfig / saveConfig at configPath().
-Config loadConfig();
-void saveConfig(const Config& config);
+// The settings file in the preference folder (given with its trailing
+// separator), or "quibrant.cfg" in the working folder without one.
+std::string configPath(const std::string& prefDir);
 
 }  // namespace quib

@@ -9,11 +9,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/audio_output.h"
 #include "app/config.h"
+#include "app/error_box.h"
+#include "app/folder_dialog.h"
+#include "app/sdl_input.h"
 #include "app/shell.h"
+#include "data/data_file_error.h"
 #include "data/files.h"
-#include "frontend/error_box.h"
 #include "frontend/frontend.h"
+#include "frontend/guarded.h"
 #include "game/replay.h"
 
 namespace {
@@ -29,8 +34,10 @@ struct App {
   SDL_Texture* texture = nullptr;
   quib::Config config;
   std::unique_ptr<Frontend> frontend;
+  // Pulls the frontend's audio, so it goes first.
+  std::unique_ptr<quib::AudioOutput> audioOutput;
   uint64_t lastStep = 0;
-  bool dialogOpen = false;
+  quib::FolderDialog dialog;
   quib::StartOptions start;
   int32_t framesRun = 0;
   // configLoaded stays false when SDL_Init fails, so the defaults never
@@ -38,39 +45,76 @@ struct App {
   // repeating every frame until a folder is chosen again.
   bool configLoaded = false;
   std::string failedFolder;
+  // SDL's per-user folder for the settings and last.lrp; empty without one.
+  std::string prefDir;
+  // The data folder the settings file keeps: a folder from the command line
+  // or the environment only once the game has started on it.
+  std::string rememberedData;
+  bool batchFailed = false;
+
+  bool batch() const { return !start.shotPath.empty(); }
 };
+
+constexpr const char* kNotADataFolder =
+    "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).";
+
+std::string prefFolder() {
+  char* pref = SDL_GetPrefPath("quibrant", "quibrant");
+  if (!pref) return "";
+  std::string folder = pref;
+  SDL_free(pref);
+  return folder;
+}
+
+void saveSettings(const App& app) {
+  quib::Config settings = app.config;
+  settings.data = app.rememberedData;
+  quib::saveConfig(settings, quib::configPath(app.prefDir));
+}
+
+// A problem for the player: an error box, or standard error in batch mode,
+// where a script reads it and nobody is there to close a box.
+void report(const App& app, const std::string& message) {
+  if (app.batch()) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+  } else {
+    quib::showError(app.window, message);
+  }
+}
 
 uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
 
-// Runs one frontend operation; its exception goes to the error box and play
-// goes on from the menu. False when that happened.
+// Runs one frontend operation; its exception is reported and play goes on
+// from the menu (a batch run ends with failure). False when that happened.
 template <class Operation>
 bool guarded(App& app, Operation&& operation) {
-  return quib::runGuarded(*app.frontend, operation,
-                          [&app](const std::string& message) { quib::showError(app.window, message); });
+  return quib::runGuarded(*app.frontend, operation, [&app](const std::string& message) {
+    report(app, message);
+    if (app.batch()) app.batchFailed = true;
+  });
 }
 
-void onFolderChosen(void* userData, const char* const* fileList, int filter);
-
-void openFolderDialog(App& app) {
-  if (app.dialogOpen) return;
-  app.dialogOpen = true;
-  SDL_ShowOpenFolderDialog(onFolderChosen, &app, app.window, nullptr, false);
+// Problems the frontend met without stopping, reported one by one.
+void showMessages(App& app) {
+  if (!app.frontend) return;
+  for (const std::string& message : app.frontend->takeMessages()) report(app, message);
 }
 
-void onFolderChosen(void* userData, const char* const* fileList, int /*filter*/) {
-  App& app = *static_cast<App*>(userData);
-  app.dialogOpen = false;
-  if (!fileList || !fileList[0]) return;
-  if (quib::isDataDir(fileList[0])) {
-    app.config.data = fileList[0];
+void folderChosen(App& app, const std::string& folder) {
+  if (folder.empty()) return;
+  if (quib::isDataDir(folder)) {
+    app.config.data = folder;
+    app.rememberedData = folder;
     app.failedFolder.clear();
-    quib::saveConfig(app.config);
+    saveSettings(app);
   } else {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant",
-                             "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).",
-                             app.window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant", kNotADataFolder, app.window);
   }
+}
+
+void stopGame(App& app) {
+  app.audioOutput.reset();
+  app.frontend.reset();
 }
 
 // A replay that cannot be read or played gets its message and the menu.
@@ -85,22 +129,33 @@ void watchReplay(App& app) {
   });
 }
 
-void startGame(App& app) {
+// False when the game did not start (the reason is reported).
+bool startGame(App& app) {
   const quib::StartOptions& s = app.start;
   const int rating = s.startRating >= 0 ? s.startRating : app.config.rating;
   const int level = s.startRating >= 0 ? s.startLevel : app.config.level;
+  stopGame(app);
   try {
-    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level);
+    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level, quib::FrontendSetup{app.prefDir});
+    app.audioOutput = quib::AudioOutput::open(app.frontend->audio);
+    if (!app.audioOutput) app.frontend->audio.close();
     app.frontend->audio.musicEnabled = app.config.music;
     app.frontend->audio.sfxEnabled = app.config.sfx;
     if (s.playAtStart) app.frontend->startPlaying();
     if (!s.replayPath.empty()) watchReplay(app);
     SDL_SetWindowTitle(app.window, "Quibrant");
     app.failedFolder.clear();
+    if (app.rememberedData != app.config.data) {
+      app.rememberedData = app.config.data;
+      saveSettings(app);
+    }
+    showMessages(app);
+    return true;
   } catch (const std::exception& error) {
-    quib::showError(app.window, error.what());
-    app.frontend.reset();
+    report(app, quib::playerMessage(error));
+    stopGame(app);
     app.failedFolder = app.config.data;
+    return false;
   }
 }
 
@@ -109,15 +164,17 @@ bool canStart(const App& app) { return quib::isDataDir(app.config.data) && app.c
 // Batch mode runs one step per frame; otherwise the steps the clock says are due.
 void runSteps(App& app, uint64_t now) {
   Frontend& f = *app.frontend;
-  if (!app.start.shotPath.empty()) {
+  if (app.batch()) {
     guarded(app, [&f] { f.update(); });
     ++app.framesRun;
+    showMessages(app);
     return;
   }
   const int steps = quib::dueSteps(now, app.lastStep);
   for (int i = 0; i < steps; ++i) {
     if (!guarded(app, [&f] { f.update(); })) break;
   }
+  showMessages(app);
 }
 
 void drawPrompt(App& app) {
@@ -127,12 +184,14 @@ void drawPrompt(App& app) {
   SDL_RenderDebugText(app.renderer, 24.0f, 116.0f, "Click to open the folder dialog");
 }
 
-void saveShot(const App& app, void* pixels, int pitch) {
-  if (SDL_Surface* surface =
-          SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch)) {
-    SDL_SaveBMP(surface, app.start.shotPath.c_str());
-    SDL_DestroySurface(surface);
-  }
+// False, with the reason reported, when the picture could not be written.
+bool saveShot(const App& app, void* pixels, int pitch) {
+  SDL_Surface* surface =
+      SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
+  const bool saved = surface && SDL_SaveBMP(surface, app.start.shotPath.c_str());
+  SDL_DestroySurface(surface);
+  if (!saved) report(app, "cannot write " + app.start.shotPath);
+  return saved;
 }
 
 void toggleFullscreen(SDL_Window* window) {
@@ -150,11 +209,20 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());
     return SDL_APP_FAILURE;
   }
-  app->config = quib::loadConfig();
+  app->prefDir = prefFolder();
+  const std::string settings = quib::configPath(app->prefDir);
+  app->config = quib::loadConfig(settings);
+  app->rememberedData = app->config.data;
   app->configLoaded = true;
-  quib::applyArguments(argc, argv, app->config, app->start, [](const quib::Config& c) { quib::saveConfig(c); });
+  quib::applyArguments(argc, argv, app->config, app->start);
   if (app->config.data.empty()) {
     if (const char* env = SDL_getenv("QUIB_DATA")) app->config.data = env;
+  }
+  if (app->batch() && !quib::isDataDir(app->config.data)) {
+    const std::string& folder = app->config.data;
+    report(*app, folder.empty() ? "no data folder: give one with --data DIR or QUIB_DATA"
+                                : std::string(kNotADataFolder) + " " + folder);
+    return SDL_APP_FAILURE;
   }
   const int scale = std::min(app->config.scale, kMaxWindowScale);
   if (!SDL_CreateWindowAndRenderer("Quibrant", quib::kFrameWidth * scale, quib::kFrameHeight * scale,
@@ -174,9 +242,9 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
 #endif
   SDL_HideCursor();
   if (quib::isDataDir(app->config.data)) {
-    startGame(*app);
+    if ((!startGame(*app) || app->batchFailed) && app->batch()) return SDL_APP_FAILURE;
   } else {
-    openFolderDialog(*app);
+    app->dialog.open(app->window);
   }
   app->lastStep = nowMicros();
   return SDL_APP_CONTINUE;
@@ -187,6 +255,7 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
   if (!app.frontend && canStart(app)) startGame(app);
   const uint64_t now = nowMicros();
   if (app.frontend) runSteps(app, now);
+  if (app.batchFailed) return SDL_APP_FAILURE;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(app.texture, nullptr, &pixels, &pitch)) {
@@ -194,10 +263,10 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
       Frontend& f = *app.frontend;
       auto* frame = static_cast<uint32_t*>(pixels);
       guarded(app, [&] { f.draw(frame, pitch / 4); });
-      if (!app.start.shotPath.empty() && app.framesRun >= app.start.shotFrames) {
-        saveShot(app, pixels, pitch);
+      if (app.batch() && app.framesRun >= app.start.shotFrames) {
+        const bool saved = saveShot(app, pixels, pitch);
         SDL_UnlockTexture(app.texture);
-        return SDL_APP_SUCCESS;
+        return saved ? SDL_APP_SUCCESS : SDL_APP_FAILURE;
       }
     } else {
       for (int y = 0; y < quib::kFrameHeight; ++y) {
@@ -217,32 +286,33 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
 SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
   App& app = *static_cast<App*>(appstate);
   if (event->type == SDL_EVENT_QUIT) return SDL_APP_SUCCESS;
-  if (!app.frontend) {
-    if (event->type == SDL_EVENT_KEY_DOWN && event->key.key == SDLK_ESCAPE) return SDL_APP_SUCCESS;
-    if (event->type == SDL_EVENT_KEY_DOWN || event->type == SDL_EVENT_MOUSE_BUTTON_DOWN) openFolderDialog(app);
+  if (const std::optional<std::string> folder = app.dialog.answer(*event)) {
+    folderChosen(app, *folder);
     return SDL_APP_CONTINUE;
-  }
-  Frontend& f = *app.frontend;
-  switch (event->type) {
-    case SDL_EVENT_WILL_ENTER_BACKGROUND:
-    case SDL_EVENT_DID_ENTER_BACKGROUND:
-      f.suspend();
-      quib::saveConfig(app.config);
-      return SDL_APP_CONTINUE;
-    case SDL_EVENT_DID_ENTER_FOREGROUND:
-      f.resume();
-      app.lastStep = nowMicros();
-      return SDL_APP_CONTINUE;
-    default:
-      break;
   }
   SDL_ConvertEventToRenderCoordinates(app.renderer, event);
-  if (event->type == SDL_EVENT_KEY_DOWN && event->key.key == SDLK_RETURN && (event->key.mod & SDL_KMOD_ALT)) {
-    toggleFullscreen(app.window);
-    return SDL_APP_CONTINUE;
+  const std::optional<quib::InputEvent> input = quib::inputFromSdl(*event);
+  if (!input) return SDL_APP_CONTINUE;
+  switch (quib::routeEvent(*input, app.frontend != nullptr)) {
+    case quib::ShellCommand::Quit:
+      return SDL_APP_SUCCESS;
+    case quib::ShellCommand::OpenDialog:
+      app.dialog.open(app.window);
+      return SDL_APP_CONTINUE;
+    case quib::ShellCommand::ToggleFullscreen:
+      toggleFullscreen(app.window);
+      return SDL_APP_CONTINUE;
+    case quib::ShellCommand::Ignore:
+      return SDL_APP_CONTINUE;
+    case quib::ShellCommand::ToFrontend:
+      break;
   }
   bool keepGoing = true;
-  guarded(app, [&] { keepGoing = f.handleEvent(*event); });
+  guarded(app, [&] { keepGoing = app.frontend->handleEvent(*input); });
+  if (input->type == quib::InputEvent::Type::Background) saveSettings(app);
+  // Time spent in the background is not caught up.
+  if (input->type == quib::InputEvent::Type::Foreground) app.lastStep = nowMicros();
+  showMessages(app);
   return keepGoing ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 
@@ -254,7 +324,7 @@ void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
     app->config.level = app->frontend->levelNumber;
     app->config.music = app->frontend->audio.musicEnabled;
     app->config.sfx = app->frontend->audio.sfxEnabled;
-    app->frontend.reset();
+    stopGame(*app);
   }
-  if (app->configLoaded) quib::saveConfig(app->config);
+  if (app->configLoaded) saveSettings(*app);
 }

@@ -4,25 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "data/files.h"
+#include "frontend/step.h"
 
 namespace quib {
 
 namespace {
 
+// The folder's absolute path with links resolved, or the text as given when
+// there is no such folder.
 std::string resolvedPath(const std::string& folder) {
-  char* resolved = realpath(folder.c_str(), nullptr);
-  if (!resolved) return folder;
-  std::string path = resolved;
-  std::free(resolved);
-  return path;
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::canonical(folder, error);
+  return error ? folder : path.string();
 }
 
 }  // namespace
 
-void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options,
-                    const std::function<void(const Config&)>& dataGiven) {
+void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -34,7 +35,6 @@ void applyArguments(int argc, const char* const* argv, Config& config, StartOpti
     const char* value = argv[i + 1];
     if (std::strcmp(arg, "--data") == 0) {
       config.data = resolvedPath(value);
-      dataGiven(config);
     } else if (std::strcmp(arg, "--scale") == 0) {
       const int scale = std::atoi(value);
       config.scale = scale < 2 ? 1 : scale;
@@ -58,10 +58,24 @@ bool isDataDir(const std::string& folder) {
   return !folder.empty() && fileExists(joinPath(folder, "main.dat")) && fileExists(joinPath(folder, "level000.dat"));
 }
 
+ShellCommand routeEvent(const InputEvent& event, bool hasFrontend) {
+  using Type = InputEvent::Type;
+  if (!hasFrontend) {
+    if (event.type == Type::KeyDown && event.key == Key::Escape) return ShellCommand::Quit;
+    if (event.type == Type::KeyDown || event.type == Type::ButtonDown) return ShellCommand::OpenDialog;
+    return ShellCommand::Ignore;
+  }
+  if (event.type == Type::KeyDown && event.key == Key::Return && (event.mods & kModAlt)) {
+    return ShellCommand::ToggleFullscreen;
+  }
+  return ShellCommand::ToFrontend;
+}
+
 int dueSteps(uint64_t now, uint64_t& lastStep) {
+  constexpr auto kStep = static_cast<uint64_t>(kStepMicros);
   int steps = 0;
-  while (now >= lastStep && now - lastStep >= kStepMicros64 && steps <= 3) {
-    lastStep += kStepMicros64;
+  while (now >= lastStep && now - lastStep >= kStep && steps <= 3) {
+    lastStep += kStep;
     ++steps;
   }
   if (now > lastStep && now - lastStep > 1000000) lastStep = now;

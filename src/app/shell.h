@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "app/config.h"
+#include "frontend/input_event.h"
 
 namespace quib {
-
-constexpr uint64_t kStepMicros64 = 68657;
 
 // What the command line asks for at start, apart from the settings.
 struct StartOptions {
@@ -20,13 +18,19 @@ struct StartOptions {
   std::string replayPath;  // a replay to watch at start
 };
 
-// Applies arguments 1..argc-1 to the settings and the options; `dataGiven`
-// is called with the settings each time --data sets the folder.
-void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options,
-                    const std::function<void(const Config&)>& dataGiven);
+// Applies arguments 1..argc-1 to the settings and the options.
+void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options);
 
 // True when the folder holds main.dat and level000.dat (any letter case).
 bool isDataDir(const std::string& folder);
+
+// What the shell does with an input event.
+enum class ShellCommand { Quit, OpenDialog, ToggleFullscreen, ToFrontend, Ignore };
+
+// In the prompt (no frontend) Escape quits and any other key or a click opens
+// the folder dialog; with a frontend, Alt+Return toggles full screen and every
+// other event goes to the frontend.
+ShellCommand routeEvent(const InputEvent& event, bool hasFrontend);
 
 // How many fixed steps are due at `now` (at most 4); advances `lastStep` by
 // them and drops a backlog of more than one second.

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
+#include "data/byte_order.h"
+#include "data/dat_layout.h"
+
 namespace quib {
 
 namespace {
-
-constexpr size_t kHeaderSize = 10;
-
-unsigned readBig16(const uint8_t* p) { return static_cast<unsigned>(p[0]) << 8 | p[1]; }
 
 [[noreturn]] void fail(const char* message) { throw std::runtime_error(message); }
 
@@ -90,14 +89,15 @@ std::vector<DatSection> decompressDat(const Bytes& file) {
   std::vector<DatSection> sections;
   size_t offset = 0;
   while (offset < file.size()) {
-    if (file.size() - offset < kHeaderSize) fail("dat: trailing bytes");
+    if (file.size() - offset < datHeader::kSize) fail("dat: trailing bytes");
     const uint8_t* header = file.data() + offset;
-    const size_t size = readBig16(header + 8);
-    if (size < kHeaderSize || size > file.size() - offset) fail("dat: section size out of range");
+    const size_t size = readBe16(header + datHeader::kSectionSize);
+    if (size < datHeader::kSize || size > file.size() - offset) fail("dat: section size out of range");
     uint8_t checksum = 0;
-    for (size_t i = kHeaderSize; i < size; ++i) checksum ^= header[i];
-    if (checksum != header[1]) fail("dat: checksum mismatch");
-    sections.push_back({decompressSection(header + kHeaderSize, size - kHeaderSize, header[0], readBig16(header + 4))});
+    for (size_t i = datHeader::kSize; i < size; ++i) checksum ^= header[i];
+    if (checksum != header[datHeader::kChecksum]) fail("dat: checksum mismatch");
+    sections.push_back({decompressSection(header + datHeader::kSize, size - datHeader::kSize,
+                                          header[datHeader::kBitCount], readBe16(header + datHeader::kUnpackedSize))});
     offset += size;
   }
   return sections;
@@ -105,10 +105,10 @@ std::vector<DatSection> decompressDat(const Bytes& file) {
 
 Bytes packSection(const std::vector<uint8_t>& bits, size_t uncompressedSize) {
   const size_t bodySize = bits.empty() ? 1 : (bits.size() + 7) / 8;
-  if (bodySize + kHeaderSize > 65535) fail("dat: section too large");
+  if (bodySize + datHeader::kSize > datHeader::kMaxSectionSize) fail("dat: section too large");
   const size_t first = bits.size() - 8 * (bodySize - 1);
-  Bytes section(kHeaderSize + bodySize, 0);
-  uint8_t* body = section.data() + kHeaderSize;
+  Bytes section(datHeader::kSize + bodySize, 0);
+  uint8_t* body = section.data() + datHeader::kSize;
   for (size_t k = 0; k < bits.size(); ++k) {
     if (!bits[k]) continue;
     if (k < first) {
@@ -120,18 +120,15 @@ Bytes packSection(const std::vector<uint8_t>& bits, size_t uncompressedSize) {
   }
   uint8_t checksum = 0;
   for (size_t i = 0; i < bodySize; ++i) checksum ^= body[i];
-  const size_t total = bodySize + kHeaderSize;
-  section[0] = static_cast<uint8_t>(first);
-  section[1] = checksum;
-  section[4] = static_cast<uint8_t>(uncompressedSize >> 8);
-  section[5] = static_cast<uint8_t>(uncompressedSize);
-  section[8] = static_cast<uint8_t>(total >> 8);
-  section[9] = static_cast<uint8_t>(total);
+  section[datHeader::kBitCount] = static_cast<uint8_t>(first);
+  section[datHeader::kChecksum] = checksum;
+  writeBe16(&section[datHeader::kUnpackedSize], static_cast<unsigned>(uncompressedSize));
+  writeBe16(&section[datHeader::kSectionSize], static_cast<unsigned>(section.size()));
   return section;
 }
 
 Bytes compressSectionStored(const Bytes& input) {
-  if (input.empty() || input.size() > 65535) fail("dat: unsupported section size");
+  if (input.empty() || input.size() > datHeader::kMaxSectionSize) fail("dat: unsupported section size");
   std::vector<uint8_t> bits;
   bits.reserve(input.size() * 8 + input.size() / 8 * 5 + 16);
   auto emit = [&](unsigned value, int width) {

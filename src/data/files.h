@@ -8,15 +8,22 @@ namespace quib {
 
 using Bytes = std::vector<uint8_t>;
 
-// Reads the whole file; throws "cannot open " + path.
+// Far above any file of the game, a replay or the settings; a larger file is
+// refused before it is read.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
+// Reads the whole file; throws "cannot open " + path, "not a regular file: "
+// + path (a folder, a FIFO, a device: checked without opening it) or "file
+// too large: " + path (more than kMaxFileBytes).
 Bytes readFile(const std::string& path);
 
-// Writes the file whole or not at all: a temporary file in the same folder is
-// written, checked and renamed over the target. Throws "cannot write " + path
-// and leaves any old file untouched on failure.
+// Writes the file whole or not at all: a temporary file of its own name in
+// the same folder is written, checked and put in the target's place. A
+// symbolic link is written through, so it stays a link. Throws "cannot
+// write " + path and leaves any old file untouched on failure.
 void writeFile(const std::string& path, const Bytes& bytes);
 
-// True when stat() succeeds for the path (file or folder).
+// True when the path names a file or folder.
 bool fileExists(const std::string& path);
 
 // folder + "/" + name, or the entry of the folder whose name matches name

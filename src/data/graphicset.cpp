@@ -2,52 +2,87 @@
 
 #include <stdexcept>
 
+#include "data/byte_order.h"
 #include "data/dat.h"
+#include "data/data_file_error.h"
+#include "data/ground_layout.h"
 
 namespace quib {
+
+using namespace groundFile;
+
 namespace {
 
-int le16(const Bytes& b, size_t at) { return b[at] | b[at + 1] << 8; }
+int le16(const uint8_t* at) { return static_cast<int>(readLe16(at)); }
 
-ObjectInfo readObject(const Bytes& ground, size_t at, const Bytes& pixels) {
+ObjectInfo readObject(const uint8_t* d, const Bytes& pixels) {
   ObjectInfo o;
-  o.animationType = le16(ground, at);
-  o.startFrame = ground[at + 2];
-  o.frameCount = ground[at + 3];
-  o.width = ground[at + 4];
-  o.height = ground[at + 5];
-  o.frameSize = le16(ground, at + 6);
-  o.maskOffset = le16(ground, at + 8);
-  o.triggerX = le16(ground, at + 14) * 4;
-  o.triggerY = le16(ground, at + 16) * 4 - 4;
-  o.triggerWidth = ground[at + 18] * 4;
-  o.triggerHeight = ground[at + 19] * 4;
-  o.triggerEffect = ground[at + 20];
-  o.imageOffset = le16(ground, at + 21);
-  o.previewOffset = le16(ground, at + 23);
-  o.sound = ground[at + 27];
+  o.animationType = le16(d + kAnimationType);
+  o.startFrame = d[kStartFrame];
+  o.frameCount = d[kFrameCount];
+  o.width = d[kObjectWidth];
+  o.height = d[kObjectHeight];
+  o.frameSize = le16(d + kFrameSize);
+  o.maskOffset = le16(d + kObjectMask);
+  o.triggerX = le16(d + kTriggerX) * kTriggerUnit;
+  o.triggerY = le16(d + kTriggerY) * kTriggerUnit - kTriggerYBias;
+  o.triggerWidth = d[kTriggerWidth] * kTriggerUnit;
+  o.triggerHeight = d[kTriggerHeight] * kTriggerUnit;
+  o.triggerEffect = d[kTriggerEffect];
+  o.imageOffset = le16(d + kObjectImage);
+  o.previewOffset = le16(d + kPreviewImage);
+  o.sound = d[kSound];
   o.present = o.width != 0 && o.height != 0;
   if (!o.present) return o;
   const int frames = o.frameCount > 0 ? o.frameCount : 1;
   for (int f = 0; f < frames; ++f) {
     const auto a = static_cast<uint32_t>(o.imageOffset + f * o.frameSize);
-    o.frames.push_back(decodePlanarMasked(pixels, a, a + static_cast<uint32_t>(o.maskOffset), o.width, o.height, 4));
+    o.frames.push_back(
+        decodePlanarMasked(pixels, a, a + static_cast<uint32_t>(o.maskOffset), o.width, o.height, kPlanes));
   }
   return o;
 }
 
-TerrainInfo readPiece(const Bytes& ground, size_t at, const Bytes& pixels) {
+TerrainInfo readPiece(const uint8_t* d, const Bytes& pixels) {
   TerrainInfo t;
-  t.width = ground[at];
-  t.height = ground[at + 1];
-  t.imageOffset = le16(ground, at + 2);
-  t.maskOffset = le16(ground, at + 4);
+  t.width = d[kPieceWidth];
+  t.height = d[kPieceHeight];
+  t.imageOffset = le16(d + kPieceImage);
+  t.maskOffset = le16(d + kPieceMask);
   t.present = t.width != 0 && t.height != 0;
   if (t.present) {
     t.bitmap = decodePlanarMasked(pixels, static_cast<uint32_t>(t.imageOffset), static_cast<uint32_t>(t.maskOffset),
-                                  t.width, t.height, 4);
+                                  t.width, t.height, kPlanes);
   }
   return t;
+}
+
+void checkGroundSize(const Bytes& ground) {
+  if (ground.size() != kGroundFileSize) throw std::runtime_error("ground: unexpected size");
+}
+
+// Section 0 holds the pieces' pictures, section 1 the objects'.
+std::vector<DatSection> pixelSections(const Bytes& vgagr) {
+  std::vector<DatSection> sections = decompressDat(vgagr);
+  if (sections.size() != 2) throw std::runtime_error("vgagr: expected 2 sections");
+  return sections;
+}
+
+GraphicSet decodeSet(const Bytes& ground, const std::vector<DatSection>& sections) {
+  GraphicSet set;
+  for (size_t k = 0; k < kObjectCount; ++k) {
+    set.objectInfo[k] = readObject(&ground[kObjects + kObjectSize * k], sections[1].bytes);
+  }
+  for (size_t k = 0; k < kPieceCount; ++k) {
+    set.terrainInfo[k] = readPiece(&ground[kPieces + kPieceSize * k], sections[0].bytes);
+  }
+  ColourSet* const ega[kColourSets] = {&set.egaPlay, &set.egaMiddle, &set.egaPreview};
+  ColourSet* const vga[kColourSets] = {&set.vgaPlay, &set.vgaMiddle, &set.vgaPreview};
+  for (size_t s = 0; s < kColourSets; ++s) {
+    *ega[s] = readEga(&ground[kEga + kEgaSetSize * s]);
+    *vga[s] = readVga(&ground[kVga + kVgaSetSize * s]);
+  }
+  return set;
 }
 
 }  // namespace
@@ -76,27 +111,20 @@ ColourSet readVga(const uint8_t* bytes) {
 
 GraphicSet loadGraphicSet(const std::string& dataDir, int number) {
   const std::string n = std::to_string(number);
-  const Bytes ground = readFile(joinPath(dataDir, "ground" + n + "o.dat"));
-  if (ground.size() != kGroundFileSize) throw std::runtime_error("ground: unexpected size");
-  return loadGraphicSet(ground, readFile(joinPath(dataDir, "vgagr" + n + ".dat")));
+  const std::string groundName = "ground" + n + "o.dat";
+  const Bytes ground = parseDataFile(dataDir, groundName, [](Bytes file) {
+    checkGroundSize(file);
+    return file;
+  });
+  const std::vector<DatSection> sections = parseDataFile(dataDir, "vgagr" + n + ".dat", pixelSections);
+  // The descriptions say where each picture lies: one that points outside its
+  // section is taken as the description file's fault.
+  return fromDataFile(groundName, [&] { return decodeSet(ground, sections); });
 }
 
 GraphicSet loadGraphicSet(const Bytes& ground, const Bytes& vgagr) {
-  if (ground.size() != kGroundFileSize) throw std::runtime_error("ground: unexpected size");
-  const std::vector<DatSection> sections = decompressDat(vgagr);
-  if (sections.size() != 2) throw std::runtime_error("vgagr: expected 2 sections");
-  GraphicSet set;
-  for (size_t k = 0; k < set.objectInfo.size(); ++k) set.objectInfo[k] = readObject(ground, 28 * k, sections[1].bytes);
-  for (size_t k = 0; k < set.terrainInfo.size(); ++k) {
-    set.terrainInfo[k] = readPiece(ground, 448 + 8 * k, sections[0].bytes);
-  }
-  set.egaPlay = readEga(&ground[960]);
-  set.egaMiddle = readEga(&ground[968]);
-  set.egaPreview = readEga(&ground[976]);
-  set.vgaPlay = readVga(&ground[984]);
-  set.vgaMiddle = readVga(&ground[1008]);
-  set.vgaPreview = readVga(&ground[1032]);
-  return set;
+  checkGroundSize(ground);
+  return decodeSet(ground, pixelSections(vgagr));
 }
 
 }  // namespace quib

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 
 namespace quib {
 namespace {
@@ -24,8 +25,14 @@ constexpr uint8_t kOrder[kRatings][kLevelsPerRating] = {
 // clang-format on
 
 constexpr size_t kRecordCount = 80;
-constexpr size_t kCounterBytes = 24;
-constexpr size_t kTitleAt = 2016;
+constexpr int kLevelFiles = 10;
+static_assert(kRecordCount == oddEntry::kEntries);
+
+std::string levelFileName(int k) {
+  char name[32];
+  std::snprintf(name, sizeof name, "level%03d.dat", k);
+  return name;
+}
 
 }  // namespace
 
@@ -39,16 +46,20 @@ std::pair<int, bool> levelSlot(int rating, int number) {
 }
 
 LevelPack::LevelPack(const std::string& dataDir) {
-  for (int k = 0; k < 10; ++k) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%03d.dat", k);
-    for (DatSection& section : decompressDat(readFile(joinPath(dataDir, name)))) {
+  for (int k = 0; k < kLevelFiles; ++k) {
+    for (DatSection& section : parseDataFile(dataDir, levelFileName(k), decompressDat)) {
       records.push_back(std::move(section.bytes));
+      recordFile_.push_back(k);
     }
   }
-  if (records.size() != kRecordCount) throw std::runtime_error("expected 80 level records");
-  oddTable = readFile(joinPath(dataDir, "oddtable.dat"));
-  if (oddTable.size() != kOddTableSize) throw std::runtime_error("oddtable.dat: bad size");
+  if (records.size() != kRecordCount) {
+    // No one file is at fault: they hold the wrong number together.
+    throw DataFileError(levelFileName(0) + " to " + levelFileName(kLevelFiles - 1), "expected 80 level records");
+  }
+  oddTable = parseDataFile(dataDir, "oddtable.dat", [](Bytes file) {
+    if (file.size() != kOddTableSize) throw std::runtime_error("oddtable.dat: bad size");
+    return file;
+  });
 }
 
 std::pair<int, bool> LevelPack::slot(int rating, int number) const { return levelSlot(rating, number); }
@@ -56,11 +67,13 @@ std::pair<int, bool> LevelPack::slot(int rating, int number) const { return leve
 Level LevelPack::level(int rating, int number) const {
   const auto [index, odd] = levelSlot(rating, number);
   Bytes record = records[static_cast<size_t>(index)];
-  if (record.size() != kLevelRecordSize) throw std::runtime_error("level: bad record size");
+  if (record.size() != kLevelRecordSize) {
+    throw DataFileError(levelFileName(recordFile_[static_cast<size_t>(index)]), "level: bad record size");
+  }
   if (odd) {
-    const auto entry = oddTable.begin() + static_cast<ptrdiff_t>(kOddEntrySize * static_cast<size_t>(index));
-    std::copy_n(entry, kCounterBytes, record.begin());
-    std::copy(entry + kCounterBytes, entry + kOddEntrySize, record.begin() + kTitleAt);
+    const auto entry = oddTable.begin() + static_cast<ptrdiff_t>(oddEntry::kSize * static_cast<size_t>(index));
+    std::copy_n(entry + oddEntry::kCounters, oddEntry::kCountersSize, record.begin() + levelRecord::kCounters);
+    std::copy_n(entry + oddEntry::kTitle, levelRecord::kTitleSize, record.begin() + levelRecord::kTitle);
   }
   return parseLevel(record);
 }

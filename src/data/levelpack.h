@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "data/level.h"
+#include "data/level_layout.h"
 
 namespace quib {
 
 constexpr int kRatings = 4;
 constexpr int kLevelsPerRating = 30;
-constexpr size_t kOddEntrySize = 56;
-constexpr size_t kOddTableSize = 80 * kOddEntrySize;
+constexpr size_t kOddTableSize = oddEntry::kEntries * oddEntry::kSize;
 
 // The 80 level records and the odd table; hands out the 120 levels.
 class LevelPack {
@@ -26,6 +26,9 @@ class LevelPack {
 
   std::vector<Bytes> records;
   Bytes oddTable;
+
+ private:
+  std::vector<int> recordFile_;  // which level file (0..9) each record came from
 };
 
 // The record index of a level and whether its odd-table entry applies;

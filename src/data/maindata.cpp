@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/maindata_layout.h"
 
 namespace quib {
 
-MainData loadMainData(const std::string& dataDir) { return loadMainData(readFile(joinPath(dataDir, "main.dat"))); }
+MainData loadMainData(const std::string& dataDir) {
+  return parseDataFile(dataDir, "main.dat", [](const Bytes& file) { return loadMainData(file); });
+}
 
 MainData loadMainData(const Bytes& container) {
   const std::vector<DatSection> sections = decompressDat(container);

@@ -3,29 +3,25 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/graphicset.h"
+#include "data/specialset_layout.h"
 
 namespace quib {
-namespace {
 
-constexpr int kWidth = 960;
-constexpr int kPartRows = 40;
-constexpr size_t kPartSize = kWidth * kPartRows * 3 / 8;
-constexpr size_t kStreamStart = 40;
-
-}  // namespace
+using namespace specialSection;
 
 std::vector<Bytes> decodeSpecialRle(const Bytes& data, size_t start) {
   std::vector<Bytes> parts(1);
   size_t pos = start;
   while (pos < data.size()) {
     const unsigned c = data[pos];
-    if (c == 128) {
+    if (c == kNewPart) {
       parts.emplace_back();
       pos += 1;
-    } else if (c > 128) {
+    } else if (c > kNewPart) {
       if (pos + 1 >= data.size()) throw std::runtime_error("spec: truncated run");
-      parts.back().insert(parts.back().end(), 257 - c, data[pos + 1]);
+      parts.back().insert(parts.back().end(), kRepeatBase - c, data[pos + 1]);
       pos += 2;
     } else {
       if (data.size() - pos - 1 < c + 1) throw std::runtime_error("spec: raw run out of range");
@@ -39,26 +35,27 @@ std::vector<Bytes> decodeSpecialRle(const Bytes& data, size_t start) {
 }
 
 SpecialSet loadSpecialSet(const std::string& dataDir, int number) {
-  return loadSpecialSet(readFile(joinPath(dataDir, "vgaspec" + std::to_string(number) + ".dat")));
+  return parseDataFile(dataDir, "vgaspec" + std::to_string(number) + ".dat",
+                       [](const Bytes& file) { return loadSpecialSet(file); });
 }
 
 SpecialSet loadSpecialSet(const Bytes& container) {
   const std::vector<DatSection> sections = decompressDat(container);
   if (sections.size() != 1) throw std::runtime_error("vgaspec: expected 1 section");
   const Bytes& section = sections[0].bytes;
-  if (section.size() < 24) throw std::runtime_error("vgaspec: expected 4 bitmap parts");
+  if (section.size() < kColours + kColoursSize) throw std::runtime_error("vgaspec: expected 4 bitmap parts");
   SpecialSet set;
-  set.colours = readVga(section.data());
-  const std::vector<Bytes> parts = decodeSpecialRle(section, kStreamStart);
-  if (parts.size() < 4) throw std::runtime_error("vgaspec: expected 4 bitmap parts");
-  set.bitmap = Bitmap(kWidth, 4 * kPartRows, kTransparent);
-  for (int k = 0; k < 4; ++k) {
+  set.colours = readVga(&section[kColours]);
+  const std::vector<Bytes> parts = decodeSpecialRle(section, kStream);
+  if (parts.size() < kPartCount) throw std::runtime_error("vgaspec: expected 4 bitmap parts");
+  set.bitmap = Bitmap(kWidth, kPartCount * kPartRows, kTransparent);
+  for (int k = 0; k < kPartCount; ++k) {
     const Bytes& part = parts[static_cast<size_t>(k)];
     if (part.size() != kPartSize) throw std::runtime_error("vgaspec: bad part size");
-    const Bitmap band = decodePlanar(part, 0, kWidth, kPartRows, 3);
+    const Bitmap band = decodePlanar(part, 0, kWidth, kPartRows, kPlanes);
     uint8_t* out = &set.bitmap.at(0, kPartRows * k);
     for (size_t i = 0; i < band.pixels.size(); ++i) {
-      out[i] = band.pixels[i] == 0 ? kTransparent : static_cast<uint8_t>(band.pixels[i] + 8);
+      out[i] = band.pixels[i] == 0 ? kTransparent : static_cast<uint8_t>(band.pixels[i] + kPaletteBase);
     }
   }
   return set;

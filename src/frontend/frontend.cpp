@@ -1,14 +1,14 @@
 #include "frontend/frontend.h"
 
-#include <SDL3/SDL_filesystem.h>
-#include <SDL3/SDL_stdinc.h>
-
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
+#include "data/level_files.h"
 #include "data/terrain.h"
 #include "frontend/access_code.h"
 
@@ -36,8 +36,9 @@ constexpr std::array<int, 17> kLevelMusic{6, 7, 8, 10, 11, 4, 12, 13, 14, 15, 5,
 
 }  // namespace
 
-Frontend::Frontend(const std::string& folder, int startRating, int startLevel, bool openAudio)
+Frontend::Frontend(const std::string& folder, int startRating, int startLevel, const FrontendSetup& setup)
     : dataDir(folder),
+      prefDir(setup.prefDir),
       pack(folder),
       mainData(loadMainData(folder)),
       animSet(mainData),
@@ -46,8 +47,8 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, b
       lowScreen(320, 200, 0),
       menuScreen(640, 350, 0),
       menuImage(640 * 350, 0) {
-  if (openAudio) audio.open(dataDir);
-  loadLevel(startRating, startLevel);
+  if (setup.openAudio) audio.open(dataDir);
+  loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
   for (size_t i = 0; i < kBlinks.size(); ++i) {
     const BlinkSpec& b = kBlinks[i];
@@ -57,36 +58,64 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, b
 
 Frontend::~Frontend() { audio.stop(); }
 
+// A damaged file that only the remembered level needs does not stop the
+// game: it starts on the first level of the rating, or the very first level,
+// and says which level could not be loaded.
+void Frontend::loadStartLevel(int r, int n) {
+  const int wantedRating = std::clamp(r, 0, kRatings - 1);
+  const int wantedNumber = std::clamp(n, 0, kLevelsPerRating - 1);
+  try {
+    loadLevel(wantedRating, wantedNumber);
+  } catch (const std::exception& error) {
+    const std::pair<int, int> fallbacks[] = {{wantedRating, 0}, {0, 0}};
+    for (const auto& [fallbackRating, fallbackNumber] : fallbacks) {
+      if (std::pair(fallbackRating, fallbackNumber) == std::pair(wantedRating, wantedNumber)) continue;
+      try {
+        loadLevel(fallbackRating, fallbackNumber);
+      } catch (const std::exception&) {
+        continue;
+      }
+      messages.push_back("Level " + std::to_string(wantedNumber + 1) + " of " + ratingName(wantedRating) +
+                         " could not be loaded: " + playerMessage(error));
+      return;
+    }
+    throw;
+  }
+}
+
 // Everything is loaded before anything is replaced, so a level whose files
 // fail to load leaves the previous selection intact.
 void Frontend::loadLevel(int r, int n) {
   const int newRating = std::clamp(r, 0, kRatings - 1);
   const int newNumber = std::clamp(n, 0, kLevelsPerRating - 1);
-  Level level = pack.level(newRating, newNumber);
-  auto graphics = std::make_unique<GraphicSet>(loadGraphicSet(dataDir, level.graphicSetNumber));
-  std::unique_ptr<SpecialSet> special;
-  if (level.specialSetNumber != 0) {
-    special = std::make_unique<SpecialSet>(loadSpecialSet(dataDir, level.specialSetNumber - 1));
-  }
-  game.reset();  // it points into the sets about to be replaced
+  LevelFiles files = loadLevelFiles(dataDir, pack, newRating, newNumber);
+  timeline.reset();  // it and the game point into the sets about to be replaced
+  game.reset();
   rating = newRating;
   levelNumber = newNumber;
-  currentLevel = std::move(level);
-  graphicSet = std::move(graphics);
-  specialSet = std::move(special);
+  currentLevel = std::move(files.level);
+  graphicSet = std::move(files.graphicSet);
+  specialSet = std::move(files.specialSet);
   levelColors = levelPalette(specialSet ? specialSet->colours : graphicSet->vgaPlay);
   screen = Screen::Preview;
 }
 
 void Frontend::startPlaying() {
   feed.reset();
+  timeline.reset();
   game.reset();
   game = std::make_unique<Game>(currentLevel, *graphicSet, specialSet.get(), animSet, mainData);
+  timeline = std::make_unique<Timeline>(*game);
   scrollX = std::clamp(currentLevel.startX, 0, kMaxScroll);
   skill = 0;
   paused = false;
   fastForward = false;
   rateChange = 0;
+  turbo = false;
+  slowMotion = false;
+  pointerSinceStart = false;
+  followingReplay = true;
+  followedScroll = scrollX;
   screen = Screen::Playing;
   const int special = currentLevel.specialSetNumber;
   if (special >= 1 && special <= 4) {
@@ -107,21 +136,28 @@ void Frontend::watchReplay(const Replay& replay) {
 void Frontend::finishLevel() {
   if (!game) return;
   result = game->result();
+  screen = Screen::Result;
+  audio.stop();
   // A watched replay leaves the player's own last game in place.
   if (feed) {
     feed.reset();
-  } else if (char* pref = SDL_GetPrefPath("quibrant", "quibrant")) {
-    const std::string path = std::string(pref) + "last.lrp";
-    SDL_free(pref);
-    const std::string text = game->recording(rating, levelNumber).save();
-    writeFile(path, Bytes(text.begin(), text.end()));
+    return;
   }
-  screen = Screen::Result;
-  audio.stop();
+  if (prefDir.empty()) return;
+  // The result and its access code are shown even when the replay is lost.
+  try {
+    const std::string text = game->recording(rating, levelNumber).save();
+    writeFile(prefDir + "last.lrp", Bytes(text.begin(), text.end()));
+  } catch (const std::exception& error) {
+    messages.push_back(std::string("The replay was not saved: ") + error.what());
+  }
 }
+
+std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }
 
 void Frontend::goToMenu() {
   feed.reset();
+  timeline.reset();
   if (game) {
     audio.stop();
     game.reset();
@@ -194,7 +230,7 @@ void Frontend::update() {
       break;
     case Screen::Playing: {
       if (!game) break;
-      if (scrollDir == 0 && !touchInput && mouseY <= 319) {
+      if (edgeScrollAllowed()) {
         if (mouseX < 2) scrollX -= 8;
         if (mouseX >= 638) scrollX += 8;
       }
@@ -206,15 +242,12 @@ void Frontend::update() {
       if (paused) {
         game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
         game->tickPaused();
+        timeline->stepped(*game, true);
         playSounds();
         break;
       }
       game->setReleaseRateChange(rateChange);
-      const int frames = fastForward ? 4 : 1;
-      for (int i = 0; i < frames && !game->finished; ++i) {
-        aimCursor();
-        game->tick();
-      }
+      runFrames(framesThisStep());
       playSounds();
       if (game->finished) finishLevel();
       break;
@@ -225,10 +258,19 @@ void Frontend::update() {
 }
 
 void Frontend::stepReplay() {
-  const int frames = paused ? 0 : fastForward ? 4 : 1;
-  for (int i = 0; i < frames && !feed->done(*game); ++i) feed->step(*game);
+  const int frames = paused ? 0 : framesThisStep();
+  for (int i = 0; i < frames && !feed->done(*game); ++i) timeline->stepped(*game, feed->step(*game));
   playSounds();
-  if (feed->done(*game)) finishLevel();
+  followReplayCursor();
+  endWatchedReplayIfDone();
+}
+
+void Frontend::endWatchedReplayIfDone() {
+  if (!feed->done(*game)) return;
+  // The tick that ends a recorded level is not in its recording (see
+  // Game::playToEnd): without it a level lost on time would not say so.
+  if (!game->finished) game->tick();
+  finishLevel();
 }
 
 void Frontend::aimCursor() { game->setCursor(scrollX + mouseX / 2 - 3, mouseY / 2 + 2, preferWalkers); }

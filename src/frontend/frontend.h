@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL3/SDL_events.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,6 +12,9 @@
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "data/specialset.h"
+#include "frontend/input_event.h"
+#include "frontend/step.h"
+#include "frontend/timeline.h"
 #include "game/anims.h"
 #include "game/game.h"
 #include "sound/audio.h"
@@ -24,9 +25,17 @@ enum class Screen : int { Menu = 0, Code = 1, Help = 2, Preview = 3, Playing = 4
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 400;
-constexpr int64_t kStepMicros = 68657;
 // The largest scrollX: the view's left edge when it shows the level's last 320 columns.
 constexpr int kMaxScroll = 1280;
+
+// What the platform hands the frontend besides the data folder.
+struct FrontendSetup {
+  // The per-user folder for last.lrp, with its trailing separator; empty:
+  // nothing is written.
+  std::string prefDir;
+  // Without it the sound driver is not started (the game runs silently).
+  bool openAudio = true;
+};
 
 // The game's screen controller: owns every game object, runs the six screens
 // and the flow between them, and draws the whole frame.
@@ -42,8 +51,7 @@ class Frontend {
   };
 
   // Loads everything from the data folder; throws on damaged or missing files.
-  // Without `openAudio` the sound driver is not started (the game runs silently).
-  Frontend(const std::string& dataDir, int rating, int level, bool openAudio = true);
+  Frontend(const std::string& dataDir, int rating, int level, const FrontendSetup& setup = {});
   ~Frontend();
   Frontend(const Frontend&) = delete;
   Frontend& operator=(const Frontend&) = delete;
@@ -66,16 +74,21 @@ class Frontend {
   void continueFromResult();
 
   // Input.
-  bool handleEvent(const SDL_Event& event);
+  bool handleEvent(const InputEvent& event);
   void playClick(int x, int y, bool rightButton);
   void selectSkill(int button);
   void pressNuke();
+
+  // Problems the player should hear about that did not stop the game (a
+  // replay that could not be written); the shell shows them.
+  std::vector<std::string> takeMessages();
 
   // Drawing: the whole 640 by 400 frame of 0x00RRGGBB pixels.
   void draw(uint32_t* pixels, int stride);
   void drawPlay();
   void drawPanel();
   void drawPanelText(int column, const std::string& text);
+  void drawPanelFont(int left, int top, const std::string& text);
   void drawMenuBackground();
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
@@ -87,6 +100,7 @@ class Frontend {
   void drawResult();
 
   std::string dataDir;
+  std::string prefDir;
   LevelPack pack;
   MainData mainData;
   AnimSet animSet;
@@ -137,18 +151,37 @@ class Frontend {
   Bitmap lowScreen;
   Bitmap menuScreen;
 
+  // Comforts beyond the original controls (play_comforts.cpp).
+  std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
+  bool turbo = false;                  // with fastForward: 16 frames a step
+  bool slowMotion = false;             // a frame every second step
+  bool slowPhase = false;              // this step runs slow motion's frame
+  bool pointerInWindow = false;        // the last pointer event lay inside the window, and it has not left
+  bool pointerSinceStart = false;      // and such an event came since the level started
+  bool followingReplay = true;         // the view keeps a watched replay's cursor in sight
+  int32_t followedScroll = 0;          // scrollX as the following last left it
+
+  void restartLevel();
+  void takeOverReplay();
+  void stepOneFrame();
+  void goBack(int frames);
+  void toggleFastForward(bool turboWanted);
+  void toggleSlowMotion();
+  void wheelSkill(float wheel);
+
  private:
-  void keyDown(const SDL_KeyboardEvent& key);
-  void keyUp(const SDL_KeyboardEvent& key);
-  void menuKey(SDL_Keycode key);
-  void codeKey(SDL_Keycode key);
-  void previewKey(SDL_Keycode key);
-  void playKey(const SDL_KeyboardEvent& key);
-  void pointerMoved(const SDL_MouseMotionEvent& motion);
-  void buttonDown(const SDL_MouseButtonEvent& button);
-  void buttonUp(const SDL_MouseButtonEvent& button);
+  void loadStartLevel(int r, int n);
+  void keyDown(const InputEvent& key);
+  void keyUp(const InputEvent& key);
+  void menuKey(Key key);
+  void codeKey(Key key);
+  void previewKey(Key key);
+  void playKey(const InputEvent& key);
+  void pointerMoved(const InputEvent& motion);
+  void buttonDown(const InputEvent& button);
+  void buttonUp(const InputEvent& button);
   void fingerDown();
-  void trackPointer(SDL_MouseID which, float x, float y);
+  void trackPointer(const InputEvent& pointer);
   void aimCursor();
   void changeRating(int delta);
   void drawCursor();
@@ -158,8 +191,18 @@ class Frontend {
   void drawPreviewStrip(uint32_t* image);
   void playSounds();
   void stepReplay();
+  void endWatchedReplayIfDone();
+  void runFrames(int frames);
+  int framesThisStep();
+  bool edgeScrollAllowed() const;
+  void followReplayCursor();
+  bool playComfortKey(const InputEvent& key);
+  void notePointer();
+  void drawPaused();
+  void drawMenuCursor(uint32_t* pixels, int stride);
 
   std::vector<uint32_t> menuImage;
+  std::vector<std::string> messages;
 };
 
 // Which message pair of the result screen a saved and a needed percentage give.

@@ -1,7 +1,3 @@
-#include <SDL3/SDL_keycode.h>
-#include <SDL3/SDL_mouse.h>
-#include <SDL3/SDL_touch.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -39,41 +35,55 @@ int iconAt(int x, int y) {
 }
 
 // The skill keys: 1..8 and F3..F10, skill 0 to 7.
-int skillForKey(SDL_Keycode key) {
-  if (key >= SDLK_1 && key <= SDLK_8) return static_cast<int>(key - SDLK_1);
-  if (key >= SDLK_F3 && key <= SDLK_F10) return static_cast<int>(key - SDLK_F3);
+int skillForKey(Key key) {
+  const auto offset = [key](Key first) { return static_cast<int>(key) - static_cast<int>(first); };
+  if (key >= Key::Num1 && key <= Key::Num8) return offset(Key::Num1);
+  if (key >= Key::F3 && key <= Key::F10) return offset(Key::F3);
   return -1;
 }
 
-bool isRateKey(SDL_Keycode key) {
-  return key == SDLK_PLUS || key == SDLK_MINUS || key == SDLK_EQUALS || key == SDLK_F1 || key == SDLK_F2;
+bool isRateKey(Key key) {
+  return key == Key::Plus || key == Key::Minus || key == Key::Equals || key == Key::F1 || key == Key::F2;
 }
 
 }  // namespace
 
-bool Frontend::handleEvent(const SDL_Event& event) {
+bool Frontend::handleEvent(const InputEvent& event) {
+  using Type = InputEvent::Type;
   switch (event.type) {
-    case SDL_EVENT_KEY_DOWN:
-      keyDown(event.key);
+    case Type::KeyDown:
+      keyDown(event);
       break;
-    case SDL_EVENT_KEY_UP:
-      keyUp(event.key);
+    case Type::KeyUp:
+      keyUp(event);
       break;
-    case SDL_EVENT_MOUSE_MOTION:
-      pointerMoved(event.motion);
+    case Type::PointerMove:
+      pointerMoved(event);
       break;
-    case SDL_EVENT_MOUSE_BUTTON_DOWN:
-      buttonDown(event.button);
+    case Type::ButtonDown:
+      buttonDown(event);
       break;
-    case SDL_EVENT_MOUSE_BUTTON_UP:
-      buttonUp(event.button);
+    case Type::ButtonUp:
+      buttonUp(event);
       break;
-    case SDL_EVENT_FINGER_DOWN:
+    case Type::Wheel:
+      wheelSkill(event.wheel);
+      break;
+    case Type::PointerLeave:
+      pointerInWindow = false;
+      break;
+    case Type::FingerDown:
       fingerDown();
       break;
-    case SDL_EVENT_FINGER_UP:
-    case SDL_EVENT_FINGER_CANCELED:
+    case Type::FingerUp:
+    case Type::FingerCancel:
       touchCount = touchCount >= 2 ? touchCount - 1 : 0;
+      break;
+    case Type::Background:
+      suspend();
+      break;
+    case Type::Foreground:
+      resume();
       break;
     default:
       break;
@@ -81,7 +91,7 @@ bool Frontend::handleEvent(const SDL_Event& event) {
   return !quitRequested;
 }
 
-void Frontend::keyDown(const SDL_KeyboardEvent& key) {
+void Frontend::keyDown(const InputEvent& key) {
   switch (screen) {
     case Screen::Menu:
       menuKey(key.key);
@@ -99,7 +109,7 @@ void Frontend::keyDown(const SDL_KeyboardEvent& key) {
       playKey(key);
       break;
     case Screen::Result:
-      if (key.key == SDLK_ESCAPE) goToMenu();
+      if (key.key == Key::Escape) goToMenu();
       break;
   }
 }
@@ -111,31 +121,31 @@ void Frontend::changeRating(int delta) {
   levelNumber = 0;
 }
 
-void Frontend::menuKey(SDL_Keycode key) {
+void Frontend::menuKey(Key key) {
   switch (key) {
-    case SDLK_RETURN:
-    case SDLK_SPACE:
-    case SDLK_F1:
+    case Key::Return:
+    case Key::Space:
+    case Key::F1:
       menuSelect(0);
       break;
-    case SDLK_F2:
+    case Key::F2:
       menuSelect(1);
       break;
-    case SDLK_F3:
+    case Key::F3:
       cycleSound();
       break;
-    case SDLK_F4:
+    case Key::F4:
       screen = Screen::Help;
       break;
-    case SDLK_DOWN:
-    case SDLK_MINUS:
+    case Key::Down:
+    case Key::Minus:
       changeRating(-1);
       break;
-    case SDLK_UP:
-    case SDLK_GRAVE:
+    case Key::Up:
+    case Key::Grave:
       changeRating(+1);
       break;
-    case SDLK_ESCAPE:
+    case Key::Escape:
       quitRequested = true;
       break;
     default:
@@ -143,49 +153,49 @@ void Frontend::menuKey(SDL_Keycode key) {
   }
 }
 
-void Frontend::codeKey(SDL_Keycode key) {
+void Frontend::codeKey(Key key) {
   if (codeTimer > 0) {
     goToMenu();
-  } else if (key == SDLK_BACKSPACE) {
+  } else if (key == Key::Backspace) {
     if (!typedCode.empty()) typedCode.pop_back();
-  } else if (key == SDLK_ESCAPE) {
+  } else if (key == Key::Escape) {
     goToMenu();
-  } else if (key >= SDLK_A && key <= SDLK_Z) {
-    if (typedCode.size() <= 9) typedCode += static_cast<char>('A' + (key - SDLK_A));
-  } else if (key == SDLK_RETURN && typedCode.size() == 10) {
+  } else if (key >= Key::A && key <= Key::Z) {
+    if (typedCode.size() <= 9) typedCode += static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(Key::A)));
+  } else if (key == Key::Return && typedCode.size() == 10) {
     checkCode();
   }
 }
 
-void Frontend::previewKey(SDL_Keycode key) {
+void Frontend::previewKey(Key key) {
   switch (key) {
-    case SDLK_RETURN:
-    case SDLK_SPACE:
+    case Key::Return:
+    case Key::Space:
       startPlaying();
       break;
-    case SDLK_RIGHT:
-    case SDLK_DOWN:
+    case Key::Right:
+    case Key::Down:
       if (levelNumber < kLevelsPerRating - 1) {
         loadLevel(rating, levelNumber + 1);
       } else {
         loadLevel((rating + 1) % kRatings, 0);
       }
       break;
-    case SDLK_LEFT:
-    case SDLK_UP:
+    case Key::Left:
+    case Key::Up:
       if (levelNumber > 0) {
         loadLevel(rating, levelNumber - 1);
       } else {
         loadLevel((rating + kRatings - 1) % kRatings, kLevelsPerRating - 1);
       }
       break;
-    case SDLK_PAGEDOWN:
+    case Key::PageDown:
       loadLevel((rating + 1) % kRatings, 0);
       break;
-    case SDLK_PAGEUP:
+    case Key::PageUp:
       loadLevel((rating + kRatings - 1) % kRatings, 0);
       break;
-    case SDLK_ESCAPE:
+    case Key::Escape:
       goToMenu();
       break;
     default:
@@ -193,50 +203,52 @@ void Frontend::previewKey(SDL_Keycode key) {
   }
 }
 
-void Frontend::playKey(const SDL_KeyboardEvent& key) {
-  const SDL_Keycode k = key.key;
-  if (key.repeat && k != SDLK_RIGHT && k != SDLK_LEFT) return;
+void Frontend::playKey(const InputEvent& key) {
+  const Key k = key.key;
+  // Going back a second repeats while its key is held.
+  if (key.repeat && k != Key::Right && k != Key::Left && k != Key::Backspace) return;
+  if (playComfortKey(key)) return;
   if (const int s = skillForKey(k); s >= 0) {
     selectSkill(s + 2);
     return;
   }
   switch (k) {
-    case SDLK_F1:
-    case SDLK_MINUS:
+    case Key::F1:
+    case Key::Minus:
       rateChange = -1;
       rateFromKeys = true;
       break;
-    case SDLK_F2:
-    case SDLK_PLUS:
-    case SDLK_EQUALS:
+    case Key::F2:
+    case Key::Plus:
+    case Key::Equals:
       rateChange = +1;
       rateFromKeys = true;
       break;
-    case SDLK_P:
-    case SDLK_F11:
-    case SDLK_PAUSE:
+    case Key::P:
+    case Key::F11:
+    case Key::Pause:
       paused = !paused;
       break;
-    case SDLK_F:
-      fastForward = !fastForward;
+    case Key::F:
+      toggleFastForward((key.mods & kModShift) != 0);
       break;
-    case SDLK_F12:
+    case Key::F12:
       pressNuke();
       break;
-    case SDLK_M:
+    case Key::M:
       if (audio.musicEnabled) audio.stop();
       audio.musicEnabled = !audio.musicEnabled;
       break;
-    case SDLK_X:
+    case Key::X:
       audio.sfxEnabled = !audio.sfxEnabled;
       break;
-    case SDLK_RIGHT:
+    case Key::Right:
       scrollDir = +1;
       break;
-    case SDLK_LEFT:
+    case Key::Left:
       scrollDir = -1;
       break;
-    case SDLK_ESCAPE:
+    case Key::Escape:
       finishLevel();
       break;
     default:
@@ -244,25 +256,26 @@ void Frontend::playKey(const SDL_KeyboardEvent& key) {
   }
 }
 
-void Frontend::keyUp(const SDL_KeyboardEvent& key) {
+void Frontend::keyUp(const InputEvent& key) {
   if (isRateKey(key.key)) rateChange = 0;
-  if (key.key == SDLK_RIGHT && scrollDir > 0) scrollDir = 0;
-  if (key.key == SDLK_LEFT && scrollDir < 0) scrollDir = 0;
+  if (key.key == Key::Right && scrollDir > 0) scrollDir = 0;
+  if (key.key == Key::Left && scrollDir < 0) scrollDir = 0;
 }
 
-void Frontend::trackPointer(SDL_MouseID which, float x, float y) {
-  touchInput = which == SDL_TOUCH_MOUSEID;
+void Frontend::trackPointer(const InputEvent& pointer) {
+  touchInput = pointer.touch;
   // Saturate before converting: a NaN or huge coordinate must not overflow.
   const auto toPixel = [](float v, int limit) {
     if (!(v > 0.0f)) return 0;
     return v >= static_cast<float>(limit) ? limit : static_cast<int>(v);
   };
-  mouseX = toPixel(x, kFrameWidth - 1);
-  mouseY = toPixel(y, kFrameHeight - 1);
+  mouseX = toPixel(pointer.x, kFrameWidth - 1);
+  mouseY = toPixel(pointer.y, kFrameHeight - 1);
+  notePointer();
 }
 
-void Frontend::pointerMoved(const SDL_MouseMotionEvent& motion) {
-  trackPointer(motion.which, motion.x, motion.y);
+void Frontend::pointerMoved(const InputEvent& motion) {
+  trackPointer(motion);
   if (dragging && screen == Screen::Playing) {
     const int dx = mouseX - dragStartX;
     if (!dragScrolling && std::abs(dx) < kDragThreshold) return;
@@ -273,10 +286,10 @@ void Frontend::pointerMoved(const SDL_MouseMotionEvent& motion) {
   }
 }
 
-void Frontend::buttonDown(const SDL_MouseButtonEvent& button) {
-  const bool right = button.button == SDL_BUTTON_RIGHT;
+void Frontend::buttonDown(const InputEvent& button) {
+  const bool right = button.button == MouseButton::Right;
   if (right) preferWalkers = true;
-  trackPointer(button.which, button.x, button.y);
+  trackPointer(button);
   if (touchInput && screen == Screen::Playing && button.y < 320.0f) {
     dragging = true;
     dragScrolling = touchCount >= 2;
@@ -316,8 +329,8 @@ void Frontend::buttonDown(const SDL_MouseButtonEvent& button) {
   }
 }
 
-void Frontend::buttonUp(const SDL_MouseButtonEvent& button) {
-  if (button.button == SDL_BUTTON_RIGHT) preferWalkers = false;
+void Frontend::buttonUp(const InputEvent& button) {
+  if (button.button == MouseButton::Right) preferWalkers = false;
   rateChange = 0;
   if (dragging) {
     dragging = false;
@@ -353,7 +366,7 @@ void Frontend::playClick(int x, int y, bool rightButton) {
     scrollX = x < 218 ? 0 : std::min(16 * (x - 218), kMaxScroll);
   } else if (x >= 248 && y <= 175) {
     if (stepCount - lastTimeTap <= kTimeTapWindow) {
-      fastForward = !fastForward;
+      toggleFastForward(false);
       lastTimeTap = -100;
     } else {
       lastTimeTap = stepCount;
@@ -377,7 +390,7 @@ void Frontend::playClick(int x, int y, bool rightButton) {
 
 void Frontend::selectSkill(int button) {
   if (button < 2 || button > 9) return;
-  if (button - 2 != skill) audio.sfx(1);
+  if (button - 2 != skill) audio.sfx(CueSkillSelect);
   skill = button - 2;
 }
 

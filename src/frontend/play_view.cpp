@@ -100,6 +100,7 @@ void Frontend::draw(uint32_t* pixels, int stride) {
       std::fill_n(dst, kFrameWidth, 0u);
     }
   }
+  if (!touchInput && pointerInWindow) drawMenuCursor(pixels, stride);
 }
 
 void Frontend::drawPlay() {
@@ -169,6 +170,7 @@ void Frontend::drawPanel() {
   for (int s = 0; s < kSkillCount; ++s) drawButtonNumber(2 + s, g.skills[s]);
   frameRect(lowScreen, 32 + 16 * skill, 176, 47 + 16 * skill, 199);
   if (paused) frameRect(lowScreen, 160, 176, 175, 199);
+  if (paused) drawPaused();
   drawMinimap();
 }
 
@@ -192,15 +194,21 @@ void Frontend::drawMinimap() {
 
 void Frontend::drawPanelText(int column, const std::string& text) {
   if (column > kPanelColumns - 1 || column < 0) return;
-  for (size_t i = 0; i < text.size() && column + static_cast<int>(i) < kPanelColumns; ++i) {
+  drawPanelFont(8 * column, kPanelTop, text.substr(0, static_cast<size_t>(kPanelColumns - column)));
+}
+
+// The panel font's glyphs, 8 by 16, from (left, top); characters without one
+// (a space, lower case) keep their place.
+void Frontend::drawPanelFont(int left, int top, const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
     const int index = panelGlyph(text[i]);
     if (index < 0 || static_cast<size_t>(index) >= mainData.panelFont.size()) continue;
     const Bitmap& glyph = mainData.panelFont[index];
-    const int left = 8 * (column + static_cast<int>(i));
+    const int x0 = left + 8 * static_cast<int>(i);
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 8; ++x) {
         const uint8_t p = glyphAt(glyph, x, y);
-        if (p != kTransparent) lowScreen.at(left + x, kPanelTop + y) = p;
+        if (p != kTransparent) putLow(lowScreen, x0 + x, top + y, p);
       }
     }
   }

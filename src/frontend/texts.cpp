@@ -3,9 +3,9 @@
 namespace quib {
 
 const std::array<const char*, 8> kCredits{
-    "Quibrant - Trudgels at large",     "Programming by the Quibrant team", "Animation by the Quibrant team",
-    "Graphics by the Quibrant artists", "Music by the Quibrant composers",  "PC Music by the Quibrant players",
-    "Free software - share and enjoy",  "Quibrant - free native engine",
+    "Quibrant - by the Quibrant team", "Programmed by the Quibrant team", "Trudgels animated by the team",
+    "Pixel art drawn by our own code", "Tunes composed by the team",      "PC music on our own FM driver",
+    "Free software - share and enjoy", "Quibrant - free native engine",
 };
 
 const std::array<const char*, 13> kLines{

@@ -60,7 +60,8 @@ AnimSet::AnimSet(const MainData& mainData) {
     table[action][0] = makeAnim(mainData, slots.right, slots.loops);
     table[action][1] = makeAnim(mainData, slots.left, slots.loops);
   }
-  // The digger's frames reach below its foot, the explosion is centred on it.
+  // Quirk: fixed foot heights, not their frames': the digger's frames reach
+  // below its foot, the explosion is centred on it.
   for (TrudgelAnim& anim : table[static_cast<int>(Action::Digger)]) anim.footY = 12;
   for (TrudgelAnim& anim : table[static_cast<int>(Action::Exploding)]) anim.footY = 25;
 }

@@ -11,12 +11,8 @@ namespace {
 
 constexpr int kTicksPerSecond = 17;
 
-// The bit an action leaves in priorActions, by action.
-constexpr uint16_t kPriorBits[kActionCount] = {
-    0, 8, 16, 32, 4096, 64, 128, 512, 2048, 4, 1024, 1, 8192, 16384, 256, 0, 32768, 2,
-};
-
 // What a trudgel becomes when its fuse runs out.
+// Quirk: one in the air, in water or in fire explodes at once, with no oh-no first.
 Action fuseAction(Action action) {
   switch (action) {
     case Action::Drowning:
@@ -30,6 +26,7 @@ Action fuseAction(Action action) {
 }
 
 // The order in which releases visit the entrances seen in the level.
+// Quirk: two entrances go first, second, second, first; three go first, second, third, second.
 std::array<int, 4> entranceCycle(const std::vector<int>& seen) {
   switch (seen.size()) {
     case 0:
@@ -81,6 +78,7 @@ void Game::tick() {
   ++tickCount;
   updateReleaseRate();
   advanceIntro();
+  // Quirk: the clock runs from the first tick, while the hatches are still closed.
   if (finishCountdown < 0 && ++clockTicks == kTicksPerSecond) {
     clockTicks = 0;
     if (seconds <= 0) {
@@ -96,6 +94,7 @@ void Game::tick() {
   updateObjects();
   const Selection selection = findSelection();
   applySelection(selection);
+  // Quirk: out of time, the level runs two more ticks and ends at the start of the third.
   if (finishCountdown < 0 && minutes <= 0 && seconds <= 0) finishCountdown = 2;
 }
 
@@ -103,6 +102,7 @@ void Game::tickPaused() {
   if (finished) return;
   record('P', 0, 0, 0);
   ++tickCount;
+  // Quirk: the rate buttons work while paused, and so does the intro until the hatches open.
   updateReleaseRate();
   if (!hatchesOpen) advanceIntro();
 }
@@ -132,6 +132,7 @@ bool Game::checkFinished() {
     }
     return false;
   }
+  // Quirk: once the time is out only the countdown ends the level, with timeUp even if all got home.
   if (finishCountdown-- == 0) {
     timeUp = true;
     finished = true;
@@ -157,9 +158,9 @@ void Game::updateReleaseRate() {
 void Game::advanceIntro() {
   const int step = introTicks++;
   if (step == 15) {
-    cue(3);
+    cue(CueReady);
   } else if (step == 35) {
-    cue(2);
+    cue(CueHatchesOpen);
     hatchesOpen = true;
     for (ObjectState& object : objects) {
       if (object.placement.id != 1) continue;
@@ -172,6 +173,7 @@ void Game::advanceIntro() {
 void Game::releaseTrudgel() {
   if (!hatchesOpen || nuking || finishCountdown >= 0) return;
   if (--releaseCountdown != 0) return;
+  // Quirk: a rate above 99 (only a level record can hold one) gives a slower release, not a faster one.
   releaseCountdown = (releaseRate < 100 ? 99 - releaseRate : 355 - releaseRate) / 2 + 4;
   if (releasedCount >= totalTrudgels) return;
   const int entrance = entrances[releasedCount % 4];
@@ -203,6 +205,7 @@ bool Game::updateExplosionTimer(Trudgel& t) {
 
 void Game::updateNuke() {
   if (!nuking || !nukeArming) return;
+  // Quirk: a removed trudgel with a running fuse is not skipped: it uses up a tick without being armed.
   while (nukeIndex < releasedCount && trudgels[nukeIndex].removed && trudgels[nukeIndex].explosionTimer == 0)
     ++nukeIndex;
   if (nukeIndex >= releasedCount) {
@@ -235,10 +238,11 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
   setAnim(t);
   if (old == action) return;
 
+  // Quirk: only these changes keep the history; every other change clears it.
   const bool keepsHistory = action == Action::OhNo || action == Action::Exploding ||
                             (action == Action::Faller && (old == Action::Digger || old == Action::Climber ||
                                                           old == Action::Basher || old == Action::Miner));
-  t.priorActions = keepsHistory ? static_cast<uint16_t>(t.priorActions | kPriorBits[static_cast<int>(old)]) : 0;
+  t.priorActions = keepsHistory ? static_cast<uint16_t>(t.priorActions | rules::priorBit(old)) : 0;
   t.frame = 0;
   t.animDone = false;
   t.fallDistance = 0;
@@ -262,12 +266,12 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
       break;
     case Action::Splatting:
       t.explosionTimer = 0;
-      t.dir = 0;
+      t.dir = 0;  // Quirk: a splat faces nowhere, and is drawn as facing right
       setAnim(t);
-      cue(8);
+      cue(CueSplat);
       break;
     case Action::Exiting:
-      cue(16);
+      cue(CueExit);
       break;
     case Action::Blocker:
       t.blocking = true;
@@ -275,10 +279,10 @@ void Game::transition(Trudgel& t, Action action, bool turn) {
       setBlockerField(t);
       break;
     case Action::OhNo:
-      cue(5);
+      cue(CueOhNo);
       break;
     case Action::Exploding:
-      cue(12);
+      cue(CueExplosion);
       break;
     default:
       break;
@@ -295,6 +299,7 @@ void Game::turnAround(Trudgel& t) {
 bool Game::checkTopBoundary(Trudgel& t) {
   const int height = t.anim->footY;
   if (t.y - height >= -5) return false;
+  // Quirk: its head goes to 7 pixels above the level, still past the limit, and it turns round.
   t.y = height - 7;
   turnAround(t);
   if (t.action == Action::Jumper) transition(t, Action::Walker, false);
@@ -307,8 +312,8 @@ void Game::removeTrudgel(Trudgel& t) {
   ++removedCount;
 }
 
-void Game::cue(int n) {
-  if (n > 0) sounds.push_back(n);
+void Game::cue(int effect) {
+  if (effect > 0) sounds.push_back(effect);
 }
 
 }  // namespace quib

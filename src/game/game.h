@@ -12,6 +12,7 @@
 #include "data/specialset.h"
 #include "game/anims.h"
 #include "game/replay.h"
+#include "game/sound_cues.h"
 
 namespace quib {
 
@@ -101,6 +102,9 @@ class Game {
   void play(const Replay& replay);
   // Runs the replay as play() does, calling `afterStep(step, paused)` after each step.
   void play(const Replay& replay, const std::function<void(int, bool)>& afterStep);
+  // Runs the replay and, if the game has not finished, the one tick that ends
+  // a recorded level; `afterStep` sees that tick as step `frames`.
+  void playToEnd(const Replay& replay, const std::function<void(int, bool)>& afterStep = nullptr);
 
   // Map and terrain access.
   uint8_t readMap(int x, int y) const;
@@ -117,10 +121,14 @@ class Game {
   const MainData* mainData;
   Bitmap terrain;
   std::vector<uint8_t> objectMap;
+  // Counted up by every change of a terrain pixel or a map cell, so that an
+  // observer tells a change without comparing the whole of them.
+  uint64_t terrainRevision = 0;
+  uint64_t mapRevision = 0;
   std::vector<ObjectState> objects;
   std::array<int, 4> entrances{-1, -1, -1, -1};
   std::vector<Trudgel> trudgels;
-  std::vector<int> sounds;
+  std::vector<int> sounds;  // effect numbers: SoundCue values and trap sounds
   std::array<int, 8> skills{};
   int releaseRate = 0;
   int releaseRateChange = 0;
@@ -158,7 +166,7 @@ class Game {
   void turnAround(Trudgel& t);
   bool checkTopBoundary(Trudgel& t);
   void removeTrudgel(Trudgel& t);
-  void cue(int n);
+  void cue(int effect);  // a SoundCue, or a trap's own sound
   void releaseTrudgel();
   void advanceIntro();
   void updateReleaseRate();

@@ -5,15 +5,12 @@
 namespace quib {
 
 LevelWorld::LevelWorld(const std::string& dataDir, int rating, int number)
-    : level_(LevelPack(dataDir).level(rating, number)),
-      graphicSet_(loadGraphicSet(dataDir, level_.graphicSetNumber)),
+    : files_(loadLevelFiles(dataDir, LevelPack(dataDir), rating, number)),
       mainData_(loadMainData(dataDir)),
-      animSet_(std::make_unique<AnimSet>(mainData_)) {
-  if (level_.specialSetNumber != 0) specialSet_ = loadSpecialSet(dataDir, level_.specialSetNumber - 1);
-}
+      animSet_(std::make_unique<AnimSet>(mainData_)) {}
 
 std::unique_ptr<Game> LevelWorld::makeGame() const {
-  return std::make_unique<Game>(level_, graphicSet_, specialSet_ ? &*specialSet_ : nullptr, *animSet_, mainData_);
+  return std::make_unique<Game>(files_.level, *files_.graphicSet, files_.specialSet.get(), *animSet_, mainData_);
 }
 
 }  // namespace quib

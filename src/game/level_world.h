@@ -1,13 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "data/graphicset.h"
-#include "data/level.h"
+#include "data/level_files.h"
 #include "data/maindata.h"
-#include "data/specialset.h"
 #include "game/anims.h"
 #include "game/game.h"
 
@@ -25,12 +22,10 @@ class LevelWorld {
 
   // A new game of the level, pointing into this world.
   std::unique_ptr<Game> makeGame() const;
-  const Level& level() const { return level_; }
+  const Level& level() const { return files_.level; }
 
  private:
-  Level level_;
-  GraphicSet graphicSet_;
-  std::optional<SpecialSet> specialSet_;
+  LevelFiles files_;
   MainData mainData_;
   std::unique_ptr<AnimSet> animSet_;
 };

@@ -31,7 +31,10 @@ void Game::writeMap(int x, int y, uint8_t value) {
   const int column = (x >> 2) + kBorderCells;
   const int row = (y >> 2) + kBorderCells;
   if (column < 0 || column >= kMapColumns || row < 0 || row >= kMapRows) return;
-  objectMap[static_cast<size_t>(row) * kMapColumns + column] = value;
+  uint8_t& cell = objectMap[static_cast<size_t>(row) * kMapColumns + column];
+  if (cell == value) return;
+  cell = value;
+  ++mapRevision;
 }
 
 void Game::initObjectMap() {
@@ -48,9 +51,11 @@ void Game::initObjectMap() {
     for (int cy = y0 >> 2; cy <= y1 >> 2; ++cy)
       for (int cx = x0 >> 2; cx <= x1 >> 2; ++cx) writeMap(cx * 4, cy * 4, value);
   };
+  // Quirk: objects go in after steel, so any trigger area, even one of effect 0, clears the steel under it.
   for (const LevelSteel& steel : level.steelAreas) fill(steel.x, steel.y, steel.width, steel.height, CellSteel);
   for (size_t i = 0; i < objects.size(); ++i) {
     const ObjectState& object = objects[i];
+    // Quirk: only a record's first 16 object slots act on trudgels; a trap in a later one never kills.
     if (object.placement.inert || object.placement.recordSlot >= 16) continue;
     const ObjectInfo& info = *object.info;
     const bool trap = info.triggerEffect == 4;
@@ -74,12 +79,15 @@ void Game::setBlockerField(Trudgel& t) {
     for (int c = 0; c < 3; ++c) writeMap(t.x + kFieldDx[c], t.y + dy, kColumnValues[c]);
 }
 
+// Quirk: the cells go back where the trudgel is now, so a blocker that fell
+// before it exploded leaves its old field in the map.
 void Game::restoreMap(Trudgel& t) {
   int k = 0;
   for (int dy : kFieldDy)
     for (int dx : kFieldDx) writeMap(t.x + dx, t.y + dy, t.savedCells[k++]);
 }
 
+// Quirk: turn cells of objects count as a field too.
 bool Game::overlapsBlockerField(const Trudgel& t) const {
   for (int dy : kFieldDy)
     for (int dx : kFieldDx)
@@ -96,9 +104,13 @@ bool Game::hasPixelClipY(int x, int y, int minY) const { return hasPixel(x, std:
 
 void Game::removePixel(int x, int y) {
   if (x < 0 || y < 0 || x >= terrain.width || y >= terrain.height) return;
-  terrain.at(x, y) = kTransparent;
+  uint8_t& pixel = terrain.at(x, y);
+  if (pixel == kTransparent) return;
+  pixel = kTransparent;
+  ++terrainRevision;
 }
 
+// Quirk: steel protects no pixel here; only the tools' own cell tests stop them.
 void Game::applyMask(const Bitmap& mask, int x, int y) {
   for (int i = 0; i < mask.height; ++i)
     for (int j = 0; j < mask.width; ++j)

@@ -18,7 +18,8 @@ struct FloatStep {
 };
 
 // Opening (rows 0 to 7), then rows 8 to 15 repeat until the floater lands.
-constexpr FloatStep kFloat[16] = {
+constexpr int kFloatRows = 16;  // a power of two: the row is the phase's low bits
+constexpr FloatStep kFloat[kFloatRows] = {
     {3, 1}, {3, 2}, {3, 3}, {3, 5}, {-1, 5}, {0, 5}, {1, 5}, {1, 5},
     {2, 5}, {2, 6}, {2, 7}, {2, 7}, {2, 6},  {2, 5}, {2, 4}, {2, 4},
 };
@@ -26,6 +27,7 @@ constexpr int kFloatLoopRow = 8;
 
 }  // namespace
 
+// Quirk: the done flag is first seen set on the tick after the last frame showed.
 void Game::advanceFrame(Trudgel& t) {
   const int count = static_cast<int>(t.anim->frames.size());
   if (t.frame < count - 1) {
@@ -100,7 +102,7 @@ void Game::interactWithObjects(Trudgel& t) {
     return;
   }
   switch (cell) {
-    case CellExit:
+    case CellExit:  // Quirk: a faller passes through; it exits only once it has landed there
       if (t.action != Action::Faller) transition(t, Action::Exiting, false);
       break;
     case CellTurnLeft:
@@ -111,11 +113,11 @@ void Game::interactWithObjects(Trudgel& t) {
       break;
     case CellWater:
       if (t.action != Action::Drowning) transition(t, Action::Drowning, false);
-      cue(17);
+      cue(CueWater);
       break;
     case CellFire:
       if (t.action != Action::Frying) transition(t, Action::Frying, false);
-      cue(13);
+      cue(CueFire);
       break;
     default:
       break;
@@ -124,6 +126,7 @@ void Game::interactWithObjects(Trudgel& t) {
 
 bool Game::handleWalking(Trudgel& t) {
   t.x += t.dir;
+  // Quirk: at the map's edge it turns where it stepped, at x -1 or 1648, and walks back from there.
   if (t.x < 0 || t.x > kLastColumn) {
     turnAround(t);
     return true;
@@ -132,6 +135,7 @@ bool Game::handleWalking(Trudgel& t) {
     int solidAbove = 0;
     while (solidAbove < 7 && hasPixel(t.x, t.y - solidAbove - 1)) ++solidAbove;
     if (solidAbove == 7) {
+      // Quirk: a non-climber turns round inside the wall's first column and stands there a tick.
       if (t.isClimber)
         transition(t, Action::Climber, false);
       else
@@ -184,7 +188,7 @@ bool Game::handleClimbing(Trudgel& t) {
   const int f = t.frame;
   if (f <= 3) {
     if (!hasPixel(t.x, std::max(t.y - f - 7, 0))) {
-      t.y = t.y - f + 2;
+      t.y = t.y - f + 2;  // Quirk: at frame 0 or 1 this moves it down
       transition(t, Action::Hoisting, false);
       checkTopBoundary(t);
     }
@@ -225,6 +229,7 @@ bool Game::handleFalling(Trudgel& t) {
     transition(t, Action::Floater, false);
     return true;
   }
+  // Quirk: above the level the three tests read rows 0, 1 and 2; the pixels of a landing tick are not counted.
   for (int step = 0; step < 3; ++step) {
     if (hasPixelClipY(t.x, t.y, step)) {
       transition(t, t.fallDistance < kSplatDistance ? Action::Walker : Action::Splatting, false);
@@ -240,9 +245,10 @@ bool Game::handleFalling(Trudgel& t) {
 }
 
 bool Game::handleFloating(Trudgel& t) {
-  const FloatStep step = kFloat[t.floatPhase & 15];
+  const FloatStep step = kFloat[t.floatPhase & (kFloatRows - 1)];
   t.frame = step.frame;
-  t.floatPhase = t.floatPhase >= 15 ? kFloatLoopRow : t.floatPhase + 1;
+  t.floatPhase = t.floatPhase >= kFloatRows - 1 ? kFloatLoopRow : t.floatPhase + 1;
+  // Quirk: rising, hanging, or beyond the terrain's columns, a floater passes through terrain untested.
   if (step.dy <= 0 || t.x < 0 || t.x >= terrain.width) {
     t.y += step.dy;
   } else {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "data/terrain.h"
 #include "game/game.h"
@@ -39,6 +40,8 @@ void Game::render(Bitmap& out) const {
       const LevelObject& p = object.placement;
       if (p.inert || p.onlyOnTerrain != onTerrainPass) continue;
       if (object.frame < 0 || object.frame >= static_cast<int>(object.info->frames.size())) continue;
+      // Quirk: the terrain flags test the level's terrain, not `out`, so a do-not-overwrite object still
+      // covers the objects drawn before it.
       blitObject(out, terrain, object.info->frames[object.frame], p.x, p.y, p.doNotOverwrite, onTerrainPass,
                  p.upsideDown);
     }
@@ -56,7 +59,8 @@ void Game::render(Bitmap& out) const {
         if (dx == -128 && dy == -128) continue;
         const int x = t.x + dx;
         const int y = t.y + dy;
-        if (x >= 0 && y >= 0 && x < out.width && y < out.height) out.at(x, y) = kParticleColors[i % 16];
+        if (x >= 0 && y >= 0 && x < out.width && y < out.height)
+          out.at(x, y) = kParticleColors[i % std::size(kParticleColors)];
       }
       continue;
     }

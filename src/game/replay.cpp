@@ -1,5 +1,6 @@
 #include "game/replay.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -155,10 +156,31 @@ void Game::play(const Replay& replay, const std::function<void(int, bool)>& afte
   }
 }
 
+void Game::playToEnd(const Replay& replay, const std::function<void(int, bool)>& afterStep) {
+  play(replay, afterStep);
+  if (finished) return;
+  // The tick call that ends a level returns before it counts itself, so a
+  // recording of a whole level holds every tick but that one: after its last
+  // step the game stands just before its end, and this tick reaches it.
+  tick();
+  if (afterStep) afterStep(replay.frames, false);
+}
+
 bool ReplayFeed::done(const Game& game) const { return step_ >= replay_.frames || game.finished; }
+
+void ReplayFeed::seek(int step) {
+  next_ = 0;
+  // A straight run passes an event only at its own step, so one stamped out
+  // of order holds back every later one; seeking must do the same.
+  for (int s = 0; s < step; ++s) {
+    while (next_ < replay_.events.size() && replay_.events[next_].tick == s) ++next_;
+  }
+  step_ = std::max(step, 0);
+}
 
 bool ReplayFeed::step(Game& game) {
   bool paused = false;
+  // Quirk: an event stamped before the current step is never applied, and it holds back every event after it.
   for (; next_ < replay_.events.size() && replay_.events[next_].tick == step_; ++next_) {
     const ReplayEvent& event = replay_.events[next_];
     switch (event.type) {

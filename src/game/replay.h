@@ -41,6 +41,9 @@ class ReplayFeed {
   // Runs the next step; true when it was a paused tick.
   bool step(Game& game);
   int stepsRun() const { return step_; }
+  // Goes on from `step` as if the steps before it had been run: the events a
+  // straight run would have used by then count as used.
+  void seek(int step);
 
  private:
   Replay replay_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
 #include "game/game.h"
 #include "game/rules.h"
@@ -8,11 +9,23 @@ namespace quib {
 
 namespace {
 
-constexpr uint16_t kBusyHistory = 0x8B90;  // Digger, Builder, Blocker, Basher, Miner, OhNo
-constexpr uint16_t kNoAbilities = 0x0103;  // Splatting, Exploding, Blocker
+// A trudgel in one of these actions, or that was in one before it began to
+// fall or got its fuse, is busy (the shrug leaves no bit behind).
+constexpr Action kBusyActions[] = {Action::Digger,  Action::Builder,   Action::Basher, Action::Miner,
+                                   Action::Blocker, Action::Shrugging, Action::OhNo};
+constexpr uint16_t kBusyHistory = rules::priorBits(kBusyActions);
+
+// A trudgel in one of these actions, or with one in its history, takes no
+// climber or floater ability.
+constexpr Action kNoAbilityActions[] = {Action::Blocker, Action::Splatting, Action::Exploding};
+constexpr uint16_t kNoAbilityHistory = rules::priorBits(kNoAbilityActions);
+
+bool isOneOf(Action action, std::span<const Action> actions) {
+  return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
 
 bool isOneOf(Action action, std::initializer_list<Action> actions) {
-  return std::find(actions.begin(), actions.end(), action) != actions.end();
+  return isOneOf(action, std::span(actions.begin(), actions.size()));
 }
 
 // The target if it may take the skill, else the alternative if it may.
@@ -25,9 +38,7 @@ Trudgel* pickReceiver(Trudgel* target, Trudgel* alternative, std::initializer_li
 }  // namespace
 
 bool Game::isBusy(const Trudgel& t) const {
-  return isOneOf(t.action, {Action::Digger, Action::Builder, Action::Basher, Action::Miner, Action::Blocker,
-                            Action::Shrugging, Action::OhNo}) ||
-         (t.priorActions & kBusyHistory) != 0;
+  return isOneOf(t.action, kBusyActions) || (t.priorActions & kBusyHistory) != 0;
 }
 
 Game::Selection Game::findSelection() const {
@@ -38,6 +49,7 @@ Game::Selection Game::findSelection() const {
     if (t.removed) continue;
     const int left = std::max(t.x - t.anim->footX, 0);
     const int top = std::max(t.y - t.anim->footY, 0);
+    // Quirk: a box that starts below row 148 is cut at row 160.
     if (cursorX < left || cursorX > left + 12 || cursorY < top || cursorY > std::min(top, 148) + 12) continue;
     ++selection.count;
     if (isBusy(t))
@@ -79,15 +91,19 @@ bool Game::assignSkill(Skill skill) {
   const Selection selection = findSelection();
   if (selection.chosen != -1) lastSelected = selection.chosen;
   if (selection.count == 0) return false;
+  // Quirk: with nobody free under a preferWalkers cursor the skill goes to the last trudgel selected, wherever
+  // it is now, and even if it has gone.
   const int target = selection.chosen != -1 ? selection.chosen : lastSelected;
   if (target == -1) return false;
   Trudgel* alternative = selection.freeIndex != -1 ? &trudgels[selection.freeIndex] : nullptr;
   if (!assignTo(&trudgels[target], alternative, skill)) return false;
-  cue(4);
+  cue(CueSkillGiven);
   return true;
 }
 
 void Game::setReleaseRateChange(int change) {
+  // Only the direction counts; a replay may say anything.
+  change = std::clamp(change, -1, 1);
   if (change != releaseRateChange) record('R', change, 0, 0);
   releaseRateChange = change;
 }
@@ -97,9 +113,11 @@ void Game::nuke() {
   record('N', 0, 0, 0);
   nuking = true;
   nukeArming = true;
-  totalTrudgels = releasedCount;
+  totalTrudgels = releasedCount;  // Quirk: the result counts only those released, so each saved counts more
 }
 
+// Quirk: cellHere and cellAhead are the cells read at the trudgel's last
+// object interaction, not fresh reads.
 bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
   const int index = static_cast<int>(skill);
   if (index < 0 || index >= kSkillCount || skills[index] <= 0) return false;
@@ -109,11 +127,11 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
     case Skill::Floater: {
       const bool climber = skill == Skill::Climber;
       if (climber ? target->isClimber : target->isFloater) return false;
-      if ((target->priorActions & kNoAbilities) != 0) return false;
-      if (isOneOf(target->action, {Action::Blocker, Action::Splatting, Action::Exploding})) return false;
+      if ((target->priorActions & kNoAbilityHistory) != 0) return false;
+      if (isOneOf(target->action, kNoAbilityActions)) return false;
       if (climber) {
         target->isClimber = true;
-        // Only the action value: the shrug's animation plays on until the next change.
+        // Quirk: only the action value; the shrug's animation plays on until the next change.
         if (target->action == Action::Shrugging) target->action = Action::Walker;
       } else {
         target->isFloater = true;
@@ -133,7 +151,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       transition(*target, Action::Blocker, false);
       break;
     case Skill::Builder:
-      if (target->y - target->anim->footY < -5) return false;
+      if (target->y - target->anim->footY < -5) return false;  // Quirk: the target's height, whoever builds
       receiver = pickReceiver(target, alternative,
                               {Action::Walker, Action::Shrugging, Action::Basher, Action::Miner, Action::Digger});
       if (receiver == nullptr) return false;
@@ -144,7 +162,7 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
                               {Action::Walker, Action::Builder, Action::Miner, Action::Digger, Action::Shrugging});
       if (receiver == nullptr || rules::oneWayBlocks(receiver->cellAhead, receiver->dir)) return false;
       if (receiver->cellAhead == CellSteel) {
-        cue(18);
+        cue(CueWarning);
         return false;
       }
       transition(*receiver, Action::Basher, false);
@@ -155,13 +173,13 @@ bool Game::assignTo(Trudgel* target, Trudgel* alternative, Skill skill) {
       if (receiver == nullptr || receiver->cellHere == CellSteel) return false;
       if (rules::oneWayBlocks(receiver->cellAhead, receiver->dir)) return false;
       if (receiver->cellAhead == CellSteel) {
-        cue(18);
+        cue(CueWarning);
         return false;
       }
       transition(*receiver, Action::Miner, false);
       break;
     case Skill::Digger:
-      if (target->cellHere == CellSteel) return false;
+      if (target->cellHere == CellSteel) return false;  // Quirk: the target's cell, whoever digs
       receiver = pickReceiver(target, alternative,
                               {Action::Walker, Action::Builder, Action::Basher, Action::Miner, Action::Shrugging});
       if (receiver == nullptr) return false;

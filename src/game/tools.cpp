@@ -55,8 +55,9 @@ bool Game::handleDigging(Trudgel& t) {
     transition(t, Action::Faller, false);
     return true;
   }
+  // Quirk: a digger finds steel only after it has dug a row and stepped down; it ignores one-way cells.
   if (readMap(t.x, t.y) == CellSteel) {
-    cue(10);
+    cue(CueSteel);
     transition(t, Action::Walker, false);
   }
   return true;
@@ -64,11 +65,12 @@ bool Game::handleDigging(Trudgel& t) {
 
 bool Game::handleBuilding(Trudgel& t) {
   const int f = t.frame;
-  if (f == 10 && t.bricks <= 3) cue(18);
+  if (f == 10 && t.bricks <= 3) cue(CueWarning);
   if (f == 0) {
     const int oldY = t.y;
     t.x += t.dir;
     --t.y;
+    // Quirk: column 0 already stops a builder; one that stops keeps the place it moved to.
     if (t.x <= 0 || t.x > kLastColumn) {
       stopAndWalkBack(t);
       return true;
@@ -96,6 +98,7 @@ bool Game::handleBuilding(Trudgel& t) {
     }
     return true;
   }
+  // Quirk: with 9 bricks left the brick is laid again at frame 10, over the one of frame 9.
   if (f == 9 || (f == 10 && t.bricks == 9)) {
     layBrick(t);
     return false;
@@ -109,7 +112,10 @@ void Game::layBrick(Trudgel& t) {
   const int left = t.dir == 1 ? t.x : t.x - 4;
   for (int x = left; x < left + 6; ++x) {
     if (x < 0 || x >= terrain.width || row >= terrain.height) continue;
-    if (terrain.at(x, row) == kTransparent) terrain.at(x, row) = kBrickColour;
+    uint8_t& pixel = terrain.at(x, row);
+    if (pixel != kTransparent) continue;
+    pixel = kBrickColour;
+    ++terrainRevision;
   }
 }
 
@@ -134,7 +140,7 @@ bool Game::handleBashing(Trudgel& t) {
     }
     const uint8_t ahead = readMap(t.x + 8 * t.dir, t.y - 8);
     if (ahead == CellSteel) {
-      cue(10);
+      cue(CueSteel);
       stopAndWalkBack(t);
     } else if (oneWayBlocks(ahead, t.dir)) {
       stopAndWalkBack(t);
@@ -144,6 +150,7 @@ bool Game::handleBashing(Trudgel& t) {
   if (g >= 2 && g <= 5) {
     if (const Bitmap* m = mask(t.dir >= 0 ? MaskId::BashRight : MaskId::BashLeft, g - 2))
       applyMask(*m, t.x - 8, t.y - 10);
+    // Quirk: only the first half's frame 5 looks for more to bash; the second half's (21) does not.
     if (f == 5) {
       bool left = false;
       for (int k = 8; k <= 11; ++k) left = left || hasPixel(t.x + k * t.dir, t.y - 6);
@@ -192,9 +199,10 @@ bool Game::handleMining(Trudgel& t) {
         transition(t, Action::Faller, false);
         return true;
       }
+      // Quirk: a miner tests steel and one-way walls at its own position, not ahead as the basher does.
       const uint8_t here = readMap(t.x, t.y);
       if (here == CellSteel) {
-        cue(10);
+        cue(CueSteel);
         stopAndWalkBack(t);
       } else if (oneWayBlocks(here, t.dir)) {
         stopAndWalkBack(t);
@@ -241,6 +249,7 @@ bool Game::handleExploding(Trudgel& t) {
     t.blocking = false;
     restoreMap(t);
   }
+  // Quirk: on a water or steel cell the explosion leaves the terrain whole.
   const uint8_t cell = readMap(t.x, t.y);
   if (cell != CellWater && cell != CellSteel) {
     if (const Bitmap* m = mask(MaskId::Explosion, 0)) applyMask(*m, t.x - 8, t.y - 14);

@@ -35,7 +35,8 @@ uint32_t fnv1a(const uint8_t* data, size_t size) {
   return hash;
 }
 
-std::string traceBlock(const Game& game, const std::string& heading, const std::vector<int>& sounds) {
+std::string Tracer::block(const std::string& heading, const std::vector<int>& sounds) {
+  const Game& game = game_;
   std::string text = heading;
   char line[320];
   std::snprintf(line, sizeof line,
@@ -74,21 +75,29 @@ std::string traceBlock(const Game& game, const std::string& heading, const std::
   text += '\n';
   appendNumbers(text, "sounds", sounds);
   appendNumbers(text, "skills", game.skills);
-  std::snprintf(line, sizeof line, "terrain %08x\nmap %08x\n",
-                fnv1a(game.terrain.pixels.data(), game.terrain.pixels.size()),
-                fnv1a(game.objectMap.data(), game.objectMap.size()));
+  if (terrainRevision_ != game.terrainRevision) {
+    terrainRevision_ = game.terrainRevision;
+    terrainHash_ = fnv1a(game.terrain.pixels.data(), game.terrain.pixels.size());
+  }
+  if (mapRevision_ != game.mapRevision) {
+    mapRevision_ = game.mapRevision;
+    mapHash_ = fnv1a(game.objectMap.data(), game.objectMap.size());
+  }
+  std::snprintf(line, sizeof line, "terrain %08x\nmap %08x\n", terrainHash_, mapHash_);
   text += line;
   return text;
 }
 
+void traceReplay(Game& game, const Replay& replay, const std::function<void(const std::string&)>& out) {
+  Tracer tracer(game);
+  out(tracer.block("init", {}));
+  game.playToEnd(replay,
+                 [&](int step, bool paused) { out(tracer.block(stepHeading(step, paused), game.takeSounds())); });
+}
+
 std::string traceReplay(Game& game, const Replay& replay) {
-  std::string text = traceBlock(game, "init", {});
-  game.play(replay,
-            [&](int step, bool paused) { text += traceBlock(game, stepHeading(step, paused), game.takeSounds()); });
-  if (!game.finished) {
-    game.tick();
-    text += traceBlock(game, stepHeading(replay.frames, false), game.takeSounds());
-  }
+  std::string text;
+  traceReplay(game, replay, [&text](const std::string& block) { text += block; });
   return text;
 }
 

@@ -14,7 +14,8 @@ namespace quib {
 class AdlibDriver {
  public:
   // adlib.dat of the data folder; null when it holds no section or the
-  // driver fails while starting. Read and container errors propagate.
+  // driver fails while starting. Read and container errors propagate as
+  // DataFileError naming adlib.dat.
   static std::unique_ptr<AdlibDriver> load(const std::string& dataDir);
 
   explicit AdlibDriver(const Bytes& image);

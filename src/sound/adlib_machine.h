@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sound/adlib_driver.h"
@@ -15,6 +16,8 @@ struct AdlibDriver::Impl {
   Cpu8086 cpu;
   OplInterface opl;
   SampleQueue pending;
+  size_t requestSamples = 0;  // samples queued by the request running now
+  bool flooded = false;       // a request went past the ceilings
 
   int16_t takeSample() { return pending.empty() ? opl.generate() : pending.pop(); }
 };

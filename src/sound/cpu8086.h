@@ -38,6 +38,9 @@ class Cpu8086 {
   static constexpr uint16_t kIF = 0x0200;
   static constexpr uint16_t kDF = 0x0400;
   static constexpr uint16_t kOF = 0x0800;
+  // The flags POPF and IRET take from the stack, and those SAHF takes from AH.
+  static constexpr uint16_t kLoadableFlags = kCF | kPF | kAF | kZF | kSF | kTF | kIF | kDF | kOF;
+  static constexpr uint16_t kLowFlags = kCF | kPF | kAF | kZF | kSF;
 
   // Where callInterrupt's return frame points: a HLT byte at F000:0000.
   static constexpr uint16_t kTrapSegment = 0xF000;
@@ -132,8 +135,54 @@ class Cpu8086 {
   uint16_t dataSegment() const { return sregs[segOverride >= 0 ? segOverride : kDS]; }
   void jumpRelative(int16_t displacement) { ip = static_cast<uint16_t>(ip + displacement); }
 
+  // Control transfers, as the instructions of the same names make them.
+  void callNear(uint16_t target) {
+    push(ip);
+    ip = target;
+  }
+  void jumpFar(uint16_t segment, uint16_t offset) {
+    sregs[kCS] = segment;
+    ip = offset;
+  }
+  void callFar(uint16_t segment, uint16_t offset) {
+    push(sregs[kCS]);
+    push(ip);
+    jumpFar(segment, offset);
+  }
+  // RET and RETF, releasing `release` bytes of arguments after the return address.
+  void retNear(uint16_t release) {
+    ip = pop();
+    regs[kSP] = static_cast<uint16_t>(regs[kSP] + release);
+  }
+  void retFar(uint16_t release) {
+    ip = pop();
+    sregs[kCS] = pop();
+    regs[kSP] = static_cast<uint16_t>(regs[kSP] + release);
+  }
+  void popFlags() { flags = static_cast<uint16_t>((pop() & kLoadableFlags) | kAlwaysOne); }
+  void iret() {
+    retFar(0);
+    popFlags();
+  }
+  // INC and DEC: ADD and SUB of 1 that leave CF as it was.
+  uint32_t inc(uint32_t value, bool word) { return keepingCarry(kAdd, value, word); }
+  uint32_t dec(uint32_t value, bool word) { return keepingCarry(kSub, value, word); }
+  uint32_t keepingCarry(int op, uint32_t value, bool word) {
+    const uint16_t carry = flags & kCF;
+    const uint32_t result = alu(op, value, 1, word);
+    flags = static_cast<uint16_t>((flags & ~kCF) | carry);
+    return result;
+  }
+
   bool aluForm(uint8_t opcode);
+  // Group 3: TEST, NOT, NEG and the multiplies and divides of AL/AX by r/m.
   bool group3(bool word);
+  void mul(uint32_t operand, bool word);
+  void imul(uint32_t operand, bool word);
+  bool div(uint32_t operand, bool word);
+  bool idiv(uint32_t operand, bool word);
+  void storeDivision(uint32_t quotient, uint32_t remainder, bool word);
+  // Group 4: INC and DEC of r/m8. Group 5: INC, DEC, CALL, JMP and PUSH of r/m16.
   bool group4();
   bool group5();
   void stringInstruction(uint8_t opcode, Repeat repeat);

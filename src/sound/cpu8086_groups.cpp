@@ -53,7 +53,7 @@ uint32_t Cpu8086::shift(int op, uint32_t value, int count, bool word) {
   const uint32_t s = signBit(word);
   const int width = word ? 16 : 8;
   uint32_t v = value & m;
-  count &= 31;
+  count &= 31;  // Quirk: masked to 5 bits as later processors do, not the 8086's whole byte
   if (count == 0) return v;
 
   bool carry = flags & kCF;
@@ -127,121 +127,135 @@ bool Cpu8086::group3(bool word) {
     else
       setRM8(m, static_cast<uint8_t>(value));
   };
-  // Quotient to AL or AX, remainder to AH or DX.
-  const auto storeDivision = [&](uint32_t quotient, uint32_t remainder) {
-    if (word) {
-      regs[kAX] = static_cast<uint16_t>(quotient);
-      regs[kDX] = static_cast<uint16_t>(remainder);
-    } else {
-      setReg8(0, static_cast<uint8_t>(quotient));
-      setReg8(4, static_cast<uint8_t>(remainder));
-    }
-  };
   switch (m.reg) {
-    case 0:
-    case 1:
+    case 0:  // TEST r/m, imm
+    case 1:  // TEST r/m, imm (the same)
       alu(kAnd, operand, word ? fetch16() : fetch8(), word);
       return true;
-    case 2:
+    case 2:  // NOT r/m
       store(~operand);
       return true;
-    case 3: {
+    case 3:  // NEG r/m
       // 0 - operand borrows exactly when the operand is non-zero, which is NEG's CF.
       store(alu(kSub, 0, operand, word));
       return true;
-    }
-    case 4:
-      if (word) {
-        const uint32_t product = uint32_t{regs[kAX]} * operand;
-        regs[kAX] = static_cast<uint16_t>(product);
-        regs[kDX] = static_cast<uint16_t>(product >> 16);
-        flags = withCarryOverflow(flags, regs[kDX] != 0);
-      } else {
-        regs[kAX] = static_cast<uint16_t>(getReg8(0) * operand);
-        flags = withCarryOverflow(flags, getReg8(4) != 0);
-      }
+    case 4:  // MUL r/m
+      mul(operand, word);
       return true;
-    case 5:
-      if (word) {
-        const int32_t product = int32_t{static_cast<int16_t>(regs[kAX])} * static_cast<int16_t>(operand);
-        regs[kAX] = static_cast<uint16_t>(product);
-        regs[kDX] = static_cast<uint16_t>(static_cast<uint32_t>(product) >> 16);
-        flags = withCarryOverflow(flags, product != static_cast<int16_t>(product));
-      } else {
-        const int product = static_cast<int8_t>(getReg8(0)) * static_cast<int8_t>(operand);
-        regs[kAX] = static_cast<uint16_t>(product);
-        flags = withCarryOverflow(flags, product != static_cast<int8_t>(product));
-      }
+    case 5:  // IMUL r/m
+      imul(operand, word);
       return true;
-    case 6: {
-      if (operand == 0) return fail("division by zero");
-      const uint32_t dividend = word ? (uint32_t{regs[kDX]} << 16 | regs[kAX]) : regs[kAX];
-      const uint32_t quotient = dividend / operand;
-      const uint32_t remainder = dividend % operand;
-      if (quotient > (word ? 0xFFFFu : 0xFFu)) return fail("division overflow");
-      storeDivision(quotient, remainder);
-      return true;
-    }
-    default: {
-      if (operand == 0) return fail("division by zero");
-      // 64-bit so that -2^31 / -1 is an ordinary overflow, not undefined.
-      const int64_t dividend = word ? int64_t{static_cast<int32_t>(uint32_t{regs[kDX]} << 16 | regs[kAX])}
-                                    : int64_t{static_cast<int16_t>(regs[kAX])};
-      const int64_t divisor = word ? int64_t{static_cast<int16_t>(operand)} : int64_t{static_cast<int8_t>(operand)};
-      const int64_t quotient = dividend / divisor;
-      const int64_t remainder = dividend % divisor;
-      const int64_t limit = word ? 0x8000 : 0x80;
-      if (quotient < -limit || quotient >= limit) return fail("division overflow");
-      storeDivision(static_cast<uint32_t>(quotient), static_cast<uint32_t>(remainder));
-      return true;
-    }
+    case 6:  // DIV r/m
+      return div(operand, word);
+    default:  // IDIV r/m
+      return idiv(operand, word);
+  }
+}
+
+void Cpu8086::mul(uint32_t operand, bool word) {
+  if (word) {
+    const uint32_t product = uint32_t{regs[kAX]} * operand;
+    regs[kAX] = static_cast<uint16_t>(product);
+    regs[kDX] = static_cast<uint16_t>(product >> 16);
+    flags = withCarryOverflow(flags, regs[kDX] != 0);
+  } else {
+    regs[kAX] = static_cast<uint16_t>(getReg8(0) * operand);
+    flags = withCarryOverflow(flags, getReg8(4) != 0);
+  }
+}
+
+void Cpu8086::imul(uint32_t operand, bool word) {
+  if (word) {
+    const int32_t product = int32_t{static_cast<int16_t>(regs[kAX])} * static_cast<int16_t>(operand);
+    regs[kAX] = static_cast<uint16_t>(product);
+    regs[kDX] = static_cast<uint16_t>(static_cast<uint32_t>(product) >> 16);
+    flags = withCarryOverflow(flags, product != static_cast<int16_t>(product));
+  } else {
+    const int product = static_cast<int8_t>(getReg8(0)) * static_cast<int8_t>(operand);
+    regs[kAX] = static_cast<uint16_t>(product);
+    flags = withCarryOverflow(flags, product != static_cast<int8_t>(product));
+  }
+}
+
+// A division fault fails the whole call: there is no divide-error interrupt.
+bool Cpu8086::div(uint32_t operand, bool word) {
+  if (operand == 0) return fail("division by zero");
+  const uint32_t dividend = word ? (uint32_t{regs[kDX]} << 16 | regs[kAX]) : regs[kAX];
+  const uint32_t quotient = dividend / operand;
+  const uint32_t remainder = dividend % operand;
+  if (quotient > widthMask(word)) return fail("division overflow");
+  storeDivision(quotient, remainder, word);
+  return true;
+}
+
+bool Cpu8086::idiv(uint32_t operand, bool word) {
+  if (operand == 0) return fail("division by zero");
+  // 64-bit so that -2^31 / -1 is an ordinary overflow, not undefined.
+  const int64_t dividend = word ? int64_t{static_cast<int32_t>(uint32_t{regs[kDX]} << 16 | regs[kAX])}
+                                : int64_t{static_cast<int16_t>(regs[kAX])};
+  const int64_t divisor = word ? int64_t{static_cast<int16_t>(operand)} : int64_t{static_cast<int8_t>(operand)};
+  const int64_t quotient = dividend / divisor;
+  const int64_t remainder = dividend % divisor;
+  const int64_t limit = signBit(word);
+  if (quotient < -limit || quotient >= limit) return fail("division overflow");
+  storeDivision(static_cast<uint32_t>(quotient), static_cast<uint32_t>(remainder), word);
+  return true;
+}
+
+// Quotient to AL or AX, remainder to AH or DX.
+void Cpu8086::storeDivision(uint32_t quotient, uint32_t remainder, bool word) {
+  if (word) {
+    regs[kAX] = static_cast<uint16_t>(quotient);
+    regs[kDX] = static_cast<uint16_t>(remainder);
+  } else {
+    setReg8(0, static_cast<uint8_t>(quotient));
+    setReg8(4, static_cast<uint8_t>(remainder));
   }
 }
 
 bool Cpu8086::group4() {
   const ModRM m = decode();
-  if (m.reg > 1) return fail("bad FE opcode");
-  const uint16_t carry = flags & kCF;
-  setRM8(m, static_cast<uint8_t>(alu(m.reg == 0 ? kAdd : kSub, getRM8(m), 1, false)));
-  flags = static_cast<uint16_t>((flags & ~kCF) | carry);
-  return true;
+  switch (m.reg) {
+    case 0:  // INC r/m8
+      setRM8(m, static_cast<uint8_t>(inc(getRM8(m), false)));
+      return true;
+    case 1:  // DEC r/m8
+      setRM8(m, static_cast<uint8_t>(dec(getRM8(m), false)));
+      return true;
+    default:
+      return fail("bad FE opcode");
+  }
 }
 
 bool Cpu8086::group5() {
   const ModRM m = decode();
   switch (m.reg) {
-    case 0:
-    case 1: {
-      const uint16_t carry = flags & kCF;
-      setRM16(m, static_cast<uint16_t>(alu(m.reg == 0 ? kAdd : kSub, getRM16(m), 1, true)));
-      flags = static_cast<uint16_t>((flags & ~kCF) | carry);
+    case 0:  // INC r/m16
+      setRM16(m, static_cast<uint16_t>(inc(getRM16(m), true)));
       return true;
-    }
-    case 2: {
-      const uint16_t target = getRM16(m);
-      push(ip);
-      ip = target;
+    case 1:  // DEC r/m16
+      setRM16(m, static_cast<uint16_t>(dec(getRM16(m), true)));
       return true;
-    }
-    case 4:
+    case 2:  // CALL r/m16
+      callNear(getRM16(m));
+      return true;
+    case 4:  // JMP r/m16
       ip = getRM16(m);
       return true;
-    case 3:
-    case 5: {
+    case 3:                                      // CALL far m16:16
+    case 5: {                                    // JMP far m16:16
       if (m.mod == 3) return unsupported(0xFF);  // a far pointer lives in memory
       // The pointer is read before the return address is pushed, so a
       // pointer just below the stack top is not overwritten first.
       const uint16_t offset = read16(m.seg, m.off);
       const uint16_t segment = read16(m.seg, static_cast<uint16_t>(m.off + 2));
-      if (m.reg == 3) {
-        push(sregs[kCS]);
-        push(ip);
-      }
-      sregs[kCS] = segment;
-      ip = offset;
+      if (m.reg == 3)
+        callFar(segment, offset);
+      else
+        jumpFar(segment, offset);
       return true;
     }
-    case 6:
+    case 6:  // PUSH r/m16
       push(getRM16(m));
       return true;
     default:
@@ -255,34 +269,34 @@ void Cpu8086::stringIteration(uint8_t opcode, uint16_t delta) {
   uint16_t& si = regs[kSI];
   uint16_t& di = regs[kDI];
   switch (opcode) {
-    case 0xA4:
+    case 0xA4:  // MOVSB
       write8(destination, di, read8(source, si));
       break;
-    case 0xA5:
+    case 0xA5:  // MOVSW
       write16(destination, di, read16(source, si));
       break;
-    case 0xA6:
+    case 0xA6:  // CMPSB
       alu(kCmp, read8(source, si), read8(destination, di), false);
       break;
-    case 0xA7:
+    case 0xA7:  // CMPSW
       alu(kCmp, read16(source, si), read16(destination, di), true);
       break;
-    case 0xAA:
+    case 0xAA:  // STOSB
       write8(destination, di, getReg8(0));
       break;
-    case 0xAB:
+    case 0xAB:  // STOSW
       write16(destination, di, regs[kAX]);
       break;
-    case 0xAC:
+    case 0xAC:  // LODSB
       setReg8(0, read8(source, si));
       break;
-    case 0xAD:
+    case 0xAD:  // LODSW
       regs[kAX] = read16(source, si);
       break;
-    case 0xAE:
+    case 0xAE:  // SCASB
       alu(kCmp, getReg8(0), read8(destination, di), false);
       break;
-    case 0xAF:
+    case 0xAF:  // SCASW
       alu(kCmp, regs[kAX], read16(destination, di), true);
       break;
   }
@@ -311,7 +325,8 @@ void Cpu8086::stringInstruction(uint8_t opcode, Repeat repeat) {
 void Cpu8086::interrupt(uint8_t vector) {
   const uint16_t offset = read16(0, static_cast<uint16_t>(vector * 4));
   const uint16_t segment = read16(0, static_cast<uint16_t>(vector * 4 + 2));
-  if (offset == 0 && segment == 0) return;  // nobody installed it: DOS and BIOS calls fall through
+  // Quirk: a vector nobody installed does nothing, so the driver's DOS and BIOS calls fall through.
+  if (offset == 0 && segment == 0) return;
   push(flags);
   push(sregs[kCS]);
   push(ip);

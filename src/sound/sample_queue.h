@@ -6,9 +6,9 @@
 
 namespace quib {
 
-// First in, first out and unbounded: a ring that only ever grows, so that
-// once it has held the longest burst of register writes, queueing and
-// playing samples on the audio thread allocates nothing.
+// First in, first out: a ring that only ever grows (the driver host puts a
+// ceiling on it), so that once it has held the longest burst of register
+// writes, queueing and playing samples on the audio thread allocates nothing.
 class SampleQueue {
  public:
   bool empty() const { return count == 0; }
@@ -18,6 +18,11 @@ class SampleQueue {
     if (count == ring.size()) grow();
     ring[(head + count) & (ring.size() - 1)] = sample;
     ++count;
+  }
+
+  void clear() {
+    head = 0;
+    count = 0;
   }
 
   // The oldest sample; the queue must not be empty.

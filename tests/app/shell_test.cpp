@@ -13,14 +13,12 @@ namespace {
 struct Parsed {
   Config config;
   StartOptions options;
-  std::vector<std::string> saved;  // the folder each time --data saved
 };
 
 Parsed parse(std::vector<const char*> args) {
   args.insert(args.begin(), "quibrant");
   Parsed p;
-  applyArguments(static_cast<int>(args.size()), args.data(), p.config, p.options,
-                 [&p](const Config& c) { p.saved.push_back(c.data); });
+  applyArguments(static_cast<int>(args.size()), args.data(), p.config, p.options);
   return p;
 }
 
@@ -53,13 +51,9 @@ TEST(ShellArguments, ValuesFlagsRepeatsAndLeftovers) {
   EXPECT_FALSE(parse({"--data", "--play"}).options.playAtStart) << "--play is the folder here";
 }
 
-TEST(ShellArguments, DataIsResolvedWhenItExistsAndSavedAtOnce) {
-  const std::string here = std::filesystem::current_path().string();
-  const Parsed p = parse({"--data", ".", "--data", "/no/such/folder/x"});
-  ASSERT_EQ(p.saved.size(), 2u);
-  EXPECT_EQ(p.saved[0], here);
-  EXPECT_EQ(p.saved[1], "/no/such/folder/x");
-  EXPECT_EQ(p.config.data, "/no/such/folder/x");
+TEST(ShellArguments, DataIsResolvedWhenItExists) {
+  EXPECT_EQ(parse({"--data", "."}).config.data, std::filesystem::current_path().string());
+  EXPECT_EQ(parse({"--data", ".", "--data", "/no/such/folder/x"}).config.data, "/no/such/folder/x");
 }
 
 TEST(ShellDataDir, NeedsMainAndFirstLevelInAnyCase) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/byte_order.h"
+#include "data/dat_layout.h"
 #include "support/dat_encoder.h"
 
 namespace quib {
@@ -26,15 +28,12 @@ std::string errorOf(const Bytes& file) {
 Bytes section(const Bytes& body, unsigned bitCount, unsigned outputSize, int checksum = -1) {
   uint8_t x = 0;
   for (uint8_t b : body) x ^= b;
-  const size_t size = body.size() + 10;
-  Bytes s(size, 0);
-  s[0] = static_cast<uint8_t>(bitCount);
-  s[1] = static_cast<uint8_t>(checksum < 0 ? x : checksum);
-  s[4] = static_cast<uint8_t>(outputSize >> 8);
-  s[5] = static_cast<uint8_t>(outputSize);
-  s[8] = static_cast<uint8_t>(size >> 8);
-  s[9] = static_cast<uint8_t>(size);
-  std::copy(body.begin(), body.end(), s.begin() + 10);
+  Bytes s(datHeader::kSize + body.size(), 0);
+  s[datHeader::kBitCount] = static_cast<uint8_t>(bitCount);
+  s[datHeader::kChecksum] = static_cast<uint8_t>(checksum < 0 ? x : checksum);
+  writeBe16(&s[datHeader::kUnpackedSize], outputSize);
+  writeBe16(&s[datHeader::kSectionSize], static_cast<unsigned>(s.size()));
+  std::copy(body.begin(), body.end(), s.begin() + datHeader::kSize);
   return s;
 }
 
@@ -50,7 +49,7 @@ TEST(Dat, ContainerErrors) {
   EXPECT_EQ(errorOf(Bytes(9, 0)), "dat: trailing bytes");
   EXPECT_EQ(errorOf(Bytes(10, 0)), "dat: section size out of range");
   Bytes tooLong = section({1, 2}, 8, 1);
-  tooLong[9] = 13;
+  writeBe16(&tooLong[datHeader::kSectionSize], 13);
   EXPECT_EQ(errorOf(tooLong), "dat: section size out of range");
   EXPECT_EQ(errorOf(section({}, 8, 1)), "dat: empty section");
   EXPECT_EQ(errorOf(section({}, 8, 0, 5)), "dat: checksum mismatch");
@@ -115,11 +114,11 @@ TEST(Dat, EveryBitCountAndUnusedLeadingBytes) {
   EXPECT_EQ(bitCounts.size(), 8u);
   // Extra body bytes in front of the stream and junk in the reserved header bytes are ignored.
   Bytes stored = compressSectionStored({9, 8, 7});
-  Bytes body(stored.begin() + 10, stored.end());
+  Bytes body(stored.begin() + datHeader::kSize, stored.end());
   body.insert(body.begin(), {0xAA, 0x55});
-  Bytes padded = section(body, stored[0], 3);
-  padded[2] = 0x12;
-  padded[7] = 0x34;
+  Bytes padded = section(body, stored[datHeader::kBitCount], 3);
+  padded[datHeader::kUnpackedSizeHigh] = 0x12;
+  padded[datHeader::kSectionSizeHigh + 1] = 0x34;
   EXPECT_EQ(decompressDat(padded)[0].bytes, (Bytes{9, 8, 7}));
 }
 

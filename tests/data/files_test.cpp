@@ -1,8 +1,12 @@
 #include "data/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "support/temp_dir.h"
@@ -23,7 +27,9 @@ TEST(Files, ReadsAndWritesWholeFiles) {
   EXPECT_EQ(readFile(dir.file("a.bin")), Bytes{7});
   writeFile(dir.file("empty"), {});
   EXPECT_TRUE(readFile(dir.file("empty")).empty());
-  EXPECT_FALSE(fileExists(dir.file("a.bin.tmp")));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 2) << "no temporary file is left behind";
 }
 
 TEST(Files, ReportsTheFailingPath) {
@@ -40,17 +46,69 @@ TEST(Files, ReportsTheFailingPath) {
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), "cannot write " + dir.file("no/such/folder/x"));
   }
-  EXPECT_THROW(readFile(dir.path()), std::runtime_error);  // a folder is not a file
 }
 
 TEST(Files, FailedWriteLeavesTheOldFile) {
   TempDir dir;
   const std::string target = dir.file("settings");
   writeFile(target, {1, 2, 3});
-  // The temporary file lands on a full device: the write must not pass for success.
-  std::filesystem::create_symlink("/dev/full", target + ".tmp");
+  // The device fills up half way: a short write must not pass for success.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 50000;
+  setrlimit(RLIMIT_FSIZE, &small);
   EXPECT_THROW(writeFile(target, Bytes(100000, 9)), std::runtime_error);
+  setrlimit(RLIMIT_FSIZE, &before);
   EXPECT_EQ(readFile(target), (Bytes{1, 2, 3}));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1) << "the temporary file is removed";
+}
+
+// A folder left where a fixed temporary name would go, and a target that is
+// a symbolic link: writes go on, and the link stays a link.
+TEST(Files, WritesPastLeftoversAndThroughLinks) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("config.txt.tmp"));
+  writeFile(dir.file("config.txt"), {4});
+  EXPECT_EQ(readFile(dir.file("config.txt")), Bytes{4});
+  std::filesystem::create_directory(dir.file("real"));
+  writeFile(dir.file("real/settings"), {1});
+  std::filesystem::create_symlink("real/settings", dir.file("link"));
+  writeFile(dir.file("link"), {2, 2});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link")));
+  EXPECT_EQ(readFile(dir.file("real/settings")), (Bytes{2, 2}));
+  std::filesystem::create_symlink("real/new", dir.file("dangling"));
+  writeFile(dir.file("dangling"), {3});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling")));
+  EXPECT_EQ(readFile(dir.file("real/new")), Bytes{3});
+}
+
+// What is not a plain file is refused before it is opened (a FIFO would
+// block, a device never end), and so is a file past the ceiling.
+TEST(Files, ReadsOnlyRegularFilesOfSaneSize) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.file("zero"));
+  std::filesystem::create_directory(dir.file("folder"));
+  { std::ofstream big(dir.file("big"), std::ios::binary); }
+  std::filesystem::resize_file(dir.file("big"), kMaxFileBytes + 1);  // sparse: nothing is really written
+  struct Case {
+    std::string name, message;
+  };
+  for (const Case& c : {Case{"fifo", "not a regular file: "}, Case{"zero", "not a regular file: "},
+                        Case{"folder", "not a regular file: "}, Case{"big", "file too large: "}}) {
+    try {
+      readFile(dir.file(c.name));
+      ADD_FAILURE() << c.name;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message + dir.file(c.name));
+    }
+  }
+  std::filesystem::resize_file(dir.file("big"), kMaxFileBytes);
+  EXPECT_EQ(readFile(dir.file("big")).size(), kMaxFileBytes) << "the ceiling itself is allowed";
 }
 
 TEST(Files, FileExistsForFilesAndFolders) {

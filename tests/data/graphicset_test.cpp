@@ -4,19 +4,19 @@
 
 #include <stdexcept>
 
+#include "data/byte_order.h"
 #include "data/dat.h"
+#include "data/ground_layout.h"
 #include "support/expect_error.h"
 #include "support/fixtures.h"
 
 namespace quib {
 namespace {
 
+using namespace groundFile;
 using test::expectError;
 
-void putLe(Bytes& b, size_t at, int value) {
-  b[at] = static_cast<uint8_t>(value);
-  b[at + 1] = static_cast<uint8_t>(value >> 8);
-}
+void putLe(Bytes& b, size_t at, unsigned value) { writeLe16(&b[at], value); }
 
 TEST(GraphicSet, WriterAndLoaderRoundTrip) {
   const GroundStyle style = test::smallGroundStyle(3);
@@ -67,19 +67,19 @@ TEST(GraphicSet, DescriptionFieldsAndFrameRules) {
   Bytes& ground = files.ground;
   // Object 3: frame count 0 still decodes one frame at the image offset; the
   // mask offset of a frame is relative, that of a piece absolute.
-  const size_t at = 28 * 3;
-  ground[at + 3] = 0;
-  ground[at + 4] = 8;
-  ground[at + 5] = 8;
-  putLe(ground, at + 6, 40);
-  putLe(ground, at + 8, 32);
-  putLe(ground, at + 14, 2);
-  putLe(ground, at + 16, 0);
-  ground[at + 18] = 3;
-  ground[at + 21] = 0;
+  const size_t at = kObjects + kObjectSize * 3;
+  ground[at + kFrameCount] = 0;
+  ground[at + kObjectWidth] = 8;
+  ground[at + kObjectHeight] = 8;
+  putLe(ground, at + kFrameSize, 40);
+  putLe(ground, at + kObjectMask, 32);
+  putLe(ground, at + kTriggerX, 2);
+  putLe(ground, at + kTriggerY, 0);
+  ground[at + kTriggerWidth] = 3;
+  ground[at + kObjectImage] = 0;
   // Object 5: width set but height 0: absent whatever else it says.
-  ground[28 * 5 + 3] = 4;
-  ground[28 * 5 + 4] = 16;
+  ground[kObjects + kObjectSize * 5 + kFrameCount] = 4;
+  ground[kObjects + kObjectSize * 5 + kObjectWidth] = 16;
   const Bytes objectPixels = [] {
     Bytes b(40, 0);
     b[0] = 0x80;   // plane 0: first pixel
@@ -154,7 +154,7 @@ TEST(GraphicSet, ErrorsInOrderOfChecking) {
       },
       "planar bitmap out of range");
   Bytes farPiece = files.ground;
-  putLe(farPiece, 448 + 8 * 6 + 4, 0xFFFF);  // mask offset of piece 6 past the section
+  putLe(farPiece, kPieces + kPieceSize * 6 + kPieceMask, 0xFFFF);  // mask offset of piece 6 past the section
   expectError([&] { loadGraphicSet(farPiece, files.vgagr); }, "planar bitmap out of range");
 }
 

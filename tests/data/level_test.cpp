@@ -4,16 +4,19 @@
 
 #include <stdexcept>
 
+#include "data/level_layout.h"
 #include "kit/writers/writers.h"
 #include "support/fixtures.h"
 
 namespace quib {
 namespace {
 
+using namespace levelRecord;
+
 // Terrain entries empty (0xFF), everything else zero.
 Bytes emptyRecord() {
   Bytes record(kLevelRecordSize, 0);
-  std::fill(record.begin() + 288, record.begin() + 1888, uint8_t{0xFF});
+  std::fill(record.begin() + kTerrain, record.begin() + kSteel, kTerrainEmpty);
   return record;
 }
 
@@ -48,9 +51,9 @@ TEST(ParseLevel, AllZeroRecordHas400PiecesAndNothingElse) {
 
 TEST(ParseLevel, HeaderReadsOnlyTheLowBytes) {
   Bytes record = emptyRecord();
-  put(record, 0, {0x01, 50, 0xFF, 80, 0x12, 40, 0x07, 5});
-  for (size_t i = 0; i < 8; ++i) put(record, 8 + 2 * i, {0xAA, static_cast<uint8_t>(i + 1)});
-  put(record, 24, {0x01, 0x40, 0x00, 0x03, 0x00, 0x02, 0xEE, 0xEE});
+  put(record, kCounters, {0x01, 50, 0xFF, 80, 0x12, 40, 0x07, 5});
+  for (size_t i = 0; i < 8; ++i) put(record, kCounters + 2 * (kFirstSkill + i), {0xAA, static_cast<uint8_t>(i + 1)});
+  put(record, kStartX, {0x01, 0x40, 0x00, 0x03, 0x00, 0x02, 0xEE, 0xEE});
   const Level level = parseLevel(record);
   EXPECT_EQ(level.releaseRate, 50);
   EXPECT_EQ(level.trudgelCount, 80);
@@ -64,9 +67,10 @@ TEST(ParseLevel, HeaderReadsOnlyTheLowBytes) {
 
 TEST(ParseLevel, ObjectEntries) {
   Bytes record = emptyRecord();
-  put(record, 32 + 8 * 2, {0x00, 0x00, 0x00, 0x50, 0x00, 0x03, 0x00, 0x00});  // inert, x bytes zero
-  put(record, 32 + 8 * 5, {0xFF, 0xF0, 0xFF, 0xFE, 0x00, 0xF7, 0xC0, 0x80});  // negative, flags, id high nibble
-  put(record, 32 + 8 * 9, {0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});  // only byte 4: not empty
+  put(record, kObjects + kObjectSize * 2, {0x00, 0x00, 0x00, 0x50, 0x00, 0x03, 0x00, 0x00});  // inert, x bytes zero
+  put(record, kObjects + kObjectSize * 5,
+      {0xFF, 0xF0, 0xFF, 0xFE, 0x00, 0xF7, 0xC0, 0x80});  // negative, flags, id high nibble
+  put(record, kObjects + kObjectSize * 9, {0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});  // only byte 4: not empty
   const Level level = parseLevel(record);
   ASSERT_EQ(level.objects.size(), 3u);
   const LevelObject& inert = level.objects[0];
@@ -99,11 +103,11 @@ TEST(ParseLevel, TerrainAndSteelEntries) {
   Bytes record = emptyRecord();
   size_t slot = 3;  // empty entries before, between and after
   for (const PieceCase& c : pieces) {
-    put(record, 288 + 4 * slot, c.bytes);
+    put(record, kTerrain + kTerrainSize * slot, c.bytes);
     slot += 100;
   }
-  put(record, 1888 + 4 * 7, {0x01, 0x85, 0x21, 0x00});
-  put(record, 1888 + 4 * 31, {0x00, 0x00, 0x00, 0x01});
+  put(record, kSteel + kSteelSize * 7, {0x01, 0x85, 0x21, 0x00});
+  put(record, kSteel + kSteelSize * 31, {0x00, 0x00, 0x00, 0x01});
   const Level level = parseLevel(record);
   ASSERT_EQ(level.terrainPieces.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
@@ -139,7 +143,7 @@ TEST(ParseLevel, TitleTrimming) {
   };
   for (const Case& c : cases) {
     Bytes record = emptyRecord();
-    std::copy(c.stored.begin(), c.stored.end(), record.begin() + 2016);
+    std::copy(c.stored.begin(), c.stored.end(), record.begin() + kTitle);
     EXPECT_EQ(parseLevel(record).title, c.title);
   }
 }
@@ -223,8 +227,8 @@ TEST(LevelWriter, OddEntryHoldsCountersAndTitle) {
   const Bytes entry = writeOddEntry(level);
   ASSERT_EQ(entry.size(), 56u);
   Bytes record = writeLevelRecord(test::syntheticLevel(7));
-  std::copy(entry.begin(), entry.begin() + 24, record.begin());
-  std::copy(entry.begin() + 24, entry.end(), record.begin() + 2016);
+  std::copy(entry.begin(), entry.begin() + oddEntry::kTitle, record.begin());
+  std::copy(entry.begin() + oddEntry::kTitle, entry.end(), record.begin() + kTitle);
   const Level odd = parseLevel(record);
   EXPECT_EQ(odd.releaseRate, level.releaseRate);
   EXPECT_EQ(odd.saveCount, level.saveCount);

@@ -6,6 +6,7 @@
 
 #include "data/bitmap.h"
 #include "data/graphicset.h"
+#include "data/specialset_layout.h"
 #include "support/expect_error.h"
 #include "support/fixtures.h"
 
@@ -49,7 +50,7 @@ TEST(SpecialRle, EncoderRoundTrips) {
 }
 
 // A vgaspec section: colours, 16 unread bytes, then the stream.
-Bytes container(const std::vector<Bytes>& parts, size_t colourBytes = 40) {
+Bytes container(const std::vector<Bytes>& parts, size_t colourBytes = specialSection::kStream) {
   Bytes section(colourBytes, 0);
   const Bytes stream = encodeSpecialRle(parts);
   section.insert(section.end(), stream.begin(), stream.end());

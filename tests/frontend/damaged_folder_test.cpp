@@ -3,6 +3,7 @@
 // own message and nothing else, or (when the damage happens to load) plays on.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,12 +18,13 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/graphicset.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "data/specialset.h"
-#include "frontend/error_box.h"
+#include "frontend/guarded.h"
 #include "frontend_fixture.h"
 #include "kit/writers/writers.h"
 #include "sound/adlib_driver.h"
@@ -32,10 +34,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A way of damaging a file: the new contents, or nothing for a missing file.
+// A way of damaging a file: the new contents, or nothing for a missing file;
+// or, with `place`, something put where the file was.
 struct Damage {
   const char* what;
   std::function<std::optional<Bytes>(Bytes)> apply;
+  std::function<void(const std::string& path)> place = nullptr;
 };
 
 // Keeps `keep` bytes of every `of`: a cut at that fraction of the file.
@@ -84,6 +88,13 @@ const std::vector<Damage> kDamages = {
     {"first byte flipped", [](Bytes b) { return flipAt(std::move(b), 0, 1); }},
     {"a middle byte flipped", [](Bytes b) { return flipAt(std::move(b), 1, 2); }},
     {"bytes flipped inside the sections", flipInsideSections},
+    // Reading these would block or never end: they are refused unopened.
+    {"a FIFO", nullptr, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"far too large", nullptr,
+     [](const std::string& path) {
+       std::ofstream(path, std::ios::binary).put('x');
+       fs::resize_file(path, kMaxFileBytes + 1);  // sparse
+     }},
 };
 
 // The fixed messages of the data loaders; the other one is "cannot open " + path.
@@ -110,15 +121,15 @@ const std::vector<std::string> kLoaderMessages = {"dat: section too large",
                                                   "spec: truncated run",
                                                   "spec: raw run out of range"};
 
-// The message of the runtime error a load threw; nothing when it loaded.
-// Any other kind of exception escapes and fails the test.
+// The message of the runtime error a load threw, as the player reads it;
+// nothing when it loaded. Any other kind of exception escapes and fails the test.
 template <class Load>
 std::optional<std::string> failureOf(Load&& load) {
   try {
     load();
     return std::nullopt;
   } catch (const std::runtime_error& error) {
-    return std::string(error.what());
+    return playerMessage(error);
   }
 }
 
@@ -143,13 +154,19 @@ class DamagedFolder {
     const std::string path = dir + "/" + name;
     original = readFile(path);
     damaged = name;
-    if (const std::optional<Bytes> bytes = how.apply(original)) {
+    if (how.place) {
+      fs::remove(path);
+      how.place(path);
+    } else if (const std::optional<Bytes> bytes = how.apply(original)) {
       writeFile(path, *bytes);
     } else {
       fs::remove(path);
     }
   }
-  void restore() { writeFile(dir + "/" + damaged, original); }
+  void restore() {
+    fs::remove(dir + "/" + damaged);
+    writeFile(dir + "/" + damaged, original);
+  }
 
   std::string path(const std::string& name) const { return dir + "/" + name; }
 
@@ -160,9 +177,19 @@ class DamagedFolder {
   Bytes original;
 };
 
+bool isBareLoaderMessage(const std::string& message, const std::string& dir) {
+  for (const char* prefix : {"cannot open ", "not a regular file: ", "file too large: "}) {
+    if (message.rfind(prefix + dir + "/", 0) == 0) return true;
+  }
+  return std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
+}
+
+// A loader's message as the player reads it: after the name of the file it is about.
 bool isLoaderMessage(const std::string& message, const std::string& dir) {
-  return message.rfind("cannot open " + dir + "/", 0) == 0 ||
-         std::find(kLoaderMessages.begin(), kLoaderMessages.end(), message) != kLoaderMessages.end();
+  if (isBareLoaderMessage(message, dir)) return true;
+  const size_t colon = message.find(": ");
+  return colon != std::string::npos && message.substr(0, colon).find(".dat") != std::string::npos &&
+         isBareLoaderMessage(message.substr(colon + 2), dir);
 }
 
 // A frontend that loaded goes on working: a level plays, steps and draws.
@@ -237,12 +264,13 @@ TEST(DamagedFolder, FilesReadAtStartFailTheFrontendWithTheLoadersMessage) {
       const std::optional<std::string> expected =
           failureOf(levelFile ? std::function<void()>([&] { LevelPack{dir}; }) : loaders.at(name));
       std::unique_ptr<Frontend> f;
-      const std::optional<std::string> failure = failureOf([&] { f = std::make_unique<Frontend>(dir, 0, 0, sound); });
+      const std::optional<std::string> failure = failureOf(
+          [&] { f = std::make_unique<Frontend>(dir, 0, 0, FrontendSetup{.prefDir = {}, .openAudio = sound}); });
       if (expected) {
         EXPECT_EQ(failure, expected);
         EXPECT_TRUE(isLoaderMessage(*expected, dir)) << *expected;
         if (damage.what == std::string("missing")) {
-          EXPECT_EQ(*expected, "cannot open " + folder.path(name));
+          EXPECT_EQ(*expected, name + ": cannot open " + folder.path(name));
         }
       } else if (failure) {
         // The file loaded, but what it now says (a level's set number) sent a
@@ -267,7 +295,7 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   DamagedFolder folder;
   const std::string& dir = folder.dir;
   const LevelUse use = levelUse(dir);
-  Frontend f(dir, 0, 0, false);
+  Frontend f(dir, 0, 0, silent());
   int checked = 0;
   for (const std::string& name : folder.files()) {
     int number = -1;
@@ -313,28 +341,29 @@ TEST(DamagedFolder, SetFilesFailTheirLevelWithTheLoadersMessage) {
   expectPlays(f);
 }
 
-// The shell shows a start failure in its error box (and the log) and stays
-// at its folder prompt rather than ending.
-TEST(DamagedFolder, TheShellReportsTheMessageAndKeepsItsPrompt) {
+// A damaged file that only the remembered level needs does not stop the
+// start: the game opens on the first level of its rating and says which
+// level could not be loaded.
+TEST(DamagedFolder, ARememberedLevelThatCannotLoadStartsOnTheFirstLevel) {
   DamagedFolder folder;
-  folder.damage("level003.dat", kDamages[3]);
-  const std::optional<std::string> expected = failureOf([&] { LevelPack{folder.dir}; });
-  ASSERT_TRUE(expected);
-  const std::string home = scratchDir() + "/damaged-shell";
-  fs::remove_all(home);
-  fs::create_directories(home);
-  const std::string command = "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home +
-                              "' XDG_DATA_HOME='" + home + "/share' SDL_VIDEO_DRIVER=offscreen " +
-                              "SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 3 '" QUIB_GAME "' --data '" +
-                              folder.dir + "' --shot out.bmp --frames 1 > log.txt 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 124) << "the prompt should wait until the program is stopped";
-  EXPECT_FALSE(fs::exists(home + "/out.bmp"));
-  std::ifstream in(home + "/log.txt");
-  std::stringstream log;
-  log << in.rdbuf();
-  EXPECT_NE(log.str().find(*expected), std::string::npos) << log.str();
+  const LevelUse use = levelUse(folder.dir);
+  ASSERT_FALSE(use.specialSet.empty());
+  for (const auto& [set, level] : use.specialSet) {
+    const auto [rating, number] = level;
+    if (number == 0) continue;
+    const std::string name = "vgaspec" + std::to_string(set) + ".dat";
+    SCOPED_TRACE(name);
+    folder.damage(name, kDamages[2]);
+    const std::optional<std::string> expected = failureOf([&] { loadSpecialSet(folder.dir, set); });
+    ASSERT_TRUE(expected);
+    Frontend f(folder.dir, rating, number, silent());
+    EXPECT_EQ(f.screen, Screen::Menu);
+    EXPECT_EQ(std::pair(f.rating, f.levelNumber), std::pair(rating, 0));
+    EXPECT_EQ(f.takeMessages(), std::vector<std::string>{"Level " + std::to_string(number + 1) + " of " +
+                                                         ratingName(rating) + " could not be loaded: " + *expected});
+    expectPlays(f);
+    folder.restore();
+  }
 }
 
 }  // namespace

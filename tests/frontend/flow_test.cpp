@@ -1,5 +1,5 @@
-#include <SDL3/SDL_keycode.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,10 +12,10 @@ namespace {
 
 TEST_F(FrontendTest, ConstructionClampsTheSelectionAndShowsTheMenu) {
   EXPECT_EQ(f->screen, Screen::Menu);
-  Frontend high(freeDataDir(), 7, -2, false);
+  Frontend high(freeDataDir(), 7, -2, silent());
   EXPECT_EQ(high.rating, 3);
   EXPECT_EQ(high.levelNumber, 0);
-  Frontend far(freeDataDir(), 1, 40, false);
+  Frontend far(freeDataDir(), 1, 40, silent());
   EXPECT_EQ(far.levelNumber, 29);
 }
 
@@ -49,13 +49,13 @@ TEST_F(FrontendTest, FirstBlinkAnimatesAfter41TicksFor16AndThenEvery417) {
 TEST_F(FrontendTest, MenuIconsSelectTheirCommandsWithEitherButton) {
   struct Case {
     float x, y;
-    Uint8 button;
+    MouseButton button;
     Screen screen;
   };
   for (const Case& c :
-       {Case{68, 145, SDL_BUTTON_LEFT, Screen::Preview}, Case{187, 205, SDL_BUTTON_RIGHT, Screen::Preview},
-        Case{200, 150, SDL_BUTTON_LEFT, Screen::Code}, Case{330, 230, SDL_BUTTON_RIGHT, Screen::Help},
-        Case{67, 145, SDL_BUTTON_LEFT, Screen::Menu}, Case{200, 210, SDL_BUTTON_LEFT, Screen::Menu}}) {
+       {Case{68, 145, MouseButton::Left, Screen::Preview}, Case{187, 205, MouseButton::Right, Screen::Preview},
+        Case{200, 150, MouseButton::Left, Screen::Code}, Case{330, 230, MouseButton::Right, Screen::Help},
+        Case{67, 145, MouseButton::Left, Screen::Menu}, Case{200, 210, MouseButton::Left, Screen::Menu}}) {
     f->goToMenu();
     click(c.x, c.y, c.button);
     EXPECT_EQ(f->screen, c.screen) << c.x << "," << c.y;
@@ -70,37 +70,37 @@ TEST_F(FrontendTest, MenuIconsSelectTheirCommandsWithEitherButton) {
 }
 
 TEST_F(FrontendTest, MenuKeys) {
-  press(SDLK_RETURN);
+  press(Key::Return);
   EXPECT_EQ(f->screen, Screen::Preview);
   f->goToMenu();
-  press(SDLK_F2);
+  press(Key::F2);
   EXPECT_EQ(f->screen, Screen::Code);
   f->goToMenu();
-  press(SDLK_F4);
+  press(Key::F4);
   EXPECT_EQ(f->screen, Screen::Help);
-  press(SDLK_A);
+  press(Key::A);
   EXPECT_EQ(f->screen, Screen::Menu);
 
   f->levelNumber = 5;
-  press(SDLK_DOWN);
+  press(Key::Down);
   EXPECT_EQ(f->levelNumber, 5) << "no rating below the first";
-  for (int i = 0; i < 5; ++i) press(SDLK_UP);
+  for (int i = 0; i < 5; ++i) press(Key::Up);
   EXPECT_EQ(f->rating, 3);
   EXPECT_EQ(f->levelNumber, 0);
-  press(SDLK_MINUS);
+  press(Key::Minus);
   EXPECT_EQ(f->rating, 2);
-  press(SDLK_GRAVE);
+  press(Key::Grave);
   EXPECT_EQ(f->rating, 3);
-  EXPECT_FALSE(send(keyDown(SDLK_ESCAPE)));
+  EXPECT_FALSE(send(keyDown(Key::Escape)));
 }
 
 TEST_F(FrontendTest, SoundCyclesThroughEffectsOnlySilenceAndBoth) {
-  press(SDLK_F3);
+  press(Key::F3);
   EXPECT_FALSE(f->audio.musicEnabled);
   EXPECT_TRUE(f->audio.sfxEnabled);
-  press(SDLK_F3);
+  press(Key::F3);
   EXPECT_FALSE(f->audio.sfxEnabled);
-  press(SDLK_F3);
+  press(Key::F3);
   EXPECT_TRUE(f->audio.musicEnabled);
   EXPECT_TRUE(f->audio.sfxEnabled);
 }
@@ -108,14 +108,14 @@ TEST_F(FrontendTest, SoundCyclesThroughEffectsOnlySilenceAndBoth) {
 class CodeScreenTest : public FrontendTest {
  protected:
   void type(const std::string& text) {
-    for (char c : text) press(static_cast<SDL_Keycode>(SDLK_A + (std::tolower(c) - 'a')));
+    for (char c : text) press(static_cast<Key>(std::tolower(c)));
   }
 };
 
 TEST_F(CodeScreenTest, AcceptedCodeSelectsItsLevelUntilTimeout) {
-  press(SDLK_F2);
+  press(Key::F2);
   type(encodeAccessCode({37, 64, 5}));
-  press(SDLK_RETURN);
+  press(Key::Return);
   EXPECT_EQ(f->codeLine1, "Code for Level 8");
   EXPECT_EQ(f->codeLine2, "Rating Tricky");
   EXPECT_EQ(f->codeExtra, 5);
@@ -131,7 +131,7 @@ TEST_F(CodeScreenTest, WrongCodesAreIncorrectForSixtySteps) {
   for (const std::string& code : {std::string("ABCDEFGHIJ"), encodeAccessCode({120, 50, 0})}) {
     f->menuSelect(1);
     type(code);
-    press(SDLK_RETURN);
+    press(Key::Return);
     EXPECT_EQ(f->codeLine1, "Incorrect Code") << code;
     EXPECT_EQ(f->codeLine2, "");
     steps(59);
@@ -146,39 +146,39 @@ TEST_F(CodeScreenTest, TypingRules) {
   f->menuSelect(1);
   type("abcdefghijk");
   EXPECT_EQ(f->typedCode, "ABCDEFGHIJ");
-  press(SDLK_BACKSPACE);
-  press(SDLK_5);
+  press(Key::Backspace);
+  press(Key::Num5);
   EXPECT_EQ(f->typedCode, "ABCDEFGHI");
-  press(SDLK_RETURN);
+  press(Key::Return);
   EXPECT_EQ(f->codeTimer, 0) << "nine letters are not checked";
   f->typedCode = "ABCDEFGHIJ";
-  press(SDLK_RETURN);
+  press(Key::Return);
   ASSERT_GT(f->codeTimer, 0);
   click(10, 10);
   EXPECT_EQ(f->screen, Screen::Menu) << "a click while the answer shows";
   f->menuSelect(1);
-  press(SDLK_ESCAPE);
+  press(Key::Escape);
   EXPECT_EQ(f->screen, Screen::Menu);
 }
 
 TEST_F(FrontendTest, PreviewNavigationWithEveryKey) {
   struct Case {
-    SDL_Keycode key;
+    Key key;
     int rating, level, wantRating, wantLevel;
   };
-  for (const Case& c : {Case{SDLK_RIGHT, 0, 4, 0, 5}, Case{SDLK_DOWN, 0, 29, 1, 0}, Case{SDLK_RIGHT, 3, 29, 0, 0},
-                        Case{SDLK_LEFT, 1, 4, 1, 3}, Case{SDLK_UP, 0, 0, 3, 29}, Case{SDLK_PAGEDOWN, 3, 5, 0, 0},
-                        Case{SDLK_PAGEUP, 0, 5, 3, 0}, Case{SDLK_PAGEUP, 2, 7, 1, 0}}) {
+  for (const Case& c : {Case{Key::Right, 0, 4, 0, 5}, Case{Key::Down, 0, 29, 1, 0}, Case{Key::Right, 3, 29, 0, 0},
+                        Case{Key::Left, 1, 4, 1, 3}, Case{Key::Up, 0, 0, 3, 29}, Case{Key::PageDown, 3, 5, 0, 0},
+                        Case{Key::PageUp, 0, 5, 3, 0}, Case{Key::PageUp, 2, 7, 1, 0}}) {
     f->loadLevel(c.rating, c.level);
     send(keyDown(c.key, true));  // repeats step through the levels outside play
     EXPECT_EQ(f->screen, Screen::Preview);
     EXPECT_EQ(f->rating, c.wantRating) << c.key << " from " << c.rating << ":" << c.level;
     EXPECT_EQ(f->levelNumber, c.wantLevel) << c.key << " from " << c.rating << ":" << c.level;
   }
-  press(SDLK_ESCAPE);
+  press(Key::Escape);
   EXPECT_EQ(f->screen, Screen::Menu);
   f->menuSelect(0);
-  press(SDLK_SPACE);
+  press(Key::Space);
   EXPECT_EQ(f->screen, Screen::Playing);
   f->goToMenu();
   f->menuSelect(0);
@@ -192,7 +192,7 @@ TEST_F(FrontendTest, EscapeInPlayWritesAReadableReplay) {
   f->loadLevel(1, 3);
   f->startPlaying();
   steps(30);
-  press(SDLK_ESCAPE);
+  press(Key::Escape);
   EXPECT_EQ(f->screen, Screen::Result);
   std::ifstream in(prefDir() + "last.lrp");
   ASSERT_TRUE(in) << "no last.lrp";
@@ -202,6 +202,23 @@ TEST_F(FrontendTest, EscapeInPlayWritesAReadableReplay) {
   ASSERT_TRUE(Replay::parse(text.str(), replay));
   EXPECT_EQ(replay.rating, 1);
   EXPECT_EQ(replay.number, 3);
+}
+
+// A replay that cannot be written still leaves the player on the result
+// screen, with a message that says why.
+TEST_F(FrontendTest, AnUnwritableReplayStillShowsTheResult) {
+  const std::string pref = scratchDir() + "/unwritable/";
+  std::filesystem::create_directories(pref + "last.lrp");  // a folder where the file goes
+  f = std::make_unique<Frontend>(freeDataDir(), 0, 0, FrontendSetup{.prefDir = pref, .openAudio = false});
+  f->startPlaying();
+  steps(10);
+  press(Key::Escape);
+  EXPECT_EQ(f->screen, Screen::Result);
+  const std::vector<std::string> messages = f->takeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("last.lrp"), std::string::npos) << messages[0];
+  EXPECT_TRUE(f->takeMessages().empty()) << "each message is handed over once";
+  std::filesystem::remove_all(scratchDir() + "/unwritable");
 }
 
 TEST_F(FrontendTest, ResultScreenContinues) {
@@ -226,14 +243,14 @@ TEST_F(FrontendTest, ResultScreenContinues) {
   }
   f->startPlaying();
   f->finishLevel();
-  click(100, 100, SDL_BUTTON_RIGHT);
+  click(100, 100, MouseButton::Right);
   EXPECT_EQ(f->screen, Screen::Menu);
   EXPECT_FALSE(f->game);
   f->startPlaying();
   f->finishLevel();
-  press(SDLK_SPACE);
+  press(Key::Space);
   EXPECT_EQ(f->screen, Screen::Result);
-  press(SDLK_ESCAPE);
+  press(Key::Escape);
   EXPECT_EQ(f->screen, Screen::Menu);
 }
 
@@ -241,19 +258,19 @@ TEST_F(FrontendTest, TwoFingersLeaveTheOtherScreensThreeEndPlay) {
   for (Screen s : {Screen::Help, Screen::Preview}) {
     f->loadLevel(0, 0);
     f->screen = s;
-    send(finger(SDL_EVENT_FINGER_DOWN));
+    send(finger(InputEvent::Type::FingerDown));
     EXPECT_EQ(f->screen, s) << "one finger acts as the mouse";
-    send(finger(SDL_EVENT_FINGER_DOWN));
+    send(finger(InputEvent::Type::FingerDown));
     EXPECT_EQ(f->screen, Screen::Menu);
-    send(finger(SDL_EVENT_FINGER_UP));
-    send(finger(SDL_EVENT_FINGER_CANCELED));
+    send(finger(InputEvent::Type::FingerUp));
+    send(finger(InputEvent::Type::FingerCancel));
     EXPECT_EQ(f->touchCount, 0);
   }
   f->startPlaying();
-  send(finger(SDL_EVENT_FINGER_DOWN));
-  send(finger(SDL_EVENT_FINGER_DOWN));
+  send(finger(InputEvent::Type::FingerDown));
+  send(finger(InputEvent::Type::FingerDown));
   EXPECT_EQ(f->screen, Screen::Playing);
-  send(finger(SDL_EVENT_FINGER_DOWN));
+  send(finger(InputEvent::Type::FingerDown));
   EXPECT_EQ(f->screen, Screen::Result);
 }
 

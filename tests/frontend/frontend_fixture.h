@@ -1,40 +1,55 @@
 #pragma once
 
-#include <SDL3/SDL_events.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "frontend/frontend.h"
+
+namespace quib {
+
+// Keys in test messages, by their code.
+inline std::ostream& operator<<(std::ostream& out, Key key) { return out << static_cast<int>(key); }
+
+}  // namespace quib
 
 namespace quib::test {
 
 // The free data set, made once per test program.
 const std::string& freeDataDir();
 
-// The private HOME of the test program; SDL's preference folder lies below it.
+// The private scratch folder of the test program, and the preference folder in it.
 const std::string& scratchDir();
 std::string prefDir();
 
-SDL_Event keyDown(SDL_Keycode key, bool repeat = false);
-SDL_Event keyUp(SDL_Keycode key);
-SDL_Event buttonDown(float x, float y, Uint8 button = SDL_BUTTON_LEFT, SDL_MouseID which = 1);
-SDL_Event buttonUp(float x, float y, Uint8 button = SDL_BUTTON_LEFT, SDL_MouseID which = 1);
-SDL_Event motion(float x, float y, SDL_MouseID which = 1);
-SDL_Event finger(SDL_EventType type);
+// A frontend without sound that writes nothing.
+inline FrontendSetup silent() { return {.prefDir = {}, .openAudio = false}; }
+
+// Pointer events made from a touch.
+constexpr bool kTouch = true;
+
+InputEvent keyDown(Key key, bool repeat = false);
+InputEvent keyUp(Key key);
+InputEvent buttonDown(float x, float y, MouseButton button = MouseButton::Left, bool touch = false);
+InputEvent buttonUp(float x, float y, MouseButton button = MouseButton::Left, bool touch = false);
+InputEvent motion(float x, float y, bool touch = false);
+InputEvent finger(InputEvent::Type type);
 
 // A frontend on the free data set, silent.
 class FrontendTest : public ::testing::Test {
  protected:
-  void SetUp() override { f = std::make_unique<Frontend>(freeDataDir(), 0, 0, false); }
+  void SetUp() override {
+    f = std::make_unique<Frontend>(freeDataDir(), 0, 0, FrontendSetup{.prefDir = prefDir(), .openAudio = false});
+  }
 
-  bool send(const SDL_Event& event) { return f->handleEvent(event); }
-  void press(SDL_Keycode key) {
+  bool send(const InputEvent& event) { return f->handleEvent(event); }
+  void press(Key key) {
     send(keyDown(key));
     send(keyUp(key));
   }
-  void click(float x, float y, Uint8 button = SDL_BUTTON_LEFT) {
+  void click(float x, float y, MouseButton button = MouseButton::Left) {
     send(buttonDown(x, y, button));
     send(buttonUp(x, y, button));
   }

@@ -1,5 +1,3 @@
-#include <SDL3/SDL_keycode.h>
-#include <SDL3/SDL_touch.h>
 
 #include <algorithm>
 
@@ -38,11 +36,11 @@ class PlayTest : public FrontendTest {
 TEST_F(PlayTest, SkillKeysAndButtonsSelect) {
   f->startPlaying();
   struct Case {
-    SDL_Keycode key;
+    Key key;
     int skill;
   };
-  for (const Case& c :
-       {Case{SDLK_1, 0}, Case{SDLK_8, 7}, Case{SDLK_4, 3}, Case{SDLK_F3, 0}, Case{SDLK_F10, 7}, Case{SDLK_F6, 3}}) {
+  for (const Case& c : {Case{Key::Num1, 0}, Case{Key::Num8, 7}, Case{Key::Num4, 3}, Case{Key::F3, 0}, Case{Key::F10, 7},
+                        Case{Key::F6, 3}}) {
     press(c.key);
     EXPECT_EQ(f->skill, c.skill) << c.key;
   }
@@ -59,14 +57,14 @@ TEST_F(PlayTest, ClickOnATrudgelAssignsTheSelectedSkill) {
   f->game->skills[0] = 5;
   pointAt(i);
   ASSERT_EQ(f->game->hovered, i);
-  send(buttonDown(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY), SDL_BUTTON_RIGHT));
+  send(buttonDown(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY), MouseButton::Right));
   EXPECT_FALSE(f->game->trudgels[i].isClimber) << "a right click assigns nothing";
   EXPECT_TRUE(f->preferWalkers);
   send(buttonDown(static_cast<float>(f->mouseX), static_cast<float>(f->mouseY)));
   EXPECT_TRUE(f->game->trudgels[i].isClimber);
   EXPECT_EQ(f->game->skills[0], 4);
   EXPECT_TRUE(f->game->preferWalkers) << "the held right button goes with the assignment";
-  send(buttonUp(0, 0, SDL_BUTTON_RIGHT));
+  send(buttonUp(0, 0, MouseButton::Right));
   EXPECT_FALSE(f->preferWalkers);
 }
 
@@ -78,14 +76,14 @@ TEST_F(PlayTest, PauseStopsTheGameClockAndFastForwardRunsFourFrames) {
     return std::count_if(f->game->events.begin(), f->game->events.end(),
                          [](const ReplayEvent& e) { return e.type == 'P'; });
   };
-  press(SDLK_P);
+  press(Key::P);
   steps(3);
   EXPECT_TRUE(f->paused);
   EXPECT_EQ(pausedTicks(), 3) << "paused steps call tickPaused instead of tick";
   EXPECT_EQ(f->game->tickCount, before + 3);
   click(2 * 165, 2 * 185);  // pause button
   EXPECT_FALSE(f->paused);
-  press(SDLK_F);
+  press(Key::F);
   f->update();
   EXPECT_EQ(f->game->tickCount, before + 3 + 4);
   EXPECT_EQ(pausedTicks(), 3);
@@ -114,26 +112,26 @@ TEST_F(PlayTest, ReleaseRateButtonsOnlyWhileRunningKeysAlways) {
   steps(10);
   send(buttonUp(2 * 4, 2 * 185));
   EXPECT_EQ(f->game->releaseRate, raised) << "panel buttons do nothing while paused";
-  send(keyDown(SDLK_F1));
+  send(keyDown(Key::F1));
   EXPECT_EQ(f->rateChange, -1);
   EXPECT_TRUE(f->rateFromKeys);
   steps(10);
-  send(keyUp(SDLK_F1));
+  send(keyUp(Key::F1));
   EXPECT_EQ(f->rateChange, 0);
   EXPECT_LT(f->game->releaseRate, raised) << "keys still change the rate while paused";
 }
 
 TEST_F(PlayTest, NukeNeedsTwoPressesWithinFiveSteps) {
   f->startPlaying();
-  press(SDLK_F12);
+  press(Key::F12);
   steps(6);
-  press(SDLK_F12);
+  press(Key::F12);
   EXPECT_FALSE(f->game->nuking || f->game->nukeArming) << "presses six steps apart";
   steps(5);
-  press(SDLK_F12);
+  press(Key::F12);
   EXPECT_TRUE(f->game->nuking || f->game->nukeArming);
   EXPECT_EQ(f->lastNukePress, -100);
-  press(SDLK_F12);
+  press(Key::F12);
   EXPECT_EQ(f->lastNukePress, f->stepCount) << "a third press starts a new pair";
 }
 
@@ -150,9 +148,9 @@ TEST_F(PlayTest, TimeTapWindowAndLongTouch) {
   f->fastForward = false;
   // A touch held for 6 steps assigns with preferWalkers; 5 steps do not.
   for (auto [held, prefer] : {std::pair{5, false}, std::pair{6, true}}) {
-    send(buttonDown(300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    send(buttonDown(300, 100, MouseButton::Left, kTouch));
     steps(held);
-    send(buttonUp(300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    send(buttonUp(300, 100, MouseButton::Left, kTouch));
     EXPECT_EQ(f->game->preferWalkers, prefer) << "held " << held << " steps";
     EXPECT_FALSE(f->preferWalkers);
   }
@@ -162,21 +160,21 @@ TEST_F(PlayTest, KeyScrollingRepeatsAndEdges) {
   f->startPlaying();
   f->scrollX = 100;
   send(motion(320, 100));
-  send(keyDown(SDLK_RIGHT));
+  send(keyDown(Key::Right));
   f->update();
   EXPECT_EQ(f->scrollX, 108);
-  send(keyDown(SDLK_RIGHT, true));
+  send(keyDown(Key::Right, true));
   f->update();
   EXPECT_EQ(f->scrollX, 116);
-  send(keyDown(SDLK_LEFT));
-  send(keyUp(SDLK_RIGHT));
+  send(keyDown(Key::Left));
+  send(keyUp(Key::Right));
   EXPECT_EQ(f->scrollDir, -1);
-  send(keyDown(SDLK_RIGHT));
-  send(keyUp(SDLK_LEFT));
+  send(keyDown(Key::Right));
+  send(keyUp(Key::Left));
   EXPECT_EQ(f->scrollDir, 1);
-  send(keyUp(SDLK_RIGHT));
+  send(keyUp(Key::Right));
   EXPECT_EQ(f->scrollDir, 0);
-  send(keyDown(SDLK_P, true));
+  send(keyDown(Key::P, true));
   EXPECT_FALSE(f->paused) << "repeats other than the arrows are ignored in play";
 
   send(motion(0, 100));
@@ -206,13 +204,13 @@ TEST_F(PlayTest, MinimapClicksCentreTheView) {
 TEST_F(PlayTest, TouchDragScrollsAndATapAssigns) {
   playWithTrudgels(0, 0, 1);
   f->scrollX = 400;
-  send(buttonDown(300, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  send(buttonDown(300, 100, MouseButton::Left, kTouch));
   EXPECT_TRUE(f->dragging);
-  send(motion(312, 100, SDL_TOUCH_MOUSEID));
+  send(motion(312, 100, kTouch));
   EXPECT_EQ(f->scrollX, 400) << "12 pixels are still a tap";
-  send(motion(287, 100, SDL_TOUCH_MOUSEID));
+  send(motion(287, 100, kTouch));
   EXPECT_EQ(f->scrollX, 406);
-  send(buttonUp(287, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  send(buttonUp(287, 100, MouseButton::Left, kTouch));
   EXPECT_FALSE(f->dragging);
 
   const int i = firstFreeWalker();
@@ -221,9 +219,9 @@ TEST_F(PlayTest, TouchDragScrollsAndATapAssigns) {
   pointAt(i);
   const float x = static_cast<float>(f->mouseX);
   const float y = static_cast<float>(f->mouseY);
-  send(buttonDown(x, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
-  send(motion(x + 12, y, SDL_TOUCH_MOUSEID));
-  send(buttonUp(x + 12, y, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+  send(buttonDown(x, y, MouseButton::Left, kTouch));
+  send(motion(x + 12, y, kTouch));
+  send(buttonUp(x + 12, y, MouseButton::Left, kTouch));
   EXPECT_TRUE(f->game->trudgels[i].isClimber);
   EXPECT_FALSE(f->preferWalkers);
 }

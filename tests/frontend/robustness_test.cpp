@@ -1,5 +1,3 @@
-#include <SDL3/SDL_keycode.h>
-#include <SDL3/SDL_touch.h>
 
 #include <cmath>
 #include <filesystem>
@@ -8,7 +6,7 @@
 
 #include "data/files.h"
 #include "data/levelpack.h"
-#include "frontend/error_box.h"
+#include "frontend/guarded.h"
 #include "frontend_fixture.h"
 
 namespace quib::test {
@@ -46,12 +44,12 @@ DamagedData damagedGraphicSet() {
 TEST(FrontendErrors, ALevelThatCannotLoadReportsAndReturnsToTheMenu) {
   const DamagedData d = damagedGraphicSet();
   if (d.level < 0) GTEST_SKIP() << "every level of the first rating shares one graphic set";
-  Frontend f(d.dir, 0, d.level - 1, false);
+  Frontend f(d.dir, 0, d.level - 1, silent());
   f.menuSelect(0);
   ASSERT_EQ(f.screen, Screen::Preview);
   std::vector<std::string> reported;
   const bool ok = runGuarded(
-      f, [&] { f.handleEvent(keyDown(SDLK_RIGHT)); }, [&](const std::string& message) { reported.push_back(message); });
+      f, [&] { f.handleEvent(keyDown(Key::Right)); }, [&](const std::string& message) { reported.push_back(message); });
   EXPECT_FALSE(ok);
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_FALSE(reported[0].empty());
@@ -78,18 +76,19 @@ TEST(FrontendErrors, DamagedMainDataFailsConstructionWithTheLoadersMessage) {
   Bytes bytes = readFile(file);
   bytes.resize(bytes.size() / 2);
   writeFile(file, bytes);
-  EXPECT_THROW(Frontend(dir, 0, 0, false), std::runtime_error);
+  EXPECT_THROW(Frontend(dir, 0, 0, silent()), std::runtime_error);
 }
 
 // Random keys, clicks, motions and touches in every screen: nothing crashes,
 // and the state the settings are made of stays in range.
 TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
   std::mt19937 random(1234);
-  const std::vector<SDL_Keycode> keys{
-      SDLK_RETURN,   SDLK_SPACE, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_LEFT,  SDLK_RIGHT, SDLK_UP,  SDLK_DOWN, SDLK_PAGEUP,
-      SDLK_PAGEDOWN, SDLK_F1,    SDLK_F2,     SDLK_F3,        SDLK_F4,    SDLK_F5,    SDLK_F10, SDLK_F11,  SDLK_F12,
-      SDLK_MINUS,    SDLK_PLUS,  SDLK_EQUALS, SDLK_GRAVE,     SDLK_1,     SDLK_8,     SDLK_9,   SDLK_A,    SDLK_F,
-      SDLK_M,        SDLK_P,     SDLK_X,      SDLK_Z,         SDLK_PAUSE, SDLK_TAB};
+  const std::vector<Key> keys{
+      Key::Return, Key::Space,    Key::Escape, Key::Backspace, Key::Left,   Key::Right, Key::Up,   Key::Down,
+      Key::PageUp, Key::PageDown, Key::F1,     Key::F2,        Key::F3,     Key::F4,    Key::F5,   Key::F10,
+      Key::F11,    Key::F12,      Key::Minus,  Key::Plus,      Key::Equals, Key::Grave, Key::Num1, Key::Num8,
+      Key::Num9,   Key::A,        Key::F,      Key::M,         Key::P,      Key::X,     Key::Z,    Key::Pause,
+      Key::Tab,    Key::Period,   Key::Comma,  Key::R,         Key::S,      Key::T};
   const std::vector<float> odd{-1e9f, -5.0f, 0.0f, 639.9f, 640.0f, 2e9f, NAN, INFINITY};
   std::vector<uint32_t> frame(640 * 400);
   std::array<int, 6> seen{};
@@ -97,38 +96,43 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     const int kind = static_cast<int>(random() % 12);
     const float x = random() % 20 == 0 ? odd[random() % odd.size()] : static_cast<float>(random() % 640);
     const float y = random() % 20 == 0 ? odd[random() % odd.size()] : static_cast<float>(random() % 400);
-    const SDL_MouseID mouse = random() % 4 == 0 ? SDL_TOUCH_MOUSEID : 1;
-    const Uint8 button = static_cast<Uint8>(1 + random() % 3);
-    SDL_Event e{};
+    const bool touch = random() % 4 == 0;
+    const auto button = static_cast<MouseButton>(1 + random() % 3);
+    InputEvent e;
     switch (kind) {
       case 0:
       case 1:
       case 2:
         e = keyDown(keys[random() % keys.size()], random() % 5 == 0);
+        e.mods = static_cast<uint8_t>(random() % 8 == 0 ? random() % 8 : 0);
         break;
       case 3:
         e = keyUp(keys[random() % keys.size()]);
         break;
       case 4:
       case 5:
-        e = motion(x, y, mouse);
+        e = motion(x, y, touch);
         break;
       case 6:
-        e = buttonDown(x, y, button, mouse);
+        e = buttonDown(x, y, button, touch);
         break;
       case 7:
-        e = buttonUp(x, y, button, mouse);
+        e = buttonUp(x, y, button, touch);
         break;
       case 8:
-        e = finger(random() % 2 ? SDL_EVENT_FINGER_DOWN : SDL_EVENT_FINGER_UP);
+        e = finger(random() % 2 ? InputEvent::Type::FingerDown : InputEvent::Type::FingerUp);
+        break;
+      case 9:
+        e = plainEvent(random() % 2 ? InputEvent::Type::PointerLeave : InputEvent::Type::PointerEnter);
         break;
       default:
-        e.type = SDL_EVENT_USER;
+        e = plainEvent(InputEvent::Type::Wheel);
+        e.wheel = random() % 2 ? 1.0f : -1.0f;
         steps(static_cast<int>(random() % 8));
         break;
     }
     if (!send(e)) f->quitRequested = false;
-    if (f->screen == Screen::Code && f->typedCode.size() == 10 && random() % 3 == 0) send(keyDown(SDLK_RETURN));
+    if (f->screen == Screen::Code && f->typedCode.size() == 10 && random() % 3 == 0) send(keyDown(Key::Return));
     ++seen[static_cast<int>(f->screen)];
     ASSERT_GE(f->rating, 0);
     ASSERT_LE(f->rating, 3);
@@ -139,6 +143,7 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     ASSERT_LE(f->typedCode.size(), 10u);
     ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
     ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result);
+    ASSERT_EQ(f->timeline != nullptr, f->game != nullptr);
     if (i % 97 == 0) f->draw(frame.data(), 640);
   }
   for (int s = 0; s < 6; ++s) EXPECT_GT(seen[s], 0) << "screen " << s << " never reached";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/files.h"
+#include "data/levelpack.h"
 #include "frontend_fixture.h"
 #include "game/replay.h"
 
@@ -27,21 +28,43 @@ TEST_F(FrontendTest, WatchedReplayPlaysToItsResultAndLeavesLastGameAlone) {
   EXPECT_EQ(f->screen, Screen::Playing);
   EXPECT_EQ(f->levelNumber, 12);
   // Fast forward and a pause on the way change the pace, not the outcome.
-  press(SDLK_F);
+  press(Key::F);
   steps(50);
-  press(SDLK_P);
+  press(Key::P);
   const int tick = f->game->tickCount;
   steps(20);
   EXPECT_EQ(f->game->tickCount, tick);
-  press(SDLK_P);
+  press(Key::P);
   click(300, 100);  // a click on the field gives no skill
-  press(SDLK_F12);
-  press(SDLK_F12);
+  press(Key::F12);
+  press(Key::F12);
   EXPECT_FALSE(f->game->nuking);
   for (int i = 0; i < replay.frames && f->screen == Screen::Playing; ++i) f->update();
   ASSERT_EQ(f->screen, Screen::Result);
   EXPECT_TRUE(f->result.passed);
   EXPECT_EQ(readFile(last), Bytes{'x'});
+}
+
+// A level lost on time, watched again, ends the same way: time up, the same count saved.
+TEST_F(FrontendTest, AWatchedReplayEndsAsThePlayedLevelDid) {
+  // The first level that, left alone, runs out of time.
+  for (int level = 0; level < kLevelsPerRating && !f->result.timeUp; ++level) {
+    f->loadLevel(0, level);
+    f->startPlaying();
+    for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
+    ASSERT_EQ(f->screen, Screen::Result);
+  }
+  if (!f->result.timeUp) GTEST_SKIP() << "no level of the first rating runs out of time when left alone";
+  const GameResult played = f->result;
+  const Bytes text = readFile(prefDir() + "last.lrp");
+  Replay replay;
+  ASSERT_TRUE(Replay::parse(std::string(text.begin(), text.end()), replay));
+  f->watchReplay(replay);
+  for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
+  ASSERT_EQ(f->screen, Screen::Result);
+  EXPECT_TRUE(f->result.timeUp);
+  EXPECT_EQ(f->result.saved, played.saved);
+  EXPECT_EQ(f->result.total, played.total);
 }
 
 TEST_F(FrontendTest, WatchedCursorIsTheReplays) {

@@ -4,41 +4,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/dat.h"
-#include "data/graphicset.h"
 #include "data/level.h"
-#include "data/maindata.h"
-#include "game/anims.h"
+#include "fuzz_assets.h"
 #include "game/game.h"
-#include "kit/freedata/grounds.h"
-#include "kit/freedata/main_art.h"
-#include "kit/writers/writers.h"
-
-namespace {
-
-struct Assets {
-  quib::GraphicSet graphicSet;
-  quib::MainData mainData;
-  std::unique_ptr<quib::AnimSet> animSet;
-};
-
-const Assets& assets() {
-  static const Assets loaded = [] {
-    Assets a;
-    const quib::GroundFiles files = quib::writeGraphicSet(quib::drawGroundStyle(0));
-    a.graphicSet = quib::loadGraphicSet(files.ground, files.vgagr);
-    a.mainData = quib::loadMainData(quib::writeMainData(quib::drawMainData()));
-    a.animSet = std::make_unique<quib::AnimSet>(a.mainData);
-    return a;
-  }();
-  return loaded;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < quib::kLevelRecordSize) return 0;
-  const Assets& a = assets();
+  const quib::fuzz::Assets& a = quib::fuzz::assets();
   const quib::Level level = quib::parseLevel(quib::Bytes(data, data + quib::kLevelRecordSize));
   quib::Game game(level, a.graphicSet, nullptr, *a.animSet, a.mainData);
   size_t input = quib::kLevelRecordSize;

@@ -1,9 +1,14 @@
-// Any text as a replay; what parses must save and parse to the same replay.
+// Any text as a replay; what parses must save and parse to the same replay,
+// and plays on a level without fault, whatever numbers its lines hold.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "fuzz_assets.h"
+#include "game/game.h"
 #include "game/replay.h"
+#include "kit/freedata/levels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quib::Replay replay;
@@ -13,5 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       again.frames != replay.frames) {
     __builtin_trap();
   }
+  static const quib::Level level = quib::parseLevel(quib::levelRecords().front());
+  const quib::fuzz::Assets& a = quib::fuzz::assets();
+  quib::Game game(level, a.graphicSet, nullptr, *a.animSet, a.mainData);
+  replay.frames = std::min(replay.frames, 600);  // enough to reach every event worth playing
+  game.play(replay);
   return 0;
 }

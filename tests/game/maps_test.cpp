@@ -30,6 +30,25 @@ TEST(ObjectMap, SteelCellsAndBounds) {
   EXPECT_EQ(game->objectMap.size(), 19552u);
 }
 
+// The revisions tell a trace when it must hash again: they count real changes only.
+TEST(ObjectMap, RevisionsCountEveryRealChange) {
+  GameWorld world;
+  auto game = world.make();
+  game->terrain.at(10, 10) = 3;
+  const uint64_t terrain = game->terrainRevision;
+  game->removePixel(11, 10);  // already empty
+  game->removePixel(-5, 10);
+  EXPECT_EQ(game->terrainRevision, terrain);
+  game->removePixel(10, 10);
+  EXPECT_EQ(game->terrainRevision, terrain + 1);
+  const uint64_t map = game->mapRevision;
+  game->writeMap(100, 100, game->readMap(100, 100));
+  game->writeMap(1648, 171, CellFire);  // outside
+  EXPECT_EQ(game->mapRevision, map);
+  game->writeMap(100, 100, CellFire);
+  EXPECT_EQ(game->mapRevision, map + 1);
+}
+
 TEST(ObjectMap, ObjectsOverSteelAndSlots) {
   GameWorld world;
   world.level.steelAreas = {{0, 0, 100, 100}};

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -102,7 +103,8 @@ struct Input {
 
 // Plays the inputs live, returning the trace the way traceReplay prints it.
 std::string playLive(Game& game, const std::vector<Input>& inputs, int steps) {
-  std::string trace = traceBlock(game, "init", {});
+  Tracer tracer(game);
+  std::string trace = tracer.block("init", {});
   for (int step = 0; step < steps && !game.finished; ++step) {
     bool paused = false;
     for (const Input& input : inputs) {
@@ -123,7 +125,7 @@ std::string playLive(Game& game, const std::vector<Input>& inputs, int steps) {
       game.tickPaused();
     else
       game.tick();
-    trace += traceBlock(game, "step " + std::to_string(step) + (paused ? " P" : " T"), game.takeSounds());
+    trace += tracer.block("step " + std::to_string(step) + (paused ? " P" : " T"), game.takeSounds());
   }
   return trace;
 }
@@ -152,7 +154,7 @@ TEST(Playback, RecordThenPlayGivesTheSameTraceAndLog) {
     const Replay replay = live->recording(0, 0);
     if (!live->finished) {
       live->tick();
-      liveTrace += traceBlock(*live, "step " + std::to_string(replay.frames) + " T", live->takeSounds());
+      liveTrace += Tracer(*live).block("step " + std::to_string(replay.frames) + " T", live->takeSounds());
     }
     auto again = world.make();
     shapeTerrain(*again);
@@ -199,6 +201,19 @@ TEST(Playback, StopsJustBeforeTheFinishingTick) {
   EXPECT_EQ(again->tickCount, 5);
   again->tick();
   EXPECT_TRUE(again->finished);
+
+  // playToEnd adds that tick as step 5, but not to a replay that runs on past the end.
+  for (const int frames : {5, 10}) {
+    Replay run = replay;
+    run.frames = frames;
+    auto game = world.make();
+    test::placeTrudgel(*game, 300, 150, Action::Faller);
+    std::vector<int> steps;
+    game->playToEnd(run, [&](int step, bool) { steps.push_back(step); });
+    EXPECT_TRUE(game->finished) << frames;
+    EXPECT_EQ(game->tickCount, 5) << frames;
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5})) << frames;
+  }
 }
 
 TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
@@ -224,6 +239,53 @@ TEST(Playback, SameTickEventsInOrderAndStaleEventsStopInput) {
   EXPECT_EQ(game->releaseRateChange, 0);
   EXPECT_EQ(game->events,
             (std::vector<ReplayEvent>{{1, 'R', 1, 0, 0}, {1, 'R', 0, 0, 0}, {1, 'P', 0, 0, 0}, {3, 'N', 0, 0, 0}}));
+}
+
+// A replay may name any release-rate change: only its direction counts.
+TEST(Playback, ReleaseRateChangesOfAnySizeCountAsOneStep) {
+  GameWorld world;
+  for (const int change : {2147483647, -2147483647 - 1}) {
+    auto game = world.make();
+    const int before = game->releaseRate;
+    game->play(Replay{0, 0, 40, {{1, 'R', change, 0, 0}}});
+    const int direction = change > 0 ? 1 : -1;
+    EXPECT_EQ(game->releaseRateChange, direction);
+    EXPECT_EQ(game->events, (std::vector<ReplayEvent>{{1, 'R', direction, 0, 0}}));
+    EXPECT_EQ(game->releaseRate == before, direction < 0) << "the level's own rate is the floor";
+  }
+}
+
+// A feed sought to a step goes on as the straight feed would from there, also
+// past an event stamped out of order, which holds back every later one.
+TEST(Playback, SeekingGoesOnAsTheStraightFeed) {
+  GameWorld world;
+  const auto start = world.make();
+  fillTerrain(*start, 0, 100, 1600, 60);
+  test::placeTrudgel(*start, 300, 100);
+  const Replay replay{0,
+                      0,
+                      9,
+                      {{1, 'R', 1, 0, 0},
+                       {3, 'P', 0, 0, 0},
+                       {5, 'C', 300, 95, 0},
+                       {5, 'A', 0, 0, 0},
+                       {4, 'N', 0, 0, 0},
+                       {7, 'R', -1, 0, 0}}};
+  Game whole = *start;
+  whole.play(replay);
+  auto straight = std::make_unique<Game>(*start);
+  ReplayFeed feed(replay);
+  for (int at = 0; at <= replay.frames; ++at) {
+    Game copy = *straight;  // the straight run's state at this step
+    ReplayFeed sought(replay);
+    sought.seek(at);
+    while (!sought.done(copy)) sought.step(copy);
+    EXPECT_EQ(copy.events, whole.events) << "sought to " << at;
+    EXPECT_EQ(copy.tickCount, whole.tickCount) << "sought to " << at;
+    if (!feed.done(*straight)) feed.step(*straight);
+  }
+  EXPECT_FALSE(straight->nuking);
+  EXPECT_TRUE(straight->trudgels[0].isClimber);
 }
 
 }  // namespace

@@ -56,6 +56,24 @@ TEST(Selection, PreferWalkersFallsBackToLastSelected) {
   EXPECT_FALSE(f.game->assignSkill(Skill::Floater));  // nobody under the cursor
 }
 
+// Every single bit of a faller's history: those of 0x8B90 make it busy, so
+// it is chosen over the walker beside it; those of 0x0103 refuse it a floater.
+TEST(Selection, HistoryBitsDecideBusyAndAbilities) {
+  for (int bit = 0; bit < 16; ++bit) {
+    const auto history = static_cast<uint16_t>(1 << bit);
+    Floor f;
+    placeTrudgel(*f.game, 200, 100, Action::Faller).priorActions = history;
+    placeTrudgel(*f.game, 200, 100);
+    f.game->setCursor(198, 95, false);
+    EXPECT_EQ(f.game->hovered, (history & 0x8B90) != 0 ? 0 : 1) << "bit " << bit;
+
+    Floor alone;
+    placeTrudgel(*alone.game, 200, 100, Action::Faller).priorActions = history;
+    alone.game->setCursor(198, 95, false);
+    EXPECT_EQ(alone.game->assignSkill(Skill::Floater), (history & 0x0103) == 0) << "bit " << bit;
+  }
+}
+
 TEST(Skills, BuilderGoesToTheWalkerBesideABlocker) {
   Floor f;
   placeTrudgel(*f.game, 200, 100, Action::Blocker);

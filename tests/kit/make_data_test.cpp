@@ -24,7 +24,7 @@ namespace {
 
 // The digest of the whole free data set. It changes whenever any picture,
 // level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0x568837155b0c0630ull;
+constexpr uint64_t kFreeDataDigest = 0xadaeb9bd618006cbull;
 
 // FNV-1a over every file's name and bytes, in name order.
 uint64_t folderDigest(const std::string& dir) {
@@ -223,6 +223,25 @@ TEST_F(FreeData, KitCommandWritesTheSameFolder) {
   EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data"), 2);
   writeFile(out.file("plain"), {1});
   EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data " + out.file("plain")), 1);
+}
+
+// A folder holding a file of the set, in any letter case, is left alone
+// unless --force replaces what is there.
+TEST_F(FreeData, MakeDataRefusesAFolderWithItsFilesUnlessForced) {
+  test::TempDir out;
+  const Bytes own{42};
+  writeFile(out.file("VGAGR2.DAT"), own);
+  writeFile(out.file("notes.txt"), own);
+  const std::string command = std::string(QUIB_KIT) + " make-data " + out.path();
+  EXPECT_EQ(run(command), 1);
+  EXPECT_EQ(readFile(out.file("VGAGR2.DAT")), own);
+  EXPECT_FALSE(fileExists(out.file("main.dat")));
+  const int status = std::system((command + " 2>&1 | grep -q 'folder not empty: " + out.path() + "'").c_str());
+  EXPECT_EQ(status, 0) << "the message names the folder";
+  EXPECT_EQ(run(command + " --force"), 0);
+  EXPECT_NE(readFile(joinPath(out.path(), "vgagr2.dat")), own);
+  EXPECT_EQ(readFile(out.file("notes.txt")), own) << "files not of the set stay";
+  EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data " + out.file("other") + " --forced"), 2);
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ TEST_P(Solutions, ReplayPassesItsLevel) {
 
   const LevelWorld world(test::freeDataFolder(), rating, number);
   const auto game = world.makeGame();
-  game->play(replay);
-  if (!game->finished) game->tick();
+  game->playToEnd(replay);
 
   const GameResult result = game->result();
   EXPECT_TRUE(game->finished);

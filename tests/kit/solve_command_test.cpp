@@ -51,6 +51,9 @@ TEST_F(SolveCommand, ScriptErrorsNameTheLine) {
       {"level 0 0\nbuilder on=sleeping\n", "solution script line 2: unknown action \"sleeping\""},
       {"level 0 0\n# a note\nbuilder same=1\n", "solution script line 3: after and same name an earlier rule"},
       {"level 0\n", "solution script line 1: wrong count of numbers"},
+      {"level 0 0\nbuilder x=-2147483648..2147483647\n", "solution script line 2: number out of range \"-2147483648\""},
+      {"level 0 0\nrate 2\n", "solution script line 2: rate is -1, 0 or 1"},
+      {"level 0 0\ntries 99999999\n", "solution script line 2: number out of range \"99999999\""},
   };
   for (const auto& c : cases) {
     const test::KitRun run = solve(c.script);

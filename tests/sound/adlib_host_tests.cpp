@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "kit/writers/writers.h"
 #include "sound/adlib_driver.h"
 #include "sound/adlib_machine.h"
@@ -207,6 +208,7 @@ TEST(AdlibHost, LoadPassesOnReadAndContainerErrors) {
     FAIL() << "no exception";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), "cannot open " + dir.file("adlib.dat"));
+    EXPECT_EQ(playerMessage(error), "adlib.dat: cannot open " + dir.file("adlib.dat")) << "the player reads its name";
   }
   Bytes damaged = packDat({kLoggingDriver});
   damaged.resize(damaged.size() - 3);

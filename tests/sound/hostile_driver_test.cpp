@@ -173,7 +173,7 @@ TEST(HostileDriver, ScribblingOverItsCodeAndTheVectorsNeverTakesTheHostDown) {
   }
 }
 
-TEST(HostileDriver, FloodingTheChipIsPlayedOutAndNeverPilesUp) {
+TEST(HostileDriver, FloodingTheChipNeverPilesUp) {
   // Each tick writes 3000 data bytes; the effect request writes until the
   // step limit stops it.
   //   cmp ah,4 / je flood / test ah,ah / jne done / mov dx,0x389 / mov cx,3000
@@ -197,15 +197,13 @@ TEST(HostileDriver, FloodingTheChipIsPlayedOutAndNeverPilesUp) {
   EXPECT_EQ(counter(driver), 2 + (198 * 500 - 6000) / 3000);
   EXPECT_EQ(driver.error, "");
 
-  // Two instructions per write: the endless flood queues at most a
-  // request's worth, which is then played out without calling the driver.
+  // The endless flood passes a second's worth of writes: the driver counts
+  // as failed, nothing of the flood is queued, and it is never called again.
   driver.playSfx(0);
-  EXPECT_EQ(driver.error, "sound driver: step limit reached");
-  const size_t flooded = driver.impl->pending.size();
-  EXPECT_GE(flooded, static_cast<size_t>(kStepLimit / 2 - 1));
-  EXPECT_LE(flooded, static_cast<size_t>(kStepLimit / 2 + 6000));
+  EXPECT_EQ(driver.error, "sound driver: too many chip writes");
+  EXPECT_TRUE(driver.impl->pending.empty());
   const int ticks = counter(driver);
-  std::vector<int16_t> rest(flooded + 1000);
+  std::vector<int16_t> rest(10000);
   driver.generate(rest.data(), static_cast<int>(rest.size()));
   EXPECT_TRUE(driver.impl->pending.empty());
   EXPECT_EQ(counter(driver), ticks);

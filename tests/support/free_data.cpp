@@ -14,16 +14,21 @@ namespace quib::test {
 
 namespace {
 
-struct FreeData {
+// Made for a test program run by hand, without ctest's shared folder.
+struct OwnFreeData {
   TempDir folder;
-  FreeData() { makeFreeData(folder.path()); }
+  OwnFreeData() { makeFreeData(folder.path()); }
 };
 
 }  // namespace
 
 const std::string& freeDataFolder() {
-  static const FreeData data;
-  return data.folder.path();
+#ifdef QUIB_TEST_FREE_DATA
+  static const std::string shared = QUIB_TEST_FREE_DATA;
+  if (fileExists(joinPath(shared, "main.dat"))) return shared;
+#endif
+  static const OwnFreeData own;
+  return own.folder.path();
 }
 
 std::string solutionPath(int rating, int number) {

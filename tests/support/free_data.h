@@ -6,8 +6,9 @@
 
 namespace quib::test {
 
-// The free data set, made once per test program into a temporary folder that
-// is removed at exit.
+// The free data set: the folder ctest makes once per run for every test (the
+// make_free_data test); a test program run by itself makes its own, removed
+// at exit.
 const std::string& freeDataFolder();
 
 // The committed solution replay of a free level (rating 0..3, number 0..29).

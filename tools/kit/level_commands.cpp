@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/graphicset.h"
+#include "data/level_files.h"
 #include "data/levelpack.h"
 #include "data/specialset.h"
 #include "data/terrain.h"
@@ -16,10 +17,12 @@ namespace quib::kit {
 namespace {
 
 // Arguments are checked before any file is read.
+// The rating and level number arguments.
+std::pair<int, int> levelNumbers(const Args& args) { return {numberArgument(args[1]), numberArgument(args[2])}; }
+
 Level levelOf(const Args& args) {
-  const int rating = numberArgument(args[1]);
-  const int level = numberArgument(args[2]);
-  return LevelPack(args[0]).level(rating, level);
+  const auto [rating, number] = levelNumbers(args);
+  return LevelPack(args[0]).level(rating, number);
 }
 
 // Every byte is the code point of the same value (Latin-1), written as UTF-8.
@@ -126,13 +129,10 @@ int levelCommand(const Args& args) {
 
 int previewCommand(const Args& args) {
   if (args.size() != 4) throw UsageError{};
-  const Level level = levelOf(args);
-  const GraphicSet set = loadGraphicSet(args[0], level.graphicSetNumber);
-  std::unique_ptr<SpecialSet> special;
-  if (level.specialSetNumber != 0)
-    special = std::make_unique<SpecialSet>(loadSpecialSet(args[0], level.specialSetNumber - 1));
-  const Palette palette = levelPalette(special ? special->colours : set.vgaPreview);
-  writeFile(args[3], encodeBmp(renderLevelPreview(level, set, special.get()), palette));
+  const auto [rating, number] = levelNumbers(args);
+  const LevelFiles files = loadLevelFiles(args[0], LevelPack(args[0]), rating, number);
+  const Palette palette = levelPalette(files.specialSet ? files.specialSet->colours : files.graphicSet->vgaPreview);
+  writeFile(args[3], encodeBmp(renderLevelPreview(files.level, *files.graphicSet, files.specialSet.get()), palette));
   return 0;
 }
 

@@ -16,7 +16,7 @@ constexpr Command kCommands[] = {
     {"render-audio", "DATADIR OUT.wav (--tune N | --sfx N) [--seconds S]", quib::kit::renderAudio},
     {"level", "DATADIR RATING NUMBER", quib::kit::levelCommand},
     {"preview", "DATADIR RATING NUMBER OUT.bmp", quib::kit::previewCommand},
-    {"make-data", "OUTDIR", quib::kit::makeData},
+    {"make-data", "OUTDIR [--force]", quib::kit::makeData},
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},

@@ -25,11 +25,17 @@ class LineError : public std::runtime_error {
       : std::runtime_error("solution script line " + std::to_string(line) + ": " + what) {}
 };
 
+// Far beyond any column, row, tick or count a level has, and small enough
+// that sums and differences of two never overflow.
+constexpr int kLargestNumber = 1000000;
+
 int toInt(std::string_view text, int line) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size())
     throw LineError(line, "bad number \"" + std::string(text) + "\"");
+  if (value < -kLargestNumber || value > kLargestNumber)
+    throw LineError(line, "number out of range \"" + std::string(text) + "\"");
   return value;
 }
 
@@ -123,6 +129,7 @@ SolveScript parseSolveScript(const std::string& text) {
       } else if (head == "tries") {
         script.tries = numbers[0];
       } else {
+        if (numbers[0] < -1 || numbers[0] > 1) throw LineError(line, "rate is -1, 0 or 1");
         script.releaseRateChange = numbers[0];
       }
       continue;

@@ -37,8 +37,7 @@ std::unique_ptr<ReplaySetup> load(const Args& args) {
 int verifyReplay(const Args& args) {
   const auto setup = load(args);
   Game& game = *setup->game;
-  game.play(setup->replay);
-  if (!game.finished) game.tick();
+  game.playToEnd(setup->replay);
   const GameResult result = game.result();
   std::printf("total %d saved %d needed %d percent %d passed %d timeup %d finished %d ticks %d\n", result.total,
               result.saved, result.neededPercent, result.savedPercent, result.passed ? 1 : 0, result.timeUp ? 1 : 0,
@@ -48,8 +47,10 @@ int verifyReplay(const Args& args) {
 
 int traceReplay(const Args& args) {
   const auto setup = load(args);
-  const std::string text = quib::traceReplay(*setup->game, setup->replay);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  // Each block as it comes: a long replay shows its progress, and the
+  // output never piles up in memory.
+  quib::traceReplay(*setup->game, setup->replay,
+                    [](const std::string& block) { std::fwrite(block.data(), 1, block.size(), stdout); });
   return 0;
 }
 

@@ -16,11 +16,15 @@ using paint::roll;
 using paint::smoothNoise;
 
 // Where a pixel lies in its shape: solid pixels above it (0 at the surface)
-// and below it, each counted up to the first gap. Sides are not shaded, so
-// that pieces laid side by side join without a seam.
+// and below it, each counted up to the first gap, and whether the shape's top
+// is dressed. Sides are never shaded, so that pieces laid side by side join
+// without a seam; plain shapes ignore top and bottom too (see Top).
 struct Place {
   int x, y;
   int top, bottom;
+  bool dressed;
+  int depth() const { return dressed ? top : kCourse; }  // rows below a dressed top, else "deep"
+  int height() const { return dressed ? bottom : kCourse; }
 };
 
 constexpr uint8_t kRamp[4] = {kDark, kMid, kLight, kBright};
@@ -28,50 +32,56 @@ constexpr uint8_t kRamp[4] = {kDark, kMid, kLight, kBright};
 // 0..3 from a noise value 0..255 plus a brightness offset, clamped.
 uint8_t shade(int value, int offset) { return kRamp[std::clamp(value / 64 + offset, 0, 3)]; }
 
+// Soil with pebbles; a dressed top grows turf.
 uint8_t earth(const Place& p, uint32_t seed) {
   const int grassDepth = 2 + roll(p.x, 0, seed + 1, 3);
-  if (p.top == 0) return roll(p.x, p.y, seed + 2, 4) == 0 ? kAccent : kGreen;
-  if (p.top < grassDepth) return roll(p.x, p.y, seed + 3, 3) == 0 ? kGreen : kAccent;
-  if (p.top == grassDepth) return kDark;  // shadow under the turf
-  // Pebbles: small blobs on a coarse grid, tan with a dark rim.
-  const int gx = p.x / 5, gy = p.y / 4;
-  if (roll(gx, gy, seed + 4, 9) == 0) {
-    const int cx = gx * 5 + 2, cy = gy * 4 + 2;
+  if (p.depth() == 0) return roll(p.x, p.y, seed + 2, 4) == 0 ? kAccent : kGreen;
+  if (p.depth() < grassDepth) return roll(p.x, p.y, seed + 3, 3) == 0 ? kGreen : kAccent;
+  if (p.depth() == grassDepth) return kDark;  // shadow under the turf
+  // Pebbles: small blobs on a 4-pixel grid, each inside its cell, so none is
+  // cut where pieces meet; tan with a dark rim.
+  const int gx = p.x / 4, gy = p.y / 4;
+  if (roll(gx, gy, seed + 4, 6) == 0) {
+    const int cx = gx * 4 + 2, cy = gy * 4 + 2;
     const int d = (p.x - cx) * (p.x - cx) + 2 * (p.y - cy) * (p.y - cy);
     if (d <= 1) return kBrick;
     if (d <= 3) return p.y > cy ? kDark : kBright;
   }
-  const int n = (smoothNoise(p.x, p.y * 2, 8, seed) * 3 + roll(p.x, p.y, seed + 5, 256)) / 4;
-  int offset = p.top < grassDepth + 3 ? -1 : 0;
-  if (p.bottom < 2) offset -= 1;
+  const int n = (smoothNoise(p.x, p.y * 2, 8, seed) + roll(p.x, p.y, seed + 5, 256) * 3) / 4;
+  int offset = p.depth() < grassDepth + 3 ? -1 : 0;
+  if (p.height() < 2) offset -= 1;
   return shade(n, offset);
 }
 
+// Courses of 8 rows and bricks of 16, so a piece's top edge is a course's
+// top edge at every multiple of 8 rows.
 uint8_t bricks(const Place& p, uint32_t seed) {
-  constexpr int kCourse = 6, kLength = 12;
-  const int course = p.y / kCourse;
-  const int row = p.y % kCourse;
+  constexpr int kRows = 8, kLength = 16;
+  const int course = p.y / kRows;
+  const int row = p.y % kRows;
   const int shifted = p.x + (course % 2) * (kLength / 2);
   const int brick = shifted / kLength;
   const int column = shifted % kLength;
-  if (row == kCourse - 1 || column == kLength - 1) return kAccent;  // mortar
-  if (p.top == 0) return kBright;
-  const int tone = roll(brick, course, seed, 5);  // each brick its own colour
+  if (row == kRows - 1 || column == kLength - 1) return kAccent;  // mortar
+  const int tone = roll(brick, course, seed, 5);                  // each brick its own colour
   if (row == 0 || column == 0) return tone == 0 ? kBright : kBrick;
-  if (row == kCourse - 2 || column == kLength - 2) return kDark;
+  if (row == kRows - 2 || column == kLength - 2) return kDark;
   if (roll(p.x, p.y, seed + 1, 11) == 0) return kDark;  // pits in the clay
   if (tone == 0) return kLight;
   if (tone == 1) return kBrick;
-  return p.bottom < 2 ? kDark : kMid;
+  return p.height() < 2 ? kDark : kMid;
 }
 
+// Facets: the nearest of jittered points, one in each 8 by 8 cell of the
+// pixel's course, so no facet runs across a course's top edge; edges where
+// two points are about equally near. Lit from the top left, mostly in the
+// darker half of the ramp so the cursor shows on it.
 uint8_t crystal(const Place& p, uint32_t seed) {
-  // Facets: the nearest of jittered points on a 10 pixel grid; edges where two
-  // points are about equally near.
-  constexpr int kCell = 10;
-  const int gx = p.x / kCell, gy = p.y / kCell;
+  constexpr int kCell = 8;
+  const int gx = p.x / kCell;
+  const int firstRow = p.y / kCourse * (kCourse / kCell);
   int best = 1 << 30, second = 1 << 30, bestId = 0, bestDy = 0, bestDx = 0;
-  for (int j = gy - 1; j <= gy + 1; ++j)
+  for (int j = firstRow; j < firstRow + kCourse / kCell; ++j)
     for (int i = gx - 1; i <= gx + 1; ++i) {
       const int sx = i * kCell + roll(i, j, seed, kCell);
       const int sy = j * kCell + roll(i, j, seed + 1, kCell);
@@ -86,43 +96,43 @@ uint8_t crystal(const Place& p, uint32_t seed) {
         second = d;
       }
     }
-  if (p.top == 0) return roll(p.x, 0, seed + 3, 3) == 0 ? kAccent : kBright;
-  if (second - best < 12) return (bestId & 3) == 0 ? kAccent : kDark;
-  // Each facet tilts to the light by its own amount: brighter towards the top left.
+  if (p.depth() == 0) return roll(p.x, 0, seed + 3, 3) == 0 ? kBright : kLight;
+  if (p.y % kCourse == kCourse - 1 || second - best < 10) return (bestId & 7) == 0 ? kLight : kDark;
+  // Each facet tilts to the light by its own amount.
   const int tilt = bestId % 3 - 1;
-  const int gradient = (-bestDx - bestDy) * 6 + 128;
+  const int gradient = (-bestDx - bestDy) * 5 + 96;
   int offset = tilt;
-  if (p.bottom < 2) offset -= 1;
+  if (p.height() < 2) offset -= 1;
   const uint8_t c = shade(std::clamp(gradient, 0, 255), offset);
-  if (c == kBright && roll(p.x, p.y, seed + 4, 7) == 0) return kAccent;
+  if (c == kBright && roll(p.x, p.y, seed + 4, 5) == 0) return kAccent;
   return c;
 }
 
+// Ribbed plates 8 rows high, as high as the lowest block, with a light seam
+// along the top of each; a dressed top carries hazard paint.
 uint8_t metal(const Place& p, uint32_t seed) {
-  if (p.top < 3) {  // hazard paint along every walkable edge
-    if (p.top == 2) return kDark;
+  if (p.depth() < 3) {
+    if (p.depth() == 2) return kDark;
     return ((p.x + p.y) / 4) % 2 == 0 ? kAccent : kSteelDark;
   }
-  constexpr int kPanel = 14;
-  const int row = (p.y - 3) % kPanel;
-  if (row == 0) return kBright;  // panel seams
-  if (row == kPanel - 1) return kDark;
+  constexpr int kPlate = 8;
+  if (p.y % kPlate == 0) return kLight;
   // Corrugated ribs, with rust creeping in from the noise.
   if (smoothNoise(p.x, p.y, 6, seed) > 190 && roll(p.x, p.y, seed + 1, 3) != 0) return kBrick;
-  if (p.bottom < 1) return kDark;
+  if (p.height() < 1) return kDark;
   constexpr uint8_t kRib[4] = {kMid, kLight, kBright, kLight};
   return kRib[p.x % 4];
 }
 
+// Deep blue ice with streaks running down to the right and the odd bright
+// crack; a dressed top is rimed with one row of frost.
 uint8_t ice(const Place& p, uint32_t seed) {
-  const int snow = 2 + smoothNoise(p.x, 0, 6, seed) / 64;
-  if (p.top < snow) return p.top == snow - 1 && roll(p.x, p.y, seed + 1, 2) == 0 ? kBright : kAccent;
-  // Streaks running down to the right, with the odd bright crack.
+  if (p.depth() == 0) return roll(p.x, p.y, seed + 1, 3) == 0 ? kBright : kLight;
   const int n = smoothNoise(p.x * 2 - p.y, p.y / 2, 7, seed + 2);
   if ((p.x + 2 * p.y + n / 16) % 23 == 0) return kAccent;
-  int offset = 0;
-  if (p.top < snow + 2) offset -= 1;
-  if (p.bottom < 2) offset -= 1;
+  int offset = -1;
+  if (p.depth() < 3) offset -= 1;
+  if (p.height() < 2) offset -= 1;
   return shade(n, offset);
 }
 
@@ -143,7 +153,7 @@ uint8_t materialPixel(int style, const Place& p, uint32_t seed) {
 
 }  // namespace
 
-void texture(Bitmap& shape, int style, uint32_t seed) {
+void texture(Bitmap& shape, int style, uint32_t seed, Top finish) {
   const int w = shape.width, h = shape.height;
   // Run lengths up and down, counted in one pass each way.
   std::vector<int> top(static_cast<size_t>(w) * h), bottom(top.size());
@@ -157,7 +167,7 @@ void texture(Bitmap& shape, int style, uint32_t seed) {
     for (int x = 0; x < w; ++x)
       if (solid(x, y)) {
         const size_t i = at(x, y);
-        shape.at(x, y) = materialPixel(style, Place{x, y, top[i], bottom[i]}, seed);
+        shape.at(x, y) = materialPixel(style, Place{x, y, top[i], bottom[i], finish == Top::Dressed}, seed);
       }
 }
 

@@ -30,9 +30,17 @@ enum Colour : uint8_t {
 
 enum Style : int { kEarth, kBricks, kCrystal, kMetal, kIce };
 
-// Fills every non-transparent pixel of `shape` with the style's material,
-// shaded by each pixel's distance to the shape's top and bottom.
-void texture(Bitmap& shape, int style, uint32_t seed);
+// How a shape's top is finished. Levels stack blocks and columns into solid
+// ground, where a dressed top (grass, snow, hazard paint) would show as a
+// stripe across the floor, so those are drawn plain: their material repeats
+// every kCourse rows down from their top edge and looks the same at every
+// depth. Hills, ramps, arches, walkways and objects stand free and are dressed.
+enum class Top { Plain, Dressed };
+constexpr int kCourse = 16;
+
+// Fills every non-transparent pixel of `shape` with the style's material; a
+// dressed shape is shaded by each pixel's distance to its top and bottom.
+void texture(Bitmap& shape, int style, uint32_t seed, Top top = Top::Dressed);
 
 // Riveted steel plates, the same in every style.
 Bitmap steelPlate(int width, int height);

@@ -16,11 +16,11 @@ using namespace ground;
 // Eight 6-bit VGA colours per style, in the order of the colour roles:
 // brick, dark, mid, light, bright, accent, steel light, steel dark.
 constexpr uint8_t kColours[kGroundStyleCount][8][3] = {
-    {{46, 30, 14}, {12, 7, 3}, {22, 13, 6}, {32, 20, 9}, {42, 28, 14}, {8, 30, 6}, {50, 50, 54}, {16, 16, 20}},
-    {{50, 22, 12}, {18, 6, 5}, {32, 10, 8}, {42, 16, 10}, {54, 30, 20}, {36, 32, 28}, {50, 50, 54}, {16, 16, 20}},
+    {{46, 30, 14}, {12, 7, 3}, {22, 13, 6}, {32, 20, 9}, {40, 26, 12}, {8, 30, 6}, {50, 50, 54}, {16, 16, 20}},
+    {{47, 20, 11}, {18, 6, 5}, {32, 10, 8}, {42, 16, 10}, {54, 30, 20}, {30, 26, 23}, {50, 50, 54}, {16, 16, 20}},
     {{52, 20, 44}, {10, 4, 22}, {20, 10, 38}, {30, 20, 52}, {40, 36, 62}, {52, 56, 63}, {50, 50, 54}, {16, 16, 20}},
-    {{52, 30, 8}, {4, 10, 12}, {10, 20, 24}, {16, 30, 34}, {28, 42, 46}, {54, 46, 6}, {50, 50, 54}, {16, 16, 20}},
-    {{36, 44, 58}, {6, 14, 30}, {14, 26, 44}, {26, 40, 56}, {40, 52, 62}, {58, 62, 63}, {50, 50, 54}, {16, 16, 20}},
+    {{44, 24, 6}, {4, 10, 12}, {10, 20, 24}, {14, 26, 30}, {19, 32, 36}, {54, 46, 6}, {50, 50, 54}, {16, 16, 20}},
+    {{36, 44, 58}, {6, 14, 30}, {12, 23, 40}, {18, 30, 48}, {40, 52, 62}, {58, 62, 63}, {50, 50, 54}, {16, 16, 20}},
 };
 
 // The nearest EGA code: two bits per component, high bits 5..3 and low bits 2..0.
@@ -33,13 +33,18 @@ uint8_t egaCode(const uint8_t* vga) {
   return code;
 }
 
+// The shapes that levels stack into solid ground.
+bool stacked(PieceShape shape) {
+  return shape == PieceShape::Block || shape == PieceShape::Column || shape == PieceShape::Boulder;
+}
+
 Bitmap drawPiece(const PieceSpec& shape, int style, uint32_t seed) {
   if (shape.shape == PieceShape::Steel) return steelPlate(shape.width, shape.height);
   Bitmap piece(shape.width, shape.height, kTransparent);
   for (int y = 0; y < shape.height; ++y)
     for (int x = 0; x < shape.width; ++x)
       if (pieceSolid(shape, x, y)) piece.at(x, y) = 0;
-  texture(piece, style, seed);
+  texture(piece, style, seed, stacked(shape.shape) ? Top::Plain : Top::Dressed);
   return piece;
 }
 

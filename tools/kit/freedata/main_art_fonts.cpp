@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "kit/freedata/main_art_board.h"
 #include "kit/freedata/main_art_font.h"
 #include "kit/freedata/main_art_parts.h"
 
@@ -45,19 +46,37 @@ Bitmap panelGlyph(char c) {
   return glyph;
 }
 
-// Menu texts: the typeface at double size, lavender fading downwards, with a
-// dark shadow to the lower right so it reads on any background.
+// Menu texts: the typeface at double width and 12 rows high, so a line of
+// them leaves blank rows to the next line 16 rows below and to the edges of
+// the scroller's strip. Rows that carry strokes (the bars of capitals at
+// pattern rows 0, 3 and 6, of small letters at 2, 4 and 6) are two pixels
+// high and the rows between them one, so every bar is as thick as a stem.
+// Pale lavender, the brightest colour the font's three planes reach, each
+// stroke thickened by a lavender edge on its right and shadowed to the lower
+// right within the ink rows.
+constexpr int kMenuInkTop = 2, kMenuInkRows = 12;
+constexpr uint8_t kMenuFace = menu::kPaleLavender, kMenuEdge = menu::kLavender, kMenuShadow = menu::kDeepBlue;
+
 Bitmap menuGlyph(char c) {
-  static constexpr uint8_t kShade[8] = {7, 7, 7, 6, 6, 5, 5, 5};  // by typeface row
-  constexpr uint8_t kShadow = 3;
+  static constexpr int kCapitalRows[kGlyphRows] = {2, 1, 1, 2, 1, 1, 2, 2};
+  static constexpr int kSmallRows[kGlyphRows] = {1, 1, 2, 1, 2, 1, 2, 2};
+  const int* heights = (c >= 'a' && c <= 'z') ? kSmallRows : kCapitalRows;
+  int patternRow[kMenuInkRows];
+  for (int row = 0, y = 0; row < kGlyphRows; ++row)
+    for (int k = 0; k < heights[row]; ++k) patternRow[y++] = row;
+  constexpr int kLeft = 2;
   Bitmap glyph(16, 16, kTransparent);
-  const auto ink = [&](int x, int y) { return glyphInk(c, (x - 2) / 2, y / 2) && x >= 2; };
-  for (int y = 0; y < 16; ++y)
+  const auto ink = [&](int x, int y) {
+    return x >= kLeft && y >= 0 && y < kMenuInkRows && glyphInk(c, (x - kLeft) / 2, patternRow[y]);
+  };
+  for (int y = 0; y < kMenuInkRows; ++y)
     for (int x = 0; x < 16; ++x) {
       if (ink(x, y))
-        glyph.at(x, y) = kShade[y / 2];
-      else if (x > 0 && y > 0 && ink(x - 1, y - 1))
-        glyph.at(x, y) = kShadow;
+        glyph.at(x, kMenuInkTop + y) = kMenuFace;
+      else if (ink(x - 1, y))
+        glyph.at(x, kMenuInkTop + y) = kMenuEdge;
+      else if (ink(x - 1, y - 1))
+        glyph.at(x, kMenuInkTop + y) = kMenuShadow;
     }
   return glyph;
 }

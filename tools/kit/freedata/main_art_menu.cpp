@@ -17,26 +17,19 @@ namespace {
 
 using namespace menu;
 
-// Brickwork in the four dark colours: 10 by 8 bricks of 32 by 13, every other
-// course shifted by half a brick, so the tile repeats without a seam.
+// Dark brickwork behind every menu screen, in black and the darkest red only,
+// so that the menu font's pale lavender reads on any part of it: 10 by 8
+// bricks of 32 by 13, every other course shifted by half a brick, so the tile
+// repeats without a seam. Flat bricks with a few pits, black mortar.
 Bitmap background() {
-  Bitmap tile(320, 104, kDarkBrown);
+  Bitmap tile(320, 104, kBlack);
   for (int y = 0; y < tile.height; ++y)
     for (int x = 0; x < tile.width; ++x) {
       const int course = y / 13, row = y % 13;
       const int col = (x + (course % 2) * 16) % 32;
-      uint8_t v = kDarkBrown;
-      if (row == 12 || col == 31)
-        v = kBlack;
-      else if (row == 11 || col == 30)
-        v = kDarkRed;
-      else if (row == 0 || col == 0)
-        v = kBrown;
-      else if (paint::roll(x, y, 51, 23) == 0)
-        v = kBrown;
-      else if (paint::roll(x, y, 52, 17) == 0)
-        v = kDarkRed;
-      tile.at(x, y) = v;
+      const bool mortar = row == 12 || col == 31;
+      const bool pit = paint::roll(x, y, 52, 29) == 0;
+      tile.at(x, y) = mortar || pit ? kBlack : kDarkRed;
     }
   return tile;
 }

@@ -56,11 +56,11 @@ Frames blinkFrames(const Bitmap& under, const BlinkSite& site, int index) {
   return frames;
 }
 
-// The strip behind the credits: rails along the top and bottom, a deep blue
-// band between them. `x` is the column within a 16-pixel period.
+// The strip behind the credits: a rail along the top and bottom rows, a deep
+// blue band between them with room above and below the menu font's ink.
+// `x` is the column within a 16-pixel period.
 uint8_t stripColour(int x, int y) {
-  if (y == 0 || y == 15) return kBrown;
-  if (y == 1 || y == 14) return (x % 16 == 8) ? kYellow : kGrey;
+  if (y == 0 || y == 15) return (x % 16 == 8) ? kYellow : kGrey;
   return kDeepBlue;
 }
 

@@ -26,10 +26,9 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-void makeFreeData(const std::string& outDir) {
-  std::error_code error;
-  std::filesystem::create_directories(outDir, error);
-  const auto put = [&outDir](const std::string& name, const Bytes& bytes) { writeFile(outDir + "/" + name, bytes); };
+std::vector<DataFile> freeDataFiles() {
+  std::vector<DataFile> files;
+  const auto put = [&files](const std::string& name, Bytes bytes) { files.push_back({name, std::move(bytes)}); };
 
   put("main.dat", writeMainData(drawMainData()));
 
@@ -44,15 +43,24 @@ void makeFreeData(const std::string& outDir) {
   put("oddtable.dat", oddTable());
 
   for (int n = 0; n < kGroundStyleCount; ++n) {
-    const GroundFiles files = writeGraphicSet(drawGroundStyle(n));
-    put(numbered("ground%do.dat", n), files.ground);
-    put(numbered("vgagr%d.dat", n), files.vgagr);
+    GroundFiles set = writeGraphicSet(drawGroundStyle(n));
+    put(numbered("ground%do.dat", n), std::move(set.ground));
+    put(numbered("vgagr%d.dat", n), std::move(set.vgagr));
   }
   for (int n = 0; n < kSpecialSetCount; ++n) {
     const SpecialPicture special = drawSpecialSet(n);
     put(numbered("vgaspec%d.dat", n), writeSpecialSet(special.picture, special.vga));
   }
   put("adlib.dat", packDat({driverImage()}));
+  return files;
 }
+
+void writeFreeData(const std::string& outDir, const std::vector<DataFile>& files) {
+  std::error_code error;
+  std::filesystem::create_directories(outDir, error);
+  for (const DataFile& file : files) writeFile(outDir + "/" + file.name, file.bytes);
+}
+
+void makeFreeData(const std::string& outDir) { writeFreeData(outDir, freeDataFiles()); }
 
 }  // namespace quib

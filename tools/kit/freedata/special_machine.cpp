@@ -11,7 +11,7 @@ namespace {
 enum : uint8_t { kIron, kGirder, kPipe, kCopper, kHazard };
 
 constexpr uint8_t kColours[8][3] = {
-    {52, 28, 8}, {8, 9, 12}, {18, 20, 24}, {30, 32, 36}, {44, 46, 50}, {56, 32, 6}, {58, 52, 10}, {40, 20, 8},
+    {52, 28, 8}, {8, 9, 12}, {14, 15, 18}, {21, 23, 27}, {28, 30, 34}, {46, 22, 3}, {58, 52, 10}, {40, 20, 8},
 };
 
 void gear(Layout& l, int cx, int cy, int radius, int teeth) {

@@ -2,28 +2,28 @@
 
 #include <algorithm>
 
+#include "data/byte_order.h"
+#include "data/level_layout.h"
 #include "kit/writers/writers.h"
 
 namespace quib {
-namespace {
 
-constexpr size_t kObjects = 32;
-constexpr size_t kPieces = 400;
-constexpr size_t kSteel = 32;
-constexpr size_t kTitleSize = 32;
+using namespace levelRecord;
+
+namespace {
 
 uint8_t low(int value) { return static_cast<uint8_t>(value & 0xFF); }
 
-void putWord(uint8_t* out, int value) {
-  out[0] = low(value >> 8);
-  out[1] = low(value);
-}
+void putWord(uint8_t* out, int value) { writeBe16(out, static_cast<unsigned>(value)); }
 
 // Release rate, counts, time and skills: the second byte of each of 12 words.
+// `out` is the start of a record or of an odd entry, whose first bytes are the record's.
 void putCounters(uint8_t* out, const Level& level) {
-  const int counters[4] = {level.releaseRate, level.trudgelCount, level.saveCount, level.timeLimit};
-  for (int i = 0; i < 4; ++i) putWord(out + 2 * i, counters[i] & 0xFF);
-  for (size_t i = 0; i < 8; ++i) putWord(out + 8 + 2 * i, level.skills[i] & 0xFF);
+  out[counterByte(kReleaseRate)] = low(level.releaseRate);
+  out[counterByte(kTrudgels)] = low(level.trudgelCount);
+  out[counterByte(kToSave)] = low(level.saveCount);
+  out[counterByte(kMinutes)] = low(level.timeLimit);
+  for (size_t i = 0; i < level.skills.size(); ++i) out[counterByte(kFirstSkill + i)] = low(level.skills[i]);
 }
 
 // Space padded, so that the loader's trimming gives the title back.
@@ -33,32 +33,34 @@ void putTitle(uint8_t* out, const std::string& title) {
 }
 
 void putObject(uint8_t* out, const LevelObject& object) {
-  putWord(out, object.inert ? 0 : object.x + 16);
-  putWord(out + 2, object.y);
-  out[5] = low(object.id & 15);
-  out[6] = static_cast<uint8_t>((object.doNotOverwrite ? 0x80 : 0) | (object.onlyOnTerrain ? 0x40 : 0));
-  out[7] = object.upsideDown ? 0x80 : 0;
-  // An all-zero entry reads as empty; byte 4 is read only by that test.
-  if (std::all_of(out, out + 8, [](uint8_t b) { return b == 0; })) out[4] = 1;
+  putWord(out + kObjectX, object.inert ? 0 : object.x + kObjectXBias);
+  putWord(out + kObjectY, object.y);
+  out[kObjectId] = low(object.id & kObjectIdMask);
+  out[kObjectDrawing] = static_cast<uint8_t>((object.doNotOverwrite ? kObjectDoNotOverwrite : 0) |
+                                             (object.onlyOnTerrain ? kObjectOnlyOnTerrain : 0));
+  out[kObjectFlip] = object.upsideDown ? kObjectUpsideDown : 0;
+  // An all-zero entry reads as empty; the spare byte is read only by that test.
+  if (std::all_of(out, out + kObjectSize, [](uint8_t b) { return b == 0; })) out[kObjectSpare] = 1;
 }
 
 void putPiece(uint8_t* out, const LevelTerrain& piece) {
-  const int x = (piece.x + 16) & 0xFFF;
-  const int y = (piece.y + 4) & 0x1FF;
-  out[0] = static_cast<uint8_t>((piece.doNotOverwrite ? 0x80 : 0) | (piece.upsideDown ? 0x40 : 0) |
-                                (piece.erase ? 0x20 : 0) | x >> 8);
+  const int x = (piece.x + kTerrainXBias) & 0xFFF;
+  const int y = (piece.y + kTerrainYBias) & 0x1FF;
+  out[0] =
+      static_cast<uint8_t>((piece.doNotOverwrite ? kTerrainDoNotOverwrite : 0) |
+                           (piece.upsideDown ? kTerrainUpsideDown : 0) | (piece.erase ? kTerrainErase : 0) | x >> 8);
   out[1] = low(x);
   out[2] = low(y >> 1);
-  out[3] = static_cast<uint8_t>((y & 1) << 7 | (piece.piece & 63));
+  out[3] = static_cast<uint8_t>((y & 1) << 7 | (piece.piece & kTerrainPieceMask));
 }
 
-int floorDiv4(int value) { return value >= 0 ? value / 4 : -((3 - value) / 4); }
+int floorDiv(int value, int unit) { return value >= 0 ? value / unit : -((unit - 1 - value) / unit); }
 
 void putSteel(uint8_t* out, const LevelSteel& steel) {
-  const int x = std::clamp(floorDiv4(steel.x + 16), 0, 511);
-  const int y = std::clamp(floorDiv4(steel.y), 0, 127);
-  const int w = std::clamp(steel.width / 4 - 1, 0, 15);
-  const int h = std::clamp(steel.height / 4 - 1, 0, 15);
+  const int x = std::clamp(floorDiv(steel.x + kSteelXBias, kSteelUnit), 0, 511);
+  const int y = std::clamp(floorDiv(steel.y, kSteelUnit), 0, 127);
+  const int w = std::clamp(steel.width / kSteelUnit - 1, 0, 15);
+  const int h = std::clamp(steel.height / kSteelUnit - 1, 0, 15);
   out[0] = low(x >> 1);
   out[1] = static_cast<uint8_t>((x & 1) << 7 | y);
   out[2] = static_cast<uint8_t>(w << 4 | h);
@@ -71,37 +73,39 @@ void putSteel(uint8_t* out, const LevelSteel& steel) {
 Bytes writeLevelRecord(const Level& level) {
   Bytes record(kLevelRecordSize, 0);
   putCounters(record.data(), level);
-  putWord(&record[24], level.startX);
-  putWord(&record[26], level.graphicSetNumber);
-  putWord(&record[28], level.specialSetNumber);
+  putWord(&record[kStartX], level.startX);
+  putWord(&record[kGraphicSet], level.graphicSetNumber);
+  putWord(&record[kSpecialSet], level.specialSetNumber);
 
   // Each object keeps its record slot while that entry is free, else takes the first free one.
-  std::array<bool, kObjects> used{};
+  std::array<bool, kObjectCount> used{};
   for (const LevelObject& object : level.objects) {
-    size_t slot = object.recordSlot >= 0 && static_cast<size_t>(object.recordSlot) < kObjects
+    size_t slot = object.recordSlot >= 0 && static_cast<size_t>(object.recordSlot) < kObjectCount
                       ? static_cast<size_t>(object.recordSlot)
-                      : kObjects;
-    if (slot == kObjects || used[slot])
+                      : kObjectCount;
+    if (slot == kObjectCount || used[slot])
       slot = static_cast<size_t>(std::find(used.begin(), used.end(), false) - used.begin());
-    if (slot == kObjects) break;
+    if (slot == kObjectCount) break;
     used[slot] = true;
-    putObject(&record[32 + 8 * slot], object);
+    putObject(&record[kObjects + kObjectSize * slot], object);
   }
 
-  std::fill(record.begin() + 288, record.begin() + 288 + 4 * kPieces, uint8_t{0xFF});
-  for (size_t i = 0; i < level.terrainPieces.size() && i < kPieces; ++i) {
-    putPiece(&record[288 + 4 * i], level.terrainPieces[i]);
+  const auto terrain = record.begin() + static_cast<ptrdiff_t>(kTerrain);
+  std::fill(terrain, terrain + static_cast<ptrdiff_t>(kTerrainSize * kTerrainCount), kTerrainEmpty);
+  for (size_t i = 0; i < level.terrainPieces.size() && i < kTerrainCount; ++i) {
+    putPiece(&record[kTerrain + kTerrainSize * i], level.terrainPieces[i]);
   }
-  for (size_t i = 0; i < level.steelAreas.size() && i < kSteel; ++i)
-    putSteel(&record[1888 + 4 * i], level.steelAreas[i]);
-  putTitle(&record[2016], level.title);
+  for (size_t i = 0; i < level.steelAreas.size() && i < kSteelCount; ++i) {
+    putSteel(&record[kSteel + kSteelSize * i], level.steelAreas[i]);
+  }
+  putTitle(&record[kTitle], level.title);
   return record;
 }
 
 Bytes writeOddEntry(const Level& level) {
-  Bytes entry(56, 0);
+  Bytes entry(oddEntry::kSize, 0);
   putCounters(entry.data(), level);
-  putTitle(&entry[24], level.title);
+  putTitle(&entry[oddEntry::kTitle], level.title);
   return entry;
 }
 

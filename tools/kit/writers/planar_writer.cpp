@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "data/byte_order.h"
 #include "data/dat.h"
+#include "data/dat_layout.h"
 #include "kit/writers/writers.h"
 
 namespace quib {
@@ -34,9 +36,9 @@ namespace {
 
 // A section that decompresses to nothing: the body still needs one byte.
 Bytes emptySection() {
-  Bytes section(11, 0);
-  section[0] = 8;
-  section[9] = 11;
+  Bytes section(datHeader::kSize + 1, 0);
+  section[datHeader::kBitCount] = 8;
+  writeBe16(&section[datHeader::kSectionSize], static_cast<unsigned>(section.size()));
   return section;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/specialset_layout.h"
 #include "kit/writers/writers.h"
 
 namespace quib {
-namespace {
 
-constexpr size_t kMaxRun = 128;
+using namespace specialSection;
+
+namespace {
 
 // Repeats of 2..128 bytes take control byte 257 - n; literal runs of 1..128 take n - 1.
 void encodePart(Bytes& out, const Bytes& part) {
@@ -28,7 +30,7 @@ void encodePart(Bytes& out, const Bytes& part) {
     while (i + run < part.size() && run < kMaxRun && part[i + run] == part[i]) ++run;
     if (run >= 3) {
       flushLiterals(i);
-      out.push_back(static_cast<uint8_t>(257 - run));
+      out.push_back(static_cast<uint8_t>(kRepeatBase - run));
       out.push_back(part[i]);
       literalStart = i + run;
     }
@@ -42,20 +44,18 @@ void encodePart(Bytes& out, const Bytes& part) {
 Bytes encodeSpecialRle(const std::vector<Bytes>& parts) {
   Bytes out;
   for (size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0) out.push_back(128);
+    if (k > 0) out.push_back(kNewPart);
     encodePart(out, parts[k]);
   }
   return out;
 }
 
-Bytes writeSpecialSet(const Bitmap& picture, const std::array<uint8_t, 24>& vgaColours) {
-  constexpr int kWidth = 960;
-  constexpr int kPartRows = 40;
-  if (picture.width != kWidth || picture.height != 4 * kPartRows) {
+Bytes writeSpecialSet(const Bitmap& picture, const std::array<uint8_t, kColoursSize>& vgaColours) {
+  if (picture.width != kWidth || picture.height != kPartCount * kPartRows) {
     throw std::invalid_argument("special set picture must be 960 by 160");
   }
   std::vector<Bytes> parts;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < kPartCount; ++k) {
     Bitmap band(kWidth, kPartRows, 0);
     for (int y = 0; y < kPartRows; ++y) {
       for (int x = 0; x < kWidth; ++x) {
@@ -63,10 +63,10 @@ Bytes writeSpecialSet(const Bitmap& picture, const std::array<uint8_t, 24>& vgaC
         band.at(x, y) = v == kTransparent ? 0 : static_cast<uint8_t>(v & 7);
       }
     }
-    parts.push_back(encodePlanar(band, 3));
+    parts.push_back(encodePlanar(band, kPlanes));
   }
-  Bytes section(vgaColours.begin(), vgaColours.end());
-  section.resize(40, 0);
+  Bytes section(kStream, 0);
+  std::copy(vgaColours.begin(), vgaColours.end(), &section[kColours]);
   const Bytes stream = encodeSpecialRle(parts);
   section.insert(section.end(), stream.begin(), stream.end());
   return packDat({section});

@@ -8,8 +8,10 @@
 
 #include "data/bitmap.h"
 #include "data/graphicset.h"
+#include "data/ground_layout.h"
 #include "data/level.h"
 #include "data/maindata.h"
+#include "data/specialset_layout.h"
 
 namespace quib {
 
@@ -36,7 +38,7 @@ Bytes encodeSpecialRle(const std::vector<Bytes>& parts);
 
 // The vgaspecN.dat container of a 960 by 160 picture (values 0 or 9..15,
 // 255 counts as 0) with its eight colours as 6-bit VGA values.
-Bytes writeSpecialSet(const Bitmap& picture, const std::array<uint8_t, 24>& vgaColours);
+Bytes writeSpecialSet(const Bitmap& picture, const std::array<uint8_t, specialSection::kColoursSize>& vgaColours);
 
 // One object of a ground style: its description fields and its frames
 // (all of one size; width * height a multiple of 8).
@@ -56,10 +58,10 @@ struct GroundObject {
 // A whole ground style: up to 16 objects, up to 64 pieces, the colour sets
 // as the file stores them (EGA codes and 6-bit VGA values).
 struct GroundStyle {
-  std::array<GroundObject, 16> objects;
-  std::array<Bitmap, 64> pieces;  // width 0: not present; width * height a multiple of 8
-  std::array<std::array<uint8_t, 8>, 3> ega{};
-  std::array<std::array<uint8_t, 24>, 3> vga{};  // play, middle, preview
+  std::array<GroundObject, groundFile::kObjectCount> objects;
+  std::array<Bitmap, groundFile::kPieceCount> pieces;  // width 0: not present; width * height a multiple of 8
+  std::array<std::array<uint8_t, groundFile::kEgaSetSize>, groundFile::kColourSets> ega{};
+  std::array<std::array<uint8_t, groundFile::kVgaSetSize>, groundFile::kColourSets> vga{};  // play, middle, preview
 };
 
 struct GroundFiles {

@@ -1,4 +1,4 @@
-#include "frontend/error_box.h"
+#include "app/error_box.h"
 
 #include <SDL3/SDL_log.h>
 #include <SDL3/SDL_messagebox.h>

@@ -12,13 +12,23 @@
 #include <string>
 #include <thread>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
-#include "frontend_fixture.h"
+#include "data/levelpack.h"
+#include "support/free_data.h"
+#include "support/temp_dir.h"
 
 namespace quib::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string& freeDataDir() { return freeDataFolder(); }
+
+const std::string& scratchDir() {
+  static const TempDir scratch;
+  return scratch.path();
+}
 
 // Runs the game in a private HOME with the offscreen video driver. Returns
 // the exit status (124 when `timeout` had to stop it). Leak checking is off in
@@ -141,30 +151,63 @@ TEST_F(ProgramTest, LevelOptionVariants) {
   }
 }
 
-TEST_F(ProgramTest, FolderWithoutTheFilesKeepsThePromptAndWritesNoShot) {
-  // The prompt waits for the user: `timeout` ends it (status 124) with a quit signal.
-  EXPECT_EQ(run("--data /no/such/folder --shot out.bmp --frames 1", 3), 124);
-  EXPECT_FALSE(fs::exists(shot));
-  EXPECT_NE(settings().find("data=/no/such/folder\n"), std::string::npos) << settings();
+// A copy of the free data set with one file cut to half its size.
+std::string damagedCopy(const std::string& home, const std::string& name) {
+  const std::string dir = home + "/bad";
+  fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
+  const std::string file = joinPath(dir, name);
+  Bytes bytes = readFile(file);
+  bytes.resize(bytes.size() / 2);
+  writeFile(file, bytes);
+  return dir;
+}
+
+// Batch mode is for scripts: a run that cannot start or cannot write its
+// picture says why on standard error and ends with status 1 at once.
+TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
+  const std::string level003 = damagedCopy(home, "level003.dat");
+  std::string levelError;
+  try {
+    LevelPack{level003};
+  } catch (const std::exception& error) {
+    levelError = playerMessage(error);
+  }
+  ASSERT_EQ(levelError.rfind("level0", 0), 0u) << "the message names the level files first: " << levelError;
+  struct Case {
+    std::string args, env, message;
+  };
+  for (const Case& c : {
+           Case{"--data /no/such/folder --shot out.bmp", "", "does not contain the DOS Trudgels data files"},
+           Case{"--shot out.bmp", "", "no data folder"},
+           Case{"--data '" + level003 + "' --shot out.bmp", "", levelError},
+           Case{data() + " --shot /no/such/folder/out.bmp", "", "cannot write /no/such/folder/out.bmp"},
+           Case{"--data /no/such --shot out.bmp", "QUIB_DATA='" + freeDataDir() + "'", "does not contain"},
+       }) {
+    EXPECT_EQ(run(c.args + " --frames 1", 20, c.env), 1) << c.args;
+    EXPECT_FALSE(fs::exists(shot)) << c.args;
+    EXPECT_NE(log().find(c.message), std::string::npos) << c.args << "\n" << log();
+  }
 }
 
 TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {
   ASSERT_EQ(run("--shot out.bmp --frames 1", 60, "QUIB_DATA='" + freeDataDir() + "'"), 0) << log();
   EXPECT_TRUE(fs::exists(shot));
-  fs::remove(shot);
-  EXPECT_EQ(run("--data /no/such --shot out.bmp --frames 1", 3, "QUIB_DATA='" + freeDataDir() + "'"), 124);
-  EXPECT_FALSE(fs::exists(shot));
 }
 
-TEST_F(ProgramTest, DamagedFilesReportTheLoadersMessageAndPrompt) {
-  const std::string dir = home + "/bad";
-  fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
-  const std::string file = joinPath(dir, "main.dat");
-  Bytes bytes = readFile(file);
-  bytes.resize(10);
-  writeFile(file, bytes);
-  EXPECT_EQ(run("--data '" + dir + "' --shot out.bmp --frames 1", 3), 124);
-  EXPECT_FALSE(fs::exists(shot));
+// A folder from the command line is remembered only once the game started on it.
+TEST_F(ProgramTest, AWrongDataFolderLeavesTheRememberedOne) {
+  ASSERT_EQ(run(data() + " --shot out.bmp --frames 1"), 0) << log();
+  const std::string remembered = "data=" + fs::canonical(freeDataDir()).string() + "\n";
+  ASSERT_NE(settings().find(remembered), std::string::npos) << settings();
+  EXPECT_EQ(run("--data /no/such/folder --shot out.bmp --frames 1"), 1);
+  EXPECT_NE(settings().find(remembered), std::string::npos) << settings();
+  EXPECT_EQ(run("--shot out.bmp --frames 1"), 0) << "a plain start finds the folder again\n" << log();
+}
+
+// Interactive starts keep the prompt (and their error box) until the user acts.
+TEST_F(ProgramTest, AnInteractiveStartWithDamagedFilesKeepsThePrompt) {
+  const std::string dir = damagedCopy(home, "main.dat");
+  EXPECT_EQ(run("--data '" + dir + "'", 3), 124);
   EXPECT_NE(log().find("dat"), std::string::npos) << log();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace quib {
+
+// Logs the message and shows it in an error box titled "Quibrant".
+void showError(SDL_Window* parent, const std::string& message);
+
+}  // namespace quib

@@ -1,0 +1,25 @@
+// Any text as a solution script: it parses or is refused with a message,
+// and what parses holds only numbers the solver can do sums with.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "kit/solver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  quib::kit::SolveScript script;
+  try {
+    script = quib::kit::parseSolveScript(std::string(reinterpret_cast<const char*>(data), size));
+  } catch (const std::runtime_error&) {
+    return 0;
+  }
+  static volatile long long sink;
+  long long sum = script.releaseRateChange;
+  for (const quib::kit::SolveRule& rule : script.rules) {
+    if (rule.x) sum += (rule.x->low + rule.x->high) / 2 + (rule.x->high - rule.x->low);
+    sum += (rule.tick.low + rule.tick.high) / 2 + (rule.y.high - rule.y.low);
+  }
+  sink = sum;
+  return 0;
+}
