@@ -182,7 +182,7 @@ constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
     {"us", "us", "cusm", "sd", "kum", "fus", "cusm", "cf", "d",  "ks",  "u",  "kum", "d",  "ks", "c",
      "us", "s",  "f",    "m",  "fsd", "um",  "kms",  "ku", "fd", "bku", "cf", "usd", "sd", "cs", "ku"},
     {"umd", "cus", "cs", "usd", "d",   "cus", "smd", "kum", "cus", "usm", "cusm", "cus", "umd", "",     "kus",
-     "m",   "bu",  "cs", "cus", "cus", "ku",  "sd",  "kmd", "u",   "ks",  "",     "fd",  "cus", "cusm", "bkus"},
+     "m",   "bu",  "cs", "cus", "cus", "ku",  "sd",  "kmd", "u",   "ks",  "kus",  "fd",  "cus", "cusm", "bkus"},
     {"cus",  "ks", "us",  "kmd", "cus", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
      "cusm", "s",  "cus", "u",   "k",   "kum", "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
 };

@@ -293,15 +293,15 @@ Level steelStairs() {
       });
 }
 
-// Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
-// bow and the fore mast; the exit stands in the breach below deck. Solution: the first trudgel bashes
-// the mast at x 634 before the crowd turns back to the bow (a blocker near x 500 makes it safe), and
-// a digger near x 775 opens the deck over the breach.
-Level specialTwo() {
-  LevelBuilder b("Pictures in the rock", 1);
-  b.counters({.releaseRate = 60, .trudgels = 50, .save = 40, .minutes = 6}).specialSet(2);
-  b.skills({.climber = 5, .floater = 5, .blocker = 2, .builder = 3, .basher = 2, .miner = 2, .digger = 2});
-  b.entrance(540, 40).exit(774, 128);
+// Special ground: the sunken ship. The hatch stands over the bow, the exit on the stern castle.
+// Solution: a basher through the fore mast (x 634); a blocker on the deck by the bow keeps those
+// who turned back from walking off its tip; a basher through the aft mast (x 884); two builders
+// in turn up the castle's front (x 974).
+Level shipwreck() {
+  LevelBuilder b("Shipwreck", 1);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 29, .minutes = 3}).specialSet(2);
+  b.skills({.floater = 3, .blocker = 1, .builder = 3, .basher = 2, .miner = 1});
+  b.entrance(480, 40).exit(984, 44);
   return b.build();
 }
 
@@ -366,7 +366,7 @@ std::vector<Level> taxingLevels() {
       fireWalls(),   tunnelVision(), wetFeet(),    terraces(),      mindTheDrop(), fireAndStone(),
       trapAlley(),   specialOne(),   oneWayOut(),  underTheCap(),   twoWaysHome(), steelStub(),
       trapAndWall(), chimney(),      fireBehind(), gate(),          theFort(),     steelStairs(),
-      twoDoors(),    specialTwo(),   softPatch(),  waterThenFire(), longHaul(),    finale(),
+      twoDoors(),    shipwreck(),    softPatch(),  waterThenFire(), longHaul(),    finale(),
   };
 }
 
