@@ -8,14 +8,17 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: the pen wall at x 240 holds the crowd; a climber goes over, builds twice over the pool
-// at x 400 and bashes the wall at x 560; a second basher opens the pen.
-Level rushHour() {
-  return courseLevel(
-      "Rush hour", 0, {.releaseRate = 99, .trudgels = 60, .save = 56, .minutes = 3},
-      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 64).run(96).exit().run(848);
-      });
+// The crowd is penned by the wall at x 400. Beyond it a pool, then a steel wall over soft ground
+// with a tunnel beneath to the low ground and the exit. Solution: the leader climbs out, bridges
+// the pool with two builders and digs down in front of the steel wall; then a basher opens the pen.
+Level longWalk() {
+  LevelBuilder b("The long walk", 0);
+  b.counters({.releaseRate = 90, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.climber = 1, .builder = 2, .basher = 1, .digger = 1});
+  Course(b, 0, 120).run(400).wall(16, 40).run(144).pool(40).run(300);
+  b.block(0, 16, 80, 120).steel(780, 812, 56, 120).carve(700, 900, 136, 152).floor(900, 1500, 152);
+  b.block(1500, 1516, 112, 152).entrance(150, 80).exit(1350, 152);
+  return b.build();
 }
 
 // Solution: three hatches; bash right at x 320 for the first crowd; block near x 1320 at the cliff,
@@ -47,13 +50,18 @@ Level steelMaze() {
                      });
 }
 
-// Solution: a blocker at the cliff (x 500), a miner from x 400..480 out of the cliff face, then a
-// digger through the shelf (x 620..760) into the room with the exit.
-Level downAndOut() {
-  LevelBuilder b("Down and out", 3);
-  b.counters({.releaseRate = 80, .trudgels = 50, .save = 47, .minutes = 4})
-      .skills({.blocker = 1, .miner = 1, .digger = 1});
-  b.floor(0, 512, 40).block(496, 512, 32, 40).shelf(512, 900, 104, 152).entrance(200, 20).exit(820, 152);
+// Two hatches and a plateau between them with the exit on top. The west crowd meets the plateau's
+// low face; the east crowd starts on a high ledge above a deadly drop, with steel in its foot.
+// Solution: a builder up the west face (x 700); a miner from the ledge (x 1014..1029) breaks out
+// of its face above the steel, and the next trudgel blocks before the edge; a basher through the
+// arrow face of the plateau (x 900) lets the east crowd out on the west side, up the same stair.
+Level twoCrowds() {
+  LevelBuilder b("Two crowds", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(0, 700, 120).block(0, 16, 80, 120).floor(700, 900, 102).floor(900, 1000, 120).floor(1000, 1600, 56);
+  b.block(1584, 1600, 16, 56).steel(1000, 1064, 72, 88).oneWay(868, 102, false).entrance(200, 80);
+  b.entrance(1400, 16).exit(800, 102);
   return b.build();
 }
 
@@ -385,10 +393,10 @@ Level theVeryEnd() {
 
 std::vector<Level> mayhemLevels() {
   return {
-      rushHour(),
+      longWalk(),
       threeHatches(),
       steelMaze(),
-      downAndOut(),
+      twoCrowds(),
       poolParty(),
       deepTrouble(),
       crossroads(),
