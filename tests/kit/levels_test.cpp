@@ -177,14 +177,14 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",  "f",   "b",   "k",  "u",  "s", "m",  "fs", "cf", "cus", "cs", "ku", "us",  "u",  "cf",
-     "cs", "cus", "cus", "ks", "us", "u", "kd", "s",  "us", "u",   "us", "sd", "cus", "us", "usd"},
+    {"c",  "f",   "b",   "k",  "u", "s", "m",  "fs", "cf", "cus", "cs", "ku", "us",  "u",  "cf",
+     "cs", "cus", "cus", "ks", "f", "u", "kd", "s",  "us", "u",   "us", "sd", "cus", "us", "usd"},
     {"us", "us", "cusm", "sd", "kum", "fus", "cusm", "cf", "d",  "ks",  "u",  "kum", "d",  "ks", "c",
      "us", "s",  "f",    "m",  "fsd", "um",  "kms",  "ku", "fd", "bku", "cf", "usd", "sd", "cs", "ku"},
     {"umd", "cus", "cs", "usd", "d",   "cus", "smd", "kum", "cus", "usm", "cusm", "cus", "umd", "",     "kus",
      "m",   "bu",  "cs", "cus", "cus", "ku",  "sd",  "kmd", "u",   "ks",  "kus",  "fd",  "cus", "cusm", "bkus"},
-    {"cusd", "ks", "us",  "kusm", "cus", "d",   "us", "cus", "us",  "fd", "kus", "d",   "us", "u", "ks",
-     "cusm", "s",  "cus", "u",    "k",   "kum", "b",  "fs",  "usd", "d",  "u",   "cus", "us", "s", "cus"},
+    {"cusd", "ks", "us",  "kusm", "cus", "d",   "usmd", "cus", "us",  "cfud", "kus", "d",   "us", "u", "ks",
+     "cusm", "s",  "cus", "u",    "k",   "kum", "b",    "fs",  "usd", "d",    "u",   "cus", "us", "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -182,8 +182,8 @@ std::vector<Level> funLevels() {
       // Two hatches, one exit in between.
       variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
               {.blocker = 6, .builder = 10, .basher = 10}),
-      variant("Long way round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10}),
+      // On "Over the hills": umbrellas for the east crowd, who can walk off their hill's edge.
+      variant("Umbrella weather", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4}, {.floater = 15}),
       variant("Plenty to go round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10,
                .floater = 10,

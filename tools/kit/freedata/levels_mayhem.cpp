@@ -95,25 +95,19 @@ Level deepTrouble() {
   return b.build();
 }
 
-// Solution: two hatches face a wall each; bash right at x 352 and at x 960, and build out of the pit
-// at x 560 between them.
-Level crossroads() {
-  return courseLevel("Crossroads", 1, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.builder = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(256)
-                           .wall(48, 64)
-                           .run(160)
-                           .pit(64)
-                           .run(96)
-                           .entrance()
-                           .run(240)
-                           .wall(48, 64)
-                           .run(96)
-                           .exit()
-                           .run(496);
-                     });
+// Two hills with a hatch each and the exit in the valley between them. The west hill's edge has a
+// lip; the east hill hides a passage down. Solution: a miner on the west hill (x 334..446) mines
+// through the lip and down its face; on the east hill a digger right of the steel (x 1300..1380)
+// opens the passage, a builder gets the crowd over the bump in it (x 1280..1300) and a basher cuts
+// through the plug at its foot (x 1100..1120) into the valley.
+Level twoHills() {
+  LevelBuilder b("Over the hills", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 37, .minutes = 5})
+      .skills({.builder = 1, .basher = 1, .miner = 1, .digger = 1});
+  b.floor(0, 500, 56).block(0, 16, 16, 56).block(480, 500, 36, 56).floor(500, 1100, 140).floor(1100, 1600, 56);
+  b.block(1584, 1600, 16, 56).carve(1200, 1400, 72, 100).carve(1120, 1200, 100, 140).block(1280, 1300, 88, 100);
+  b.steel(1200, 1296, 56, 72).entrance(150, 40).entrance(1450, 40).exit(800, 140);
+  return b.build();
 }
 
 // Solution: the pen wall at x 240 holds the crowd; a climber goes over and builds twice over each
@@ -146,11 +140,18 @@ Level tunnelRun() {
                      });
 }
 
-// Solution: every trudgel needs a floater; dig through the one soft patch (x 500..540) of the steel shelf.
-Level theDrop() {
-  LevelBuilder b("The big drop", 4);
-  b.counters({.releaseRate = 90, .trudgels = 50, .save = 48, .minutes = 3}).skills({.floater = 49, .digger = 1});
-  b.shelf(0, 800, 40, 152).steel(0, 496, 40, 56).steel(544, 800, 40, 56).entrance(200, 16).exit(700, 152);
+// A thin crust over a great cavern; a ledge inside its west end lies a safe drop below the crust,
+// and the cavern floor beyond it crosses a pool to the exit. Solution: the leader climbs the wall on
+// the crust (x 560), digs through it beyond (x 600..690) and floats down, then bridges the pool
+// (x 700) with two builders; only then does a second digger open the crust over the ledge
+// (x 220..520), and the crowd drops down in two safe steps: opened sooner, they reach the pool first.
+Level sinkhole() {
+  LevelBuilder b("Sinkhole", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 39, .minutes = 4})
+      .skills({.climber = 1, .floater = 1, .builder = 2, .digger = 2});
+  b.floor(0, 1600, 32).block(0, 16, 0, 32).block(560, 576, 16, 32).carve(200, 1000, 48, 156);
+  b.block(200, 540, 88, 156).floor(540, 700, 140).floor(700, 740, 156).floor(740, 1000, 140);
+  b.water(700, 740, 148).entrance(100, 16).exit(900, 140);
   return b.build();
 }
 
@@ -399,10 +400,10 @@ std::vector<Level> mayhemLevels() {
       twoCrowds(),
       poolParty(),
       deepTrouble(),
-      crossroads(),
+      twoHills(),
       firewall(),
       tunnelRun(),
-      theDrop(),
+      sinkhole(),
       // On "Taxing to the end": no bomber, everyone but a few saved, at full speed. The blocker holds
       // the crowd while the way is made and stays for good: the crowd leaves over a bridge built above it.
       variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
