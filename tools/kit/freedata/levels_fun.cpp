@@ -201,15 +201,8 @@ std::vector<Level> funLevels() {
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
       // On "Two crowds": a stair up the plateau for the west crowd is enough.
       variant("Half will do", {.releaseRate = 50, .trudgels = 20, .save = 8, .minutes = 4}, {.builder = 3}),
-      variant("Nothing to fear", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "East or west": the way east, through the wall and up out of the pit.
+      variant("Going east", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 4}, {.builder = 4, .basher = 2}),
       variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
       variant("Room to breathe", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},

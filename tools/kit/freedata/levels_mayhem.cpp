@@ -166,14 +166,19 @@ Level trapsGalore() {
   return b.build();
 }
 
-// Solution: bash rightwards through the arrow wall at x 400; the low wall at x 576 only gives way
-// leftwards, so a builder from x 552..560 ramps up to it and the crowd jumps the last pixels.
-Level oneWayTraffic() {
-  return courseLevel(
-      "One-way traffic", 1, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}, {.builder = 1, .basher = 1},
-      kFloor, [](Course& c) {
-        c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 16, false).run(96).exit().run(896);
-      });
+// Two exits, one each side of the hatch. The way east is a wall and a deep pit; the way west a trap,
+// with a tunnel below it that ends at a plug over the exit's hollow. Solution without bashers: a
+// blocker at x 660..700 stops the crowd short of the trap; the leader, past it first, digs into the
+// tunnel (x 620..650) and mines through the plug (x 400..420) into the hollow; a bomber then frees
+// the blocker.
+Level eastOrWest() {
+  LevelBuilder b("East or west", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .miner = 1, .digger = 1});
+  Course(b, 16, 88).run(984).wall(32, 48).run(168).pit(64, 24).run(186).exit();
+  b.block(0, 16, 48, 156).block(1584, 1600, 48, 88).carve(16, 380, 88, 156).carve(380, 660, 104, 120);
+  b.block(380, 400, 104, 120).trap(560, 88).entrance(800, 48).exit(150, 156);
+  return b.build();
 }
 
 // Solution: the pit at x 400 is only 32 wide: the builder must start at its very left edge.
@@ -206,15 +211,18 @@ Level fourDoors() {
                      });
 }
 
-// Solution: pen, climber: bash at x 400, build out of the pit at x 560, mine off the cliff at x 880
-// (from x 760..850); a basher opens the pen.
-Level longMarch() {
-  LevelBuilder b("The long march", 4);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
-      .skills({.climber = 1, .builder = 1, .basher = 2, .miner = 1});
-  Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 56).run(112).pit(64).run(240).run(16);
-  b.block(864, 880, 64, 72);
-  Course(b, 880, 144).run(96).exit().run(560);
+// Played right to left. The hatch's platform ends over a pool; beyond it a steel wall with a
+// tunnel below, closed at its far end by a steel plug over the exit's hollow. Solution: the leader
+// bridges the pool with two builders from the platform's edge while the next trudgel blocks; one of
+// the crowd builds a stair over the blocker; the leader digs in front of the steel wall
+// (x 1040..1090) and mines under the plug (x 733..753) into the hollow.
+Level downstream() {
+  LevelBuilder b("Downstream", 1);
+  b.counters({.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 3})
+      .skills({.blocker = 1, .builder = 3, .miner = 1, .digger = 1});
+  b.floor(1420, 1600, 72).block(1584, 1600, 32, 72).floor(1380, 1420, 156).floor(0, 1380, 104);
+  b.steel(1000, 1032, 40, 104).carve(716, 1100, 120, 136).steel(716, 732, 120, 132).carve(100, 716, 88, 156);
+  b.block(84, 100, 48, 156).water(1380, 1420, 144).entrance(1500, 32).exit(300, 156);
   return b.build();
 }
 
@@ -409,10 +417,10 @@ std::vector<Level> mayhemLevels() {
       variant("No way back", {.releaseRate = 99, .trudgels = 60, .save = 54, .minutes = 3},
               {.blocker = 1, .builder = 3, .basher = 1}),
       trapsGalore(),
-      oneWayTraffic(),
+      eastOrWest(),
       precision(),
       fourDoors(),
-      longMarch(),
+      downstream(),
       specialThree(),
       underPressure(),
       stairway(),
