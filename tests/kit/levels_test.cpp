@@ -178,13 +178,13 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
     {"c",  "f",   "b",   "k",  "u", "s", "m",  "fs", "cf", "cus", "cs", "ku", "us",  "u",  "cf",
-     "cs", "cus", "cus", "ks", "f", "u", "kd", "s",  "us", "u",   "us", "sd", "cus", "us", "usd"},
-    {"us", "us", "cusm", "sd", "kum", "fus", "cusm", "cf", "d",  "ks",  "u",  "kum", "d",  "ks", "c",
+     "cs", "cus", "cus", "ks", "f", "u", "kd", "s",  "us", "u",   "us", "sd", "cus", "us", "kd"},
+    {"us", "us", "cusm", "sd", "kum", "fus", "cusm", "cf", "d",  "ks",  "fu", "kum", "d",  "ks", "c",
      "us", "s",  "f",    "m",  "fsd", "um",  "kms",  "ku", "fd", "bku", "cf", "usd", "sd", "cs", "ku"},
     {"umd", "cus", "cs", "usd", "d",   "cus", "smd", "kum", "cus", "usm", "cusm", "cus", "umd", "",     "kus",
      "m",   "bu",  "cs", "cus", "cus", "ku",  "sd",  "kmd", "u",   "ks",  "kus",  "fd",  "cus", "cusm", "bkus"},
     {"cusd", "ks", "us",  "kusm", "cus", "d",   "usmd", "cus", "us",  "cfud", "kus", "d",   "bkmd", "u", "ks",
-     "kumd", "s",  "cus", "u",    "k",   "kum", "b",    "fs",  "usd", "d",    "u",   "cus", "us",   "s", "cus"},
+     "kumd", "s",  "cus", "kumd", "k",   "kum", "b",    "fs",  "bkd", "d",    "u",   "cus", "us",   "s", "cus"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

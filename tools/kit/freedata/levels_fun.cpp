@@ -223,15 +223,9 @@ std::vector<Level> funLevels() {
                .basher = 10,
                .miner = 10,
                .digger = 10}),
-      variant("The fun is over", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "The mesa": the west crowd alone, down the mesa's hidden passage.
+      variant("The fun is over", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4},
+              {.blocker = 2, .digger = 2}),
   };
 }
 

@@ -245,24 +245,21 @@ Level underPressure() {
                      });
 }
 
-// Solution: a builder below each steel step (x 360, x 400, x 432): each bridge ends a jump below
-// the next step.
-Level stairway() {
-  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4}, {.builder = 3},
-                     kFloor, [](Course& c) {
-                       c.run(160)
-                           .entrance()
-                           .run(224)
-                           .steelWall(32, 16)
-                           .step(-16)
-                           .steelWall(32, 16)
-                           .step(-16)
-                           .steelWall(32, 16)
-                           .step(-16)
-                           .run(96)
-                           .exit()
-                           .run(960);
-                     });
+// Two towers with a hatch on each and the exit on the ground between them. The west tower's east
+// face is sheer, with steel in it; a pit waits at its foot. The east tower's crowd walks east first,
+// towards a deadly edge, and its west side steps down to a walled ledge. Solution: a miner on the
+// west tower (x 323..346) breaks out above the steel and a builder gets that crowd out of the pit
+// (x 480..528); a blocker near the east tower's east edge, and a digger through the walled ledge
+// (x 1060..1095) below its west side.
+Level twoTowers() {
+  LevelBuilder b("Two towers", 2);
+  b.counters({.releaseRate = 90, .trudgels = 40, .save = 38, .minutes = 3})
+      .skills({.blocker = 1, .builder = 1, .miner = 1, .digger = 1});
+  Course(b, 16, 140).run(464).pit(48).run(1056);
+  b.floor(0, 16, 100).floor(1584, 1600, 100).floor(200, 400, 56).block(200, 216, 36, 56);
+  b.steel(340, 400, 96, 112).floor(1100, 1400, 56).block(1040, 1100, 100, 116).block(1040, 1056, 76, 100);
+  b.entrance(280, 16).entrance(1300, 16).exit(800, 140);
+  return b.build();
 }
 
 // Solution: a blocker at the cliff (x 580), a miner from x 430..530 out of the cliff face, and two
@@ -294,14 +291,17 @@ Level skyfall() {
   return b.build();
 }
 
-// Solution: bash the wall at x 400, build out of the pit at x 560, dig through the shelf (x 720..880)
-// into the exit room.
-Level everythingAtOnce() {
-  LevelBuilder b("Everything at once", 1);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
-      .skills({.builder = 1, .basher = 1, .digger = 1});
-  Course(b, 0, 96).run(160).entrance().run(240).wall(48, 56).run(112).pit(64).run(96);
-  b.shelf(720, 1000, 96, 152).exit(920, 152);
+// Two hatches: the west one on a mesa whose east edge is a deadly drop, with a stepped passage
+// hidden inside it; the east one in a pen closed by a thin wall. Solution: a blocker at the mesa's
+// edge (x 484..496) and a digger into the passage (x 390..470); on the east side a blocker placed
+// right beside the thin wall (x 1258..1262) and made a bomber blows the wall away.
+Level mesa() {
+  LevelBuilder b("The mesa", 3);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 2, .digger = 1});
+  b.floor(0, 1600, 140).floor(0, 16, 100).floor(1584, 1600, 100).floor(100, 500, 60);
+  b.block(100, 116, 40, 60).carve(380, 480, 76, 100).carve(480, 500, 100, 140).piece(1250, 108, 10);
+  b.erase(1246, 108, 10).entrance(250, 20).entrance(1400, 100).exit(800, 140);
   return b.build();
 }
 
@@ -423,14 +423,14 @@ std::vector<Level> mayhemLevels() {
       downstream(),
       specialThree(),
       underPressure(),
-      stairway(),
+      twoTowers(),
       // On "Hold the line": one blocker and everyone else must get home. At a faster release the
       // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
       variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
       mineField(),
       bombSquad(),
       skyfall(),
-      everythingAtOnce(),
+      mesa(),
       digDeep(),
       tightrope(),
       hotAndCold(),

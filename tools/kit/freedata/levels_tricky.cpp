@@ -185,9 +185,9 @@ std::vector<Level> trickyLevels() {
       variant(
           "Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant(
-          "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      // On "Two towers": the west crowd floats down and builds out of the pit; the east crowd may be lost.
+      variant("Float and climb out", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4},
+              {.floater = 20, .blocker = 1, .builder = 2}),
       variant(
           "Mind how you go", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
           {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
