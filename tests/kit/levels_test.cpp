@@ -183,8 +183,8 @@ constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
      "us", "s",  "f",    "m",  "fsd", "um",  "kms",  "ku", "fd", "bku", "cf", "usd", "sd", "cs", "ku"},
     {"umd", "cus", "cs", "usd", "d",   "cus", "smd", "kum", "cus", "usm", "cusm", "cus", "umd", "",     "kus",
      "m",   "bu",  "cs", "cus", "cus", "ku",  "sd",  "kmd", "u",   "ks",  "kus",  "fd",  "cus", "cusm", "bkus"},
-    {"cusd", "ks", "us",  "kusm", "cus", "d",   "usmd", "cus", "us",  "cfud", "kus", "d",   "bkmd", "u", "ks",
-     "kumd", "s",  "cus", "kumd", "k",   "kum", "b",    "fs",  "bkd", "d",    "u",   "cus", "us",   "s", "cus"},
+    {"cusd", "ks", "us",  "kusm", "cus", "d",   "usmd", "cus", "us",  "cfud", "kus", "d",    "bkmd", "u", "ks",
+     "kumd", "s",  "cus", "kumd", "k",   "kum", "b",    "fs",  "bkd", "d",    "u",   "bkus", "us",   "s", "bkusd"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

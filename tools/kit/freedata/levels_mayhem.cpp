@@ -338,14 +338,18 @@ Level tightrope() {
                      });
 }
 
-// Solution: the pen wall at x 240 holds the crowd; a climber builds over the pool, then twice over
-// the fire pit; a basher opens the pen.
-Level hotAndCold() {
-  return courseLevel(
-      "Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(32).run(96).exit().run(912);
-      });
+// Islands in a lake, the hatch over the first, the exit on the last and highest. Solution: the
+// leader bridges the first channel while the next trudgel blocks behind it; it bashes through the
+// rock on the second island, bridges the next channel and builds twice up to the last island; a
+// bomber frees the blocker once the way is made.
+Level archipelago() {
+  LevelBuilder b("Archipelago", 4);
+  b.counters({.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 4, .basher = 1});
+  b.block(60, 400, 100, 116).block(60, 76, 60, 100).block(420, 760, 96, 112).block(560, 600, 56, 96);
+  b.block(784, 1100, 108, 124).block(1140, 1500, 88, 104).block(1484, 1500, 48, 88);
+  b.water(380, 444, 150).water(744, 808, 150).water(1090, 1154, 150).entrance(150, 60).exit(1400, 88);
+  return b.build();
 }
 
 // Solution: steel underfoot, so bash through the arrow wall at x 320; build out of the pit at x 480
@@ -377,25 +381,19 @@ Level specialFour() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240; a climber goes over, bashes through the wall at x 400, builds
-// twice over the pool at x 560 and out of the pit at x 704; a basher opens the pen; a bomber is spare.
+// The finale: a hatch each side of the exit's sunken yard. The west crowd faces a steel wall with a
+// tunnel beneath it, plugged where it meets the yard; the east crowd, once back from the end wall,
+// meets a trap. Solution: a digger before the steel wall (x 320..390, where the floor is not steel)
+// and a basher through the tunnel's plug (x 680); the east leader builds twice over the trap while
+// the next trudgel blocks behind it, and a bomber frees the blocker once the stair is up.
 Level theVeryEnd() {
-  return courseLevel("The very end", 2, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
-                     {.climber = 1, .bomber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(144)
-                           .wall(16, 40)
-                           .run(144)
-                           .wall(48, 64)
-                           .run(112)
-                           .pool(32)
-                           .run(112)
-                           .pit(64)
-                           .run(96)
-                           .exit()
-                           .run(688);
-                     });
+  LevelBuilder b("The very end", 0);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 120).floor(0, 16, 80).floor(1584, 1600, 80).steel(400, 432, 56, 120).steel(200, 320, 120, 136);
+  b.carve(300, 700, 136, 152).block(680, 700, 136, 152).carve(700, 900, 120, 152).trap(1100, 120);
+  b.entrance(150, 80).entrance(1450, 80).exit(800, 152);
+  return b.build();
 }
 
 }  // namespace
@@ -433,7 +431,7 @@ std::vector<Level> mayhemLevels() {
       mesa(),
       digDeep(),
       tightrope(),
-      hotAndCold(),
+      archipelago(),
       lastOrders(),
       specialFour(),
       theVeryEnd(),
