@@ -31,12 +31,20 @@ struct SolutionRoute {
   int top;
 };
 
+// One line per record.
+// clang-format off
 constexpr SolutionRoute kSolutionRoutes[] = {
-    {6, 470, 577, 80},    {7, -42, 76, 80},   {11, -10, 245, 66},   {25, 683, 840, 72},
-    {26, 401, 678, 24},   {35, 408, 672, 16}, {36, 446, 680, 34},   {39, 697, 908, 56},
-    {47, 659, 1570, 144}, {50, 450, 680, 40}, {53, 802, 1482, 144}, {57, 543, 787, 16},
-    {63, 393, 555, 32},   {64, 730, 962, 40}, {66, 971, 1080, 96},  {75, 498, 750, 24},
+    {7, -42, 76, 80},
+    {11, -10, 245, 66},
+    {25, 683, 840, 72},
+    {26, 401, 678, 24},
+    {35, 408, 672, 16},
+    {47, 659, 1570, 144},
+    {50, 450, 680, 40},
+    {53, 802, 1482, 144},
+    {64, 730, 962, 40},
 };
+// clang-format on
 
 // For each column, the first row the roof may not touch.
 std::vector<int> roofLimit(const PixelMask& solid, const PixelMask& reach, int record) {
