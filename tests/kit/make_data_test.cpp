@@ -24,7 +24,7 @@ namespace {
 
 // The digest of the whole free data set. It changes whenever any picture,
 // level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0xb65dc8d4e0a7996bull;
+constexpr uint64_t kFreeDataDigest = 0x76550e98cc745662ull;
 
 // FNV-1a over every file's name and bytes, in name order.
 uint64_t folderDigest(const std::string& dir) {

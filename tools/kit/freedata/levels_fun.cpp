@@ -195,7 +195,7 @@ std::vector<Level> funLevels() {
                .digger = 10}),
       blockThenDig(),
       // On "Two ways home": take the short way right, through the wall.
-      variant("The short way", {.releaseRate = 50, .trudgels = 20, .save = 14, .minutes = 3},
+      variant("The short way", {.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 3},
               {.builder = 4, .basher = 2}),
       variant("Take your time", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),

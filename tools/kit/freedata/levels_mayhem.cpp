@@ -388,7 +388,7 @@ Level specialFour() {
 // the next trudgel blocks behind it, and a bomber frees the blocker once the stair is up.
 Level theVeryEnd() {
   LevelBuilder b("The very end", 0);
-  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 5})
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 58, .minutes = 4})
       .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1, .digger = 1});
   b.floor(0, 1600, 120).floor(0, 16, 80).floor(1584, 1600, 80).steel(400, 432, 56, 120).steel(200, 320, 120, 136);
   b.carve(300, 700, 136, 152).block(680, 700, 136, 152).carve(700, 900, 120, 152).trap(1100, 120);
