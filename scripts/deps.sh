@@ -9,7 +9,8 @@ say() { printf 'deps: %s\n' "$*"; }
 packages=(
   build-essential cmake ninja-build pkg-config git xz-utils ca-certificates
   clang libclang-rt-14-dev
-  libadplug-dev nasm libgtest-dev libgmock-dev libbenchmark-dev xvfb
+  libadplug-dev nasm libgtest-dev libgmock-dev libbenchmark-dev libpng-dev xvfb
+  desktop-file-utils appstream groff-base
   # SDL 3's build dependencies: X11, Wayland, PipeWire, PulseAudio, ALSA, dialogs (D-Bus portal)
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxi-dev
   libxss-dev libxtst-dev libxkbcommon-dev libwayland-dev wayland-protocols

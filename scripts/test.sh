@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: in a normal
-# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; then
+# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; builds
+# the Windows edition and runs it under wine against the Linux programs; then
 # runs each fuzz target briefly, so that a crash on a seed or a quick find
 # fails the script.
 set -euo pipefail
@@ -29,6 +30,9 @@ run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
 echo "== the SDL-free rooms and the kit, built with no SDL to be found"
 cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
 cmake --build build-nosdl -j "$jobs"
+echo "== the Windows edition, cross-built and compared with the Linux programs under wine"
+bash scripts/windows.sh
+bash tests/windows/wine_test.sh build build-windows
 echo "== tests with sanitizers"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF
 echo "== fuzz targets, 10 s each"

@@ -3,6 +3,7 @@
 #include <SDL3/SDL_main.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/audio_output.h"
 #include "app/config.h"
+#include "app/console.h"
 #include "app/error_box.h"
 #include "app/folder_dialog.h"
 #include "app/sdl_input.h"
@@ -50,6 +52,9 @@ struct App {
   // The data folder the settings file keeps: a folder from the command line
   // or the environment only once the game has started on it.
   std::string rememberedData;
+  // The data folder is the free data set installed with the program, which
+  // is never remembered: the player's own folder stays to be chosen.
+  bool installedData = false;
   bool batchFailed = false;
 
   bool batch() const { return !start.shotPath.empty(); }
@@ -105,6 +110,7 @@ void folderChosen(App& app, const std::string& folder) {
   if (quib::isDataDir(folder)) {
     app.config.data = folder;
     app.rememberedData = folder;
+    app.installedData = false;
     app.failedFolder.clear();
     saveSettings(app);
   } else {
@@ -145,7 +151,7 @@ bool startGame(App& app) {
     if (!s.replayPath.empty()) watchReplay(app);
     SDL_SetWindowTitle(app.window, "Quibrant");
     app.failedFolder.clear();
-    if (app.rememberedData != app.config.data) {
+    if (!app.installedData && app.rememberedData != app.config.data) {
       app.rememberedData = app.config.data;
       saveSettings(app);
     }
@@ -194,6 +200,20 @@ bool saveShot(const App& app, void* pixels, int pitch) {
   return saved;
 }
 
+// --help and --version answer before SDL starts, so no window opens. True
+// when one of them was asked for.
+bool printedInfo(int argc, char* argv[]) {
+  quib::Config ignored;
+  quib::StartOptions options;
+  quib::applyArguments(argc, argv, ignored, options);
+  if (options.help) {
+    std::fputs(quib::helpText().c_str(), stdout);
+  } else if (options.version) {
+    std::printf("quibrant %s\n", QUIB_VERSION);
+  }
+  return options.help || options.version;
+}
+
 void toggleFullscreen(SDL_Window* window) {
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window, !full);
@@ -202,9 +222,11 @@ void toggleFullscreen(SDL_Window* window) {
 }  // namespace
 
 SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
+  quib::useParentConsole();
+  if (printedInfo(argc, argv)) return SDL_APP_SUCCESS;
   auto* app = new App;
   *appstate = app;
-  SDL_SetAppMetadata("Quibrant", "1.0", "org.quibrant.Quibrant");
+  SDL_SetAppMetadata("Quibrant", QUIB_VERSION, "org.quibrant.Quibrant");
   if (!SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO)) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());
     return SDL_APP_FAILURE;
@@ -217,6 +239,11 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
   quib::applyArguments(argc, argv, app->config, app->start);
   if (app->config.data.empty()) {
     if (const char* env = SDL_getenv("QUIB_DATA")) app->config.data = env;
+  }
+  if (app->config.data.empty()) {
+    const char* programDir = SDL_GetBasePath();
+    app->config.data = quib::freeDataBeside(programDir ? programDir : "", QUIB_FREE_DATA_DIR);
+    app->installedData = !app->config.data.empty();
   }
   if (app->batch() && !quib::isDataDir(app->config.data)) {
     const std::string& folder = app->config.data;
@@ -286,6 +313,9 @@ SDL_AppResult SDL_AppIterate(void* appstate) {
 SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
   App& app = *static_cast<App*>(appstate);
   if (event->type == SDL_EVENT_QUIT) return SDL_APP_SUCCESS;
+  // A batch picture shows the given steps alone, wherever the desktop's
+  // pointer happens to be over the new window.
+  if (app.batch()) return SDL_APP_CONTINUE;
   if (const std::optional<std::string> folder = app.dialog.answer(*event)) {
     folderChosen(app, *folder);
     return SDL_APP_CONTINUE;

@@ -17,9 +17,27 @@ namespace {
 // there is no such folder.
 std::string resolvedPath(const std::string& folder) {
   std::error_code error;
-  const std::filesystem::path path = std::filesystem::canonical(folder, error);
-  return error ? folder : path.string();
+  const std::filesystem::path path = std::filesystem::canonical(pathFromUtf8(folder), error);
+  return error ? folder : utf8FromPath(path);
 }
+
+constexpr const char* kHelp =
+    "Usage: quibrant [OPTION]...\n"
+    "Plays the levels of the DOS game's data files, or of the free data set.\n"
+    "\n"
+    "  --data DIR       the folder with the game's data files (remembered)\n"
+    "  --scale N        window size 640 x N by 400 x N (remembered)\n"
+    "  --level R:L      start at rating R (0 to 3) and level L (1 to 30)\n"
+    "  --play           play that level at once, without menu or preview\n"
+    "  --replay FILE    watch a replay\n"
+    "  --shot FILE.bmp  batch mode: run --frames steps, save the frame and quit\n"
+    "  --frames N       the number of steps batch mode runs\n"
+    "  --help           print this help and quit\n"
+    "  --version        print the version and quit\n"
+    "\n"
+    "The data folder is the one given with --data, else the remembered one,\n"
+    "else QUIB_DATA, else the free data set installed with the program;\n"
+    "without any the game asks for a folder.\n";
 
 }  // namespace
 
@@ -29,6 +47,14 @@ void applyArguments(int argc, const char* const* argv, Config& config, StartOpti
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(arg, "--play") == 0) {
       options.playAtStart = true;
+      continue;
+    }
+    if (std::strcmp(arg, "--help") == 0) {
+      options.help = true;
+      continue;
+    }
+    if (std::strcmp(arg, "--version") == 0) {
+      options.version = true;
       continue;
     }
     if (!hasValue) continue;
@@ -54,8 +80,16 @@ void applyArguments(int argc, const char* const* argv, Config& config, StartOpti
   }
 }
 
+std::string helpText() { return kHelp; }
+
 bool isDataDir(const std::string& folder) {
   return !folder.empty() && fileExists(joinPath(folder, "main.dat")) && fileExists(joinPath(folder, "level000.dat"));
+}
+
+std::string freeDataBeside(const std::string& programDir, const std::string& relative) {
+  if (programDir.empty()) return "";
+  const std::string folder = utf8FromPath((pathFromUtf8(programDir) / pathFromUtf8(relative)).lexically_normal());
+  return isDataDir(folder) ? folder : "";
 }
 
 ShellCommand routeEvent(const InputEvent& event, bool hasFrontend) {

@@ -16,13 +16,22 @@ struct StartOptions {
   std::string shotPath;  // batch mode when not empty
   int32_t shotFrames = 0;
   std::string replayPath;  // a replay to watch at start
+  bool help = false;       // --help: print the options and stop
+  bool version = false;    // --version: print the version and stop
 };
 
 // Applies arguments 1..argc-1 to the settings and the options.
 void applyArguments(int argc, const char* const* argv, Config& config, StartOptions& options);
 
+// What --help prints.
+std::string helpText();
+
 // True when the folder holds main.dat and level000.dat (any letter case).
 bool isDataDir(const std::string& folder);
+
+// The free data set installed with the program: `relative` taken from the
+// program's own folder, when it is a data folder; empty otherwise.
+std::string freeDataBeside(const std::string& programDir, const std::string& relative);
 
 // What the shell does with an input event.
 enum class ShellCommand { Quit, OpenDialog, ToggleFullscreen, ToFrontend, Ignore };

@@ -30,6 +30,14 @@ struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
 };
 
+FILE* openForReading(const fs::path& path) {
+#ifdef _WIN32
+  return ::_wfopen(path.c_str(), L"rb");
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -41,7 +49,7 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 // Where a write to `path` lands: the file a chain of symbolic links ends at,
 // so that the links stay links.
 fs::path writeTarget(const std::string& path) {
-  fs::path target = path;
+  fs::path target = pathFromUtf8(path);
   std::error_code error;
   for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
     const fs::path next = fs::read_symlink(target, error);
@@ -88,15 +96,42 @@ bool replaceWith(const fs::path& temp, const fs::path& target) {
 
 }  // namespace
 
+#ifdef _WIN32
+// Bytes that are not UTF-8 become U+FFFD, so such a path names no file rather
+// than throwing.
+fs::path pathFromUtf8(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return fs::path(wide);
+}
+
+std::string utf8FromPath(const fs::path& path) {
+  const std::wstring& wide = path.native();
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  std::string text(
+      static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+  return text;
+}
+#else
+fs::path pathFromUtf8(const std::string& text) { return fs::path(text); }
+
+std::string utf8FromPath(const fs::path& path) { return path.native(); }
+#endif
+
 Bytes readFile(const std::string& path) {
   // Looked at before opening: a FIFO or a device would block or never end.
+  const fs::path native = pathFromUtf8(path);
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status = fs::status(native, error);
   if (error || !fs::exists(status)) throw std::runtime_error("cannot open " + path);
   if (!fs::is_regular_file(status)) throw std::runtime_error("not a regular file: " + path);
-  const std::uintmax_t size = fs::file_size(path, error);
+  const std::uintmax_t size = fs::file_size(native, error);
   if (!error && size > kMaxFileBytes) throw std::runtime_error("file too large: " + path);
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<FILE, FileCloser> file(openForReading(native));
   if (!file) throw std::runtime_error("cannot open " + path);
   Bytes bytes;
   uint8_t chunk[65536];
@@ -127,7 +162,7 @@ void writeFile(const std::string& path, const Bytes& bytes) {
 
 bool fileExists(const std::string& path) {
   std::error_code error;
-  return fs::exists(path, error);
+  return fs::exists(pathFromUtf8(path), error);
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
@@ -137,8 +172,8 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   if (fileExists(candidate)) return candidate;
   if (folder.empty()) return candidate;
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::string entryName = entry->path().filename().string();
+  for (fs::directory_iterator entry(pathFromUtf8(folder), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string entryName = utf8FromPath(entry->path().filename());
     if (sameIgnoringCase(name, entryName)) return base + entryName;
   }
   return candidate;

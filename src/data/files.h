@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ Bytes readFile(const std::string& path);
 // symbolic link is written through, so it stays a link. Throws "cannot
 // write " + path and leaves any old file untouched on failure.
 void writeFile(const std::string& path, const Bytes& bytes);
+
+// Paths are UTF-8 text throughout the program (SDL hands them over so on
+// every system); these convert to and from the system's own path type, which
+// on Windows is UTF-16 and would otherwise take the text for the ANSI code page.
+std::filesystem::path pathFromUtf8(const std::string& text);
+std::string utf8FromPath(const std::filesystem::path& path);
 
 // True when the path names a file or folder.
 bool fileExists(const std::string& path);

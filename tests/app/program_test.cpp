@@ -16,6 +16,7 @@
 #include "data/files.h"
 #include "data/levelpack.h"
 #include "support/free_data.h"
+#include "support/kit_run.h"
 #include "support/temp_dir.h"
 
 namespace quib::test {
@@ -107,6 +108,24 @@ Shot loadShot(const std::string& path) {
   }
   SDL_DestroySurface(converted);
   return s;
+}
+
+// Both answer before any window: a video driver that does not exist would fail the run.
+TEST_F(ProgramTest, HelpAndVersionAnswerAtOnce) {
+  const std::string noVideo = "SDL_VIDEO_DRIVER=no-such-driver";
+  ASSERT_EQ(run("--help --data /no/such/folder", 10, noVideo), 0) << log();
+  EXPECT_EQ(log().rfind("Usage: quibrant", 0), 0u) << log();
+  EXPECT_NE(log().find("--shot FILE.bmp"), std::string::npos) << log();
+  ASSERT_EQ(run("--version", 10, noVideo), 0) << log();
+  EXPECT_EQ(log(), std::string("quibrant ") + QUIB_VERSION + "\n");
+  EXPECT_FALSE(fs::exists(home + "/share")) << "no settings are written";
+
+  const KitRun version = kit("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("quibrant-kit ") + QUIB_VERSION + "\n");
+  const KitRun help = kit("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("quibrant-kit make-data OUTDIR"), std::string::npos) << help.out;
 }
 
 TEST_F(ProgramTest, BatchShotOfTheMenu) {

@@ -56,6 +56,36 @@ TEST(ShellArguments, DataIsResolvedWhenItExists) {
   EXPECT_EQ(parse({"--data", ".", "--data", "/no/such/folder/x"}).config.data, "/no/such/folder/x");
 }
 
+TEST(ShellArguments, HelpAndVersionAreFlagsOnlyWhereAnOptionStands) {
+  EXPECT_TRUE(parse({"--level", "1:2", "--help"}).options.help);
+  EXPECT_TRUE(parse({"--version", "--bogus"}).options.version);
+  const Parsed asValue = parse({"--shot", "--help", "--replay", "--version"});
+  EXPECT_FALSE(asValue.options.help);
+  EXPECT_FALSE(asValue.options.version);
+  EXPECT_EQ(asValue.options.shotPath, "--help");
+  for (const char* option : {"--data", "--scale", "--level", "--play", "--replay", "--shot", "--frames", "--version"}) {
+    EXPECT_NE(helpText().find(option), std::string::npos) << option;
+  }
+}
+
+// The installed layout: the program in bin/, the free data set under share/.
+TEST(ShellDataDir, FreeDataBesideTheProgramOnlyWhenItIsADataFolder) {
+  namespace fs = std::filesystem;
+  const fs::path prefix = fs::temp_directory_path() / "quib-shell-installed";
+  fs::remove_all(prefix);
+  const fs::path data = prefix / "share" / "quibrant" / "free-data";
+  fs::create_directories(data);
+  fs::create_directories(prefix / "bin");
+  const std::string bin = (prefix / "bin").string() + "/";
+  const std::string relative = "../share/quibrant/free-data";
+  EXPECT_EQ(freeDataBeside(bin, relative), "") << "no main.dat yet";
+  std::ofstream(data / "main.dat") << "x";
+  std::ofstream(data / "level000.dat") << "x";
+  EXPECT_EQ(freeDataBeside(bin, relative), data.string());
+  EXPECT_EQ(freeDataBeside("", relative), "") << "no program folder known";
+  fs::remove_all(prefix);
+}
+
 TEST(ShellDataDir, NeedsMainAndFirstLevelInAnyCase) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quib-shell-datadir";
   std::filesystem::remove_all(dir);

@@ -13,7 +13,7 @@
 #include "kit/freedata/level_designs.h"
 #include "kit/freedata/make_data.h"
 #include "kit/freedata/pieces.h"
-#include "support/temp_dir.h"
+#include "support/free_data.h"
 
 namespace quib {
 namespace {
@@ -34,16 +34,12 @@ TEST(Levels, RecordsAndOddTableHaveTheirSizesAndParse) {
 class FreeDataLevels : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = std::make_unique<test::TempDir>();
-    makeFreeData(dir_->path());
-    pack_ = std::make_unique<LevelPack>(dir_->path());
-    for (int n = 0; n < 5; ++n) sets_[n] = loadGraphicSet(dir_->path(), n);
-    for (int n = 0; n < 4; ++n) specials_[n] = loadSpecialSet(dir_->path(), n);
+    const std::string& dir = test::freeDataFolder();
+    pack_ = std::make_unique<LevelPack>(dir);
+    for (int n = 0; n < 5; ++n) sets_[n] = loadGraphicSet(dir, n);
+    for (int n = 0; n < 4; ++n) specials_[n] = loadSpecialSet(dir, n);
   }
-  static void TearDownTestSuite() {
-    pack_.reset();
-    dir_.reset();
-  }
+  static void TearDownTestSuite() { pack_.reset(); }
 
   static std::string name(int r, int n) { return std::string(ratingName(r)) + " " + std::to_string(n + 1); }
 
@@ -56,7 +52,6 @@ class FreeDataLevels : public ::testing::Test {
     return x >= 0 && x < t.width && y >= 0 && y < t.height && t.pixels[y * t.width + x] != 255;
   }
 
-  static inline std::unique_ptr<test::TempDir> dir_;
   static inline std::unique_ptr<LevelPack> pack_;
   static inline GraphicSet sets_[5];
   static inline SpecialSet specials_[4];
@@ -177,14 +172,15 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",  "f",   "b",   "k",  "u", "s", "m",  "fs", "cf", "cus", "cs", "ku", "us",  "u",  "cf",
-     "cs", "cus", "cus", "ks", "f", "u", "kd", "s",  "us", "u",   "us", "sd", "cus", "us", "kd"},
-    {"us", "us", "cusm", "sd", "kum", "fus", "cusm", "cf", "d",  "ks",  "fu", "kum", "d",  "ks", "c",
-     "us", "s",  "f",    "m",  "fsd", "um",  "kms",  "ku", "fd", "bku", "cf", "usd", "sd", "cs", "ku"},
-    {"umd", "cus", "cs", "usd", "d",   "cus", "smd", "kum", "cus", "usm", "cusm", "cus", "umd", "",     "kus",
-     "m",   "bu",  "cs", "cus", "cus", "ku",  "sd",  "kmd", "u",   "ks",  "kus",  "fd",  "cus", "cusm", "bkus"},
-    {"cusd", "ks", "us",  "kusm", "cus", "d",   "usmd", "cus", "us",  "cfud", "kus", "d",    "bkmd", "u", "ks",
-     "kumd", "s",  "cus", "kumd", "k",   "kum", "b",    "fs",  "bkd", "d",    "u",   "bkus", "us",   "s", "bkusd"},
+    {"c",   "f",  "b",   "k",  "u", "s",   "m",  "fs", "cf", "kub", "cs", "ku", "c",   "u",  "cf",
+     "cud", "cu", "cus", "ud", "f", "cus", "us", "s",  "us", "u",   "us", "u",  "cus", "cu", "kd"},
+    {"us", "us", "cfus", "sd", "kum", "fus", "cusm", "cf", "um", "cu",  "fu", "kum", "d",  "ks", "c",
+     "us", "s",  "m",    "m",  "fsd", "um",  "kms",  "ku", "sd", "bku", "cf", "usd", "sd", "cs", "ku"},
+    {"umd", "cus", "usd", "usd", "d",   "cud", "smd", "kum", "ku", "usm",  "cusm", "cfud", "umd", "",      "kus",
+     "bud", "bu",  "cs",  "cus", "cus", "ku",  "us",  "kmd", "u",  "kusd", "kus",  "fd",   "usd", "cfusm", "bkus"},
+    {"cusd", "ks",   "bkus", "kusm", "cus",  "usmd",  "usmd", "cus",   "ckum", "cfud",
+     "kus",  "cusd", "bkmd", "u",    "ckus", "kumd",  "s",    "cfkus", "kumd", "sd",
+     "kum",  "b",    "fusm", "bkd",  "d",    "cbkus", "bkus", "us",    "bkus", "bkusd"},
 };
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {

@@ -17,6 +17,7 @@
 #include "kit/freedata/piece_outline.h"
 #include "kit/freedata/pieces.h"
 #include "kit/freedata/special_sets.h"
+#include "support/free_data.h"
 #include "support/temp_dir.h"
 
 namespace quib {
@@ -24,7 +25,7 @@ namespace {
 
 // The digest of the whole free data set. It changes whenever any picture,
 // level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0x76550e98cc745662ull;
+constexpr uint64_t kFreeDataDigest = 0x7557cd3e6d8cc1d4ull;
 
 // FNV-1a over every file's name and bytes, in name order.
 uint64_t folderDigest(const std::string& dir) {
@@ -41,23 +42,11 @@ uint64_t folderDigest(const std::string& dir) {
   return h;
 }
 
+// The free data set as the kit's make-data command wrote it for this test run.
 class FreeData : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new test::TempDir;
-    makeFreeData(dir_->path());
-  }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
-  static const std::string& dir() { return dir_->path(); }
-
- private:
-  static test::TempDir* dir_;
+  static const std::string& dir() { return test::freeDataFolder(); }
 };
-
-test::TempDir* FreeData::dir_ = nullptr;
 
 TEST_F(FreeData, HoldsExactlyTheGameFiles) {
   std::vector<std::string> names;
@@ -202,12 +191,16 @@ TEST_F(FreeData, SpecialSetsHaveAFloorAndTheirOwnColours) {
   }
 }
 
-TEST_F(FreeData, IsDeterministic) {
+// Made again in this process, the set is the folder the kit command wrote, to the byte.
+TEST_F(FreeData, IsDeterministicAndTheKitCommandWritesIt) {
   test::TempDir again;
   makeFreeData(again.path());
   const uint64_t digest = folderDigest(dir());
   EXPECT_EQ(folderDigest(again.path()), digest);
   EXPECT_EQ(digest, kFreeDataDigest) << "free data set digest is now 0x" << std::hex << digest;
+  std::vector<std::string> names;
+  for (const DataFile& file : freeDataFiles()) names.push_back(file.name);
+  EXPECT_EQ(freeDataFileNames(), names);
 }
 
 int run(const std::string& command) {
@@ -215,11 +208,8 @@ int run(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(FreeData, KitCommandWritesTheSameFolder) {
+TEST_F(FreeData, KitCommandArguments) {
   test::TempDir out;
-  const std::string target = out.file("made/data");
-  ASSERT_EQ(run(std::string(QUIB_KIT) + " make-data " + target), 0);
-  EXPECT_EQ(folderDigest(target), folderDigest(dir()));
   EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data"), 2);
   writeFile(out.file("plain"), {1});
   EXPECT_EQ(run(std::string(QUIB_KIT) + " make-data " + out.file("plain")), 1);

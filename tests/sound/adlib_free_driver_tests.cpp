@@ -8,24 +8,14 @@
 
 #include "kit/freedata/driver_image.h"
 #include "sound/adlib_driver.h"
-#include "sound/cpu8086.h"
+#include "sound/free_driver_audio.h"
 
 namespace quib {
 namespace {
 
-constexpr int kRate = 49715;
-
-std::vector<int16_t> render(AdlibDriver& driver, double seconds) {
-  std::vector<int16_t> out(static_cast<size_t>(seconds * kRate));
-  driver.generate(out.data(), static_cast<int>(out.size()));
-  return out;
-}
-
-double rms(const std::vector<int16_t>& samples, size_t from, size_t to) {
-  double sum = 0;
-  for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
-  return std::sqrt(sum / double(to - from));
-}
+using test::kRate;
+using test::render;
+using test::rms;
 
 // Power at one frequency over a Hann-windowed stretch (Goertzel).
 double powerAt(const std::vector<int16_t>& samples, size_t from, size_t length, double frequency) {
@@ -57,7 +47,7 @@ int strongestNote(const std::vector<int16_t>& samples, size_t from, size_t lengt
 
 TEST(FreeDriver, EveryTuneOpensWithItsFirstNoteAndKeepsPlaying) {
   // First note of each tune number's melody (tune 0 is silence).
-  const int kFirstNote[22] = {0, 74, 71, 67, 71, 72, 67, 76, 72, 69, 69, 74, 67, 69, 67, 76, 69, 74, 71, 67, 69, 76};
+  const int kFirstNote[22] = {0, 69, 76, 69, 74, 69, 67, 77, 72, 74, 67, 71, 78, 69, 74, 76, 69, 76, 71, 70, 78, 69};
   for (int tune = 1; tune < 22; ++tune) {
     AdlibDriver driver(driverImage());
     ASSERT_EQ(driver.error, "");
@@ -124,27 +114,11 @@ TEST(FreeDriver, ANewEffectReplacesTheSoundingOne) {
   EXPECT_LT(rms(out, kRate / 2, out.size()), 4.0);
 }
 
-// The driver run directly, to see how many instructions each request takes.
-class CountingMachine {
- public:
-  CountingMachine() {
-    const std::vector<uint8_t>& image = driverImage();
-    std::copy(image.begin(), image.end(), cpu.mem.begin() + 0x10000);
-  }
-  // Fails the test when the request needs more than `budget` instructions.
-  void request(uint8_t function, uint8_t argument, long budget) {
-    cpu.regs[0] = static_cast<uint16_t>(function << 8 | argument);
-    ASSERT_TRUE(cpu.callInterrupt(0x1000, 0, budget))
-        << "request " << int(function) << "," << int(argument) << ": " << cpu.error;
-  }
-  Cpu8086 cpu;
-};
-
 TEST(FreeDriver, RequestsStayFarBelowTheStepLimit) {
-  CountingMachine machine;
+  test::DriverMachine machine;
   for (int tune = 0; tune < 22; ++tune) {
     machine.request(3, static_cast<uint8_t>(tune), 5000);
-    for (int tick = 0; tick < 30 * 73; ++tick) machine.request(0, 0, 5000);  // 30 s: a full round
+    for (int tick = 0; tick < 65 * 73; ++tick) machine.request(0, 0, 5000);  // 65 s: past the longest loop
     for (int effect = 0; effect <= 18; effect += 3) {
       machine.request(4, static_cast<uint8_t>(effect), 5000);
       for (int tick = 0; tick < 10; ++tick) machine.request(0, 0, 5000);

@@ -41,7 +41,8 @@ V_BLOCK  equ 14                ; byte: octave block (0-7)
 V_KEY    equ 15                ; byte: 20h while the note is keyed on
 V_SPEED  equ 16                ; byte: ticks per step
 V_LOOPS  equ 17                ; byte: 1 for music (loops), 0 for effects (ends)
-VOICE_SIZE equ 18
+V_VOL    equ 18                ; byte: attenuation added to the instruments it loads
+VOICE_SIZE equ 19
 
 entry:
         pusha
@@ -109,7 +110,10 @@ operator_of:
         ret
 
 ; Silences channel BL at once: both operators fully attenuated with the
-; fastest release, then key off.
+; fastest release and the half-sine waveform, then key off. (At rest in the
+; full sine an operator still puts out -1 through the lower half of its
+; phase, so a silenced chip would hum with a small offset; the half-sine
+; puts out nothing there. Every instrument loads its own waveforms.)
 silence_channel:
         push ax
         push bx
@@ -125,6 +129,12 @@ silence_channel:
         mov al, 0x80
         add al, bl
         mov ah, 0x0F
+        call opl_write
+        add al, 3
+        call opl_write
+        mov al, 0xE0
+        add al, bl
+        mov ah, 1
         call opl_write
         add al, 3
         call opl_write
@@ -227,6 +237,7 @@ start_song:
         mov [di + V_LOOPS], dl
         mov word [di + V_WAIT], 1
         mov word [di + V_TRANS], 0     ; transposition and slide
+        mov byte [di + V_VOL], 0
         mov byte [di + V_KEY], 0
         mov byte [di + V_ACTIVE], 1
         add di, VOICE_SIZE
@@ -312,7 +323,9 @@ run_events:
 .command:
         mov [di + V_PTR], si
         call run_command
-        jmp .event
+        cmp byte [di + V_ACTIVE], 0    ; a voice that ended reads no further
+        jne .event
+        jmp .end
 .broken:
         call end_voice
 .end:   pop cx
@@ -341,6 +354,13 @@ run_command:
         mov [di + V_PTR], si
         ret
 .not_slide:
+        cmp al, CMD_VOL
+        jne .not_vol
+        lodsb
+        mov [di + V_VOL], al
+        mov [di + V_PTR], si
+        ret
+.not_vol:
         cmp al, CMD_PHRASE
         jne .not_phrase
         lodsw
@@ -406,10 +426,18 @@ load_instrument:
 .pair:  mov al, cl
         add al, bl
         mov ah, [si]
-        call opl_write
+        cmp cl, 0x40
+        jne .mod
+        test byte [si + 8], 1          ; additive: the modulator is heard too
+        jz .mod
+        call soften
+.mod:   call opl_write
         add al, 3
         mov ah, [si + 1]
-        call opl_write
+        cmp cl, 0x40
+        jne .car
+        call soften
+.car:   call opl_write
         add si, 2
         add cl, 0x20
         dec ch
@@ -426,6 +454,23 @@ load_instrument:
         mov ah, [si + 2]
         call opl_write
         pop cx
+        ret
+
+; AH = an operator's level byte (scaling and attenuation); the voice's volume
+; is added to the attenuation, which stops at its quietest.
+soften:
+        push bx
+        mov bl, ah
+        and bl, 0xC0
+        and ah, 0x3F
+        add ah, [di + V_VOL]
+        jc .quietest
+        cmp ah, 0x3F
+        jbe .keep
+.quietest:
+        mov ah, 0x3F
+.keep:  or ah, bl
+        pop bx
         ret
 
 ; AL = note number.

@@ -14,11 +14,12 @@ int datUnpack(const Args& args) {
   const std::vector<DatSection> sections = decompressDat(readFile(args[0]));
   if (sections.empty()) return 0;
   std::error_code error;
-  std::filesystem::create_directories(args[1], error);
+  const std::filesystem::path folder = pathFromUtf8(args[1]);
+  std::filesystem::create_directories(folder, error);
   for (size_t k = 0; k < sections.size(); ++k) {
     char name[32];
     std::snprintf(name, sizeof name, "%03zu.bin", k);
-    writeFile((std::filesystem::path(args[1]) / name).string(), sections[k].bytes);
+    writeFile(utf8FromPath(folder / name), sections[k].bytes);
     std::printf("%03zu %zu\n", k, sections[k].bytes.size());
   }
   return 0;

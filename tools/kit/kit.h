@@ -28,5 +28,6 @@ int verifyReplay(const Args& args);
 int traceReplay(const Args& args);
 int solveCommand(const Args& args);
 int levelReport(const Args& args);
+int makeIcon(const Args& args);
 
 }  // namespace quib::kit

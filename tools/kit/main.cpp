@@ -6,6 +6,10 @@
 
 #include "kit/kit.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 using quib::kit::Command;
@@ -21,23 +25,36 @@ constexpr Command kCommands[] = {
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
     {"level-report", "DATADIR SOLUTIONS_DIR [--designer K]", quib::kit::levelReport},
+    {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
 
+void printUsage(FILE* out) {
+  std::fprintf(out, "usage:\n");
+  for (const Command& command : kCommands) std::fprintf(out, "  quibrant-kit %s %s\n", command.name, command.usage);
+  std::fprintf(out, "  quibrant-kit --help | --version\n");
+}
+
 int usage() {
-  std::fprintf(stderr, "usage:\n");
-  for (const Command& command : kCommands) std::fprintf(stderr, "  quibrant-kit %s %s\n", command.name, command.usage);
+  printUsage(stderr);
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) return usage();
-  const std::string name = argv[1];
+// args[0] is the command's name.
+int run(const quib::kit::Args& args) {
+  if (args.empty()) return usage();
+  const std::string& name = args[0];
+  if (name == "--help") {
+    printUsage(stdout);
+    return 0;
+  }
+  if (name == "--version") {
+    std::printf("quibrant-kit %s\n", QUIB_VERSION);
+    return 0;
+  }
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
     try {
-      return command.run(quib::kit::Args(argv + 2, argv + argc));
+      return command.run(quib::kit::Args(args.begin() + 1, args.end()));
     } catch (const quib::kit::UsageError&) {
       return usage();
     } catch (const std::exception& error) {
@@ -47,3 +64,22 @@ int main(int argc, char** argv) {
   }
   return usage();
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands a narrow main its arguments in the ANSI code page; the
+// program's paths are UTF-8, so the arguments are taken as UTF-16 and converted.
+int wmain(int argc, wchar_t** argv) {
+  quib::kit::Args args;
+  for (int i = 1; i < argc; ++i) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string arg(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, argv[i], -1, arg.data(), size, nullptr, nullptr);
+    args.push_back(std::move(arg));
+  }
+  return run(args);
+}
+#else
+int main(int argc, char** argv) { return run(quib::kit::Args(argv + 1, argv + argc)); }
+#endif

@@ -14,13 +14,12 @@ int makeData(const Args& args) {
   const bool force = args.size() == 2 && args[1] == "--force";
   if (args.size() != 1 && !force) throw UsageError{};
   const std::string& folder = args[0];
-  const std::vector<DataFile> files = freeDataFiles();
   if (!force) {
-    for (const DataFile& file : files) {
-      if (fileExists(joinPath(folder, file.name))) throw std::runtime_error("folder not empty: " + folder);
+    for (const std::string& name : freeDataFileNames()) {
+      if (fileExists(joinPath(folder, name))) throw std::runtime_error("folder not empty: " + folder);
     }
   }
-  writeFreeData(folder, files);
+  writeFreeData(folder, freeDataFiles());
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // play on the ground of a harder level with skills to spare.
 
 #include "kit/freedata/course.h"
+#include "kit/freedata/level_builder.h"
 #include "kit/freedata/level_designs.h"
 
 namespace quib {
@@ -21,15 +22,22 @@ Level climbers() {
       .build();
 }
 
-// Solution: give floaters before the plateau's edge at x 400; the drop of 104 pixels is then safe.
+// Played right to left: the crowd turns at the tower, walks down the terraces of the mesa and
+// needs a floater each for the cliff at x 640; the exit waits at the far end of the valley.
+// Steel plates the lowest terrace but for the last stretch before the cliff.
+// Solution: floaters for everyone before the cliff.
 Level floaters() {
   return LevelBuilder("Umbrellas out", 1)
-      .counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5})
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 4})
       .skills({.floater = 20})
-      .floor(0, 400, 40)
-      .floor(400, 1600, 144)
-      .entrance(120, 20)
-      .exit(600, 144)
+      .floor(1120, 1600, 48)
+      .floor(880, 1120, 64)
+      .floor(640, 880, 80)
+      .steel(752, 880, 80, 96)
+      .block(1504, 1520, 0, 48)
+      .floor(0, 640, 144)
+      .entrance(1400, 24)
+      .exit(180, 144)
       .build();
 }
 
@@ -59,14 +67,18 @@ Level thinFloor() {
   return b.build();
 }
 
-// Solution: a blocker near x 760 turns the crowd back before the cliff at 800; they walk left to the exit.
+// The hatch stands near the right end of a raised floor that ends over nothing; the exit is at
+// the far left. Steel lies 16 below the raised floor, so a pit dug there stops on it.
+// Solution: a blocker right of the hatch turns the crowd back on its long walk to the exit.
 Level blockers() {
   return LevelBuilder("Hold the line", 3)
-      .counters({.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 5})
+      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 3})
       .skills({.blocker = 5})
-      .floor(0, 800, kFloor)
-      .entrance(560, 88)
-      .exit(200, kFloor)
+      .floor(0, 1296, 128)
+      .floor(1296, 1568, 96)
+      .steel(1344, 1568, 112, 128)
+      .entrance(1450, 64)
+      .exit(120, 128)
       .build();
 }
 
@@ -110,30 +122,46 @@ Level miners() {
       .build();
 }
 
-// Solution: bash the wall at x 352, then build up out of the shallow pit at x 512 (start in its left half).
+// A pit holds the crowd until someone takes it out; past it a rock turns it back into the pit.
+// Solution: climbers for everyone, out of the pit and over the rock.
 Level bashThenBuild() {
-  return LevelBuilder("Two jobs to do", 2)
-      .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
-      .skills({.builder = 10, .basher = 10})
-      .floor(0, 512, kFloor)
-      .floor(512, 576, kFloor + 16)
-      .floor(576, 1600, kFloor)
-      .block(352, 400, 56, kFloor)
-      .entrance(180, 88)
-      .exit(700, kFloor)
-      .build();
+  LevelBuilder b("Climbing frame", 2);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.climber = 30, .builder = 3});
+  Course(b, 0, 120)
+      .run(176)
+      .wall(16, 64)
+      .entrance(48)
+      .run(344)
+      .pit(64)
+      .run(256)
+      .wall(64, 48)
+      .run(320)
+      .exit()
+      .run(196)
+      .wall(16, 64)
+      .run(84);
+  return b.build();
 }
 
-// Solution: a blocker near x 680 stops the walk to the cliff; a digger anywhere left of x 300
-// sinks through the shelf to the lower floor and the exit.
+// Two hatches and an exit on a mesa between them. The left crowd meets a rock, then the mesa's
+// wall; the right crowd walks on a higher floor and only has a pit in its way.
+// Solution: for the left crowd a basher at the rock and two builders up the mesa; for the right
+// crowd a builder out of the pit, walking left.
 Level blockThenDig() {
-  return LevelBuilder("Down the hatch", 3)
-      .counters({.releaseRate = 50, .trudgels = 30, .save = 20, .minutes = 5})
-      .skills({.blocker = 5, .digger = 10})
-      .block(0, 720, 96, 112)
-      .floor(0, 640, 144)
-      .entrance(440, 70)
-      .exit(320, 144)
+  return LevelBuilder("Meeting on the mesa", 3)
+      .counters({.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 5})
+      .skills({.builder = 8, .basher = 3})
+      .floor(0, 880, 128)
+      .block(64, 80, 56, 128)
+      .block(480, 528, 88, 128)
+      .block(720, 880, 104, 128)
+      .floor(880, 1000, 96)
+      .floor(1000, 1064, 112)
+      .floor(1064, 1600, 96)
+      .block(1488, 1504, 40, 96)
+      .entrance(240, 88)
+      .entrance(1300, 56)
+      .exit(800, 104)
       .build();
 }
 
@@ -154,9 +182,10 @@ std::vector<Level> funLevels() {
       // Climb the wall, float down the far side.
       variant("Climb high, fall soft", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 20, .floater = 20}),
-      // A climber leaves the pen and bridges the pool; a basher then opens the pen.
-      variant("Paddling", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 5, .builder = 15, .basher = 5}),
+      // On "Wet feet": a blocker holds the crowd at the shore while the leader bridges the
+      // channels, and a bomber frees the way.
+      variant("Paddling", {.releaseRate = 40, .trudgels = 20, .save = 12, .minutes = 6},
+              {.bomber = 3, .blocker = 3, .builder = 8}),
       // Bash under the steel cap, climb the steel stub.
       variant("Under the lid", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
               {.climber = 20, .basher = 10}),
@@ -170,41 +199,41 @@ std::vector<Level> funLevels() {
       // On "Steel works": over the steel wall and along the high ledge with climbers, then floaters down.
       variant("Up the wall", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 20, .floater = 20}),
-      // Bash with the arrows, climb the wall that points back.
-      variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 20, .basher = 10}),
-      // A climber leaves the pen and bridges the fire pit; a basher then opens the pen.
-      variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 5, .builder = 15, .basher = 5}),
-      // A climber leaves the pen and builds over the trap and the low wall; a basher opens the pen.
-      variant("Watch your step", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 6},
-              {.climber = 5, .builder = 15, .basher = 5}),
+      // On "The arrows know best": dig through the soft patch, everyone climbs the arrow wall, a
+      // builder out of the pit.
+      variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 6},
+              {.climber = 20, .builder = 4, .digger = 4}),
+      // On "Hot gap": a climber leaves the pen and bridges the fire pits; then everyone climbs out.
+      variant("Hot stuff", {.releaseRate = 40, .trudgels = 20, .save = 12, .minutes = 6},
+              {.climber = 20, .builder = 6}),
+      // On "Ring of fire": a climber from each side bridges the fire; the left crowd is bashed out,
+      // the right one climbs its wall.
+      variant("Watch your step", {.releaseRate = 40, .trudgels = 24, .save = 14, .minutes = 6},
+              {.climber = 24, .builder = 6, .basher = 3}),
       // Two hatches, one exit in between.
-      variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
-              {.blocker = 6, .builder = 10, .basher = 10}),
+      // On "Two doors": the left crowd alone is enough; its leader builds over the trap and digs.
+      variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 10, .minutes = 6},
+              {.builder = 4, .digger = 4}),
       // On "Over the hills": umbrellas for the east crowd, who can walk off their hill's edge.
       variant("Umbrella weather", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4}, {.floater = 15}),
-      variant("Plenty to go round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "Tightrope", the right crowd alone is enough: a climber goes over the rock and bridges
+      // the last gap, a basher opens the rock.
+      variant("One side will do", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},
+              {.climber = 3, .builder = 4, .basher = 3}),
       blockThenDig(),
       // On "Two ways home": take the short way right, through the wall.
       variant("The short way", {.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 3},
               {.builder = 4, .basher = 2}),
-      variant("Take your time", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      // On "Both banks", slowly: the leader bridges the pool and bashes the rock; the few that
+      // reach the pool too soon are lost.
+      variant("Take your time", {.releaseRate = 1, .trudgels = 30, .save = 15, .minutes = 7},
+              {.builder = 5, .basher = 3}),
       // On "Two crowds": a stair up the plateau for the west crowd is enough.
       variant("Half will do", {.releaseRate = 50, .trudgels = 20, .save = 8, .minutes = 4}, {.builder = 3}),
       // On "East or west": the way east, through the wall and up out of the pit.
       variant("Going east", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 4}, {.builder = 4, .basher = 2}),
-      variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 8},
-              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      // On "The chimney", builders only: one more staircase takes the crowd over the soft wall.
+      variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 18, .minutes = 7}, {.builder = 8}),
       variant("Room to breathe", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
               {.climber = 10,
                .floater = 10,
@@ -214,15 +243,10 @@ std::vector<Level> funLevels() {
                .basher = 10,
                .miner = 10,
                .digger = 10}),
-      variant("Nearly there", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "Crosswalk", the left crowd alone is enough: a climber bridges the fire and a builder
+      // stairs the crowd over the low steel wall.
+      variant("Nearly there", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},
+              {.climber = 3, .builder = 5}),
       // On "The mesa": the west crowd alone, down the mesa's hidden passage.
       variant("The fun is over", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4},
               {.blocker = 2, .digger = 2}),

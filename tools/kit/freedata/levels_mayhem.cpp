@@ -42,12 +42,34 @@ Level threeHatches() {
                      });
 }
 
-// Solution: digging is refused on the steel; bash the wall at x 320, then build out of the pit at x 432.
+// Two exits. Left of the hatch a low wall, then a trap before the near exit; right, a wide pool
+// and a rock before the far one. Solution: the leader bridges the pool with two staircases while
+// the next one blocks behind it; the leader bashes the rock, and a bomber then frees the crowd
+// held between the blocker and the low wall.
 Level steelMaze() {
-  return courseLevel("Steel all round", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 3},
-                     {.builder = 1, .basher = 1, .digger = 2}, kFloor, [](Course& c) {
-                       c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(64).pit(64).run(96).exit().run(944);
-                     });
+  LevelBuilder b("Both banks", 2);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1});
+  Course(b, 0, 120)
+      .run(40)
+      .wall(16, 72)
+      .run(36)
+      .exit()
+      .run(164)
+      .trap()
+      .run(56)
+      .wall(16, 40)
+      .entrance(184)
+      .run(304)
+      .pool(40)
+      .run(200)
+      .wall(48, 40)
+      .run(388)
+      .exit()
+      .run(48)
+      .wall(16, 72)
+      .run(36);
+  return b.build();
 }
 
 // Two hatches and a plateau between them with the exit on top. The west crowd meets the plateau's
@@ -86,12 +108,17 @@ Level poolParty() {
                      });
 }
 
-// Solution: three diggers, one through each shelf in turn.
+// Steel lies 16 below the hatch's floor, which steps down to a steel wall standing on soft rock;
+// beyond it the ground is lower and a fire pit cuts the way to the exit. Solution: the leader mines
+// under the steel wall and bridges the fire; the next one digs a pit down to the steel, which
+// holds the crowd until a basher takes it out through the step.
 Level deepTrouble() {
-  LevelBuilder b("Deep trouble", 0);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 3}).skills({.digger = 3});
-  b.block(0, 600, 40, 56).block(0, 600, 72, 88).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 0, 152);
-  b.entrance(200, 16).exit(420, 152);
+  LevelBuilder b("Under the wall", 0);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 58, .minutes = 4})
+      .skills({.builder = 1, .basher = 1, .miner = 1, .digger = 1});
+  b.floor(48, 64, 32).floor(64, 500, 104).steel(96, 500, 120, 136).entrance(200, 64);
+  b.floor(500, 716, 120).steel(700, 716, 64, 120);
+  Course(b, 716, 144).run(184).firePit(24).run(356).exit().run(176).wall(16, 64);
   return b.build();
 }
 
@@ -120,24 +147,18 @@ Level firewall() {
       });
 }
 
-// Solution: three bashers, one per wall (a basher stops once through), then a builder out of the pit.
+// Two crowds and one exit between them. The left crowd is held by a low steel wall with fire
+// beyond; the right one lands on a mesa that ends in a sheer drop to the right and a wall to the
+// left. Solution: a climber goes over the steel and bridges the fire, a builder stairs the left
+// crowd over the steel; on the mesa a blocker holds the right crowd from the drop and a miner
+// takes it down through the mesa's left face.
 Level tunnelRun() {
-  return courseLevel("Tunnel run", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.builder = 1, .basher = 3}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(208)
-                           .wall(32, 64)
-                           .run(64)
-                           .wall(32, 64)
-                           .run(64)
-                           .wall(32, 64)
-                           .run(64)
-                           .pit(64)
-                           .run(96)
-                           .exit()
-                           .run(784);
-                     });
+  LevelBuilder b("Crosswalk", 4);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 57, .minutes = 3})
+      .skills({.climber = 1, .blocker = 1, .builder = 2, .miner = 1});
+  Course(b, 0, 136).run(48).wall(16, 96).run(496).steelWall(16, 16).run(64).firePit(24).run(936).wall(16, 96).run(34);
+  b.floor(1000, 1450, 56).block(1000, 1016, 32, 56).entrance(250, 96).entrance(1300, 24).exit(800, 136);
+  return b.build();
 }
 
 // A thin crust over a great cavern; a ledge inside its west end lies a safe drop below the crust,
@@ -155,14 +176,29 @@ Level sinkhole() {
   return b.build();
 }
 
-// Solution: one digger before the first trap (x < 370); the four traps would take one per cycle each.
-// The first few walk over the shallow hole before it takes them, so some are lost to the traps; the
-// room below is shallow enough that the crowd survives the drop through the hole.
+// Four traps line a steel floor with one soft patch before them; the passage below is shut by a
+// rock, then a pit, two more traps and the exit. Solution: a digger through the soft patch; a
+// basher through the rock, who falls into the pit with the crowd behind it, climbs out and
+// bridges both traps; then a builder takes the crowd out of the pit.
 Level trapsGalore() {
-  LevelBuilder b("Snap happy", 0);
-  b.counters({.releaseRate = 99, .trudgels = 80, .save = 68, .minutes = 3}).skills({.digger = 1});
-  b.shelf(0, 900, 88, 140).entrance(160, 48);
-  b.trap(400, 88).trap(460, 88, true).trap(520, 88).trap(580, 88, true).exit(800, 140);
+  LevelBuilder b("Snap happy", 3);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.climber = 1, .builder = 3, .basher = 1, .digger = 1});
+  b.floor(48, 64, 40).block(64, 900, 88, 104).steel(64, 432, 88, 104).steel(448, 900, 88, 104).entrance(200, 48);
+  for (int k = 0; k < 4; ++k) b.trap(500 + 60 * k, 88, k % 2 == 1);
+  Course(b, 64, 136)
+      .run(636)
+      .wall(48, 32)
+      .run(132)
+      .pit(48)
+      .run(112)
+      .trap()
+      .run(56)
+      .trap(true)
+      .run(116)
+      .exit()
+      .run(80)
+      .wall(16, 104);
   return b.build();
 }
 
@@ -188,27 +224,35 @@ Level precision() {
                      [](Course& c) { c.run(160).entrance().run(240).pit(32).run(128).exit().run(1040); });
 }
 
-// Solution: four hatches; the two left crowds bash right through the wall at x 640; block the right
-// crowds near x 1510 and bash left through the wall at x 1056.
+// Two hatches, two exits, a wide pool between the halves. The left crowd walks towards the pool
+// and away from its exit behind a rock; the right one falls into a pit with water beyond it.
+// Solution: left, a blocker before the pool and a basher leftwards through the rock; right, a
+// climber out of the pit bridges the water, then a builder takes the crowd out of the pit.
 Level fourDoors() {
-  return courseLevel("Four doors", 3, {.releaseRate = 90, .trudgels = 80, .save = 77, .minutes = 4},
-                     {.blocker = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(160)
-                           .entrance()
-                           .run(288)
-                           .entrance()
-                           .run(192)
-                           .wall(48, 64)
-                           .run(96)
-                           .exit()
-                           .run(160)
-                           .wall(48, 64)
-                           .run(96)
-                           .entrance()
-                           .run(288)
-                           .entrance()
-                           .run(96);
-                     });
+  LevelBuilder b("Either side", 1);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 3})
+      .skills({.climber = 1, .blocker = 1, .builder = 2, .basher = 1});
+  Course(b, 0, 128)
+      .run(32)
+      .wall(16, 88)
+      .run(36)
+      .exit()
+      .run(52)
+      .wall(32, 40)
+      .entrance(98)
+      .run(372)
+      .pool(96)
+      .entrance(200)
+      .run(400)
+      .pit(64)
+      .run(136)
+      .pool(24)
+      .run(94)
+      .exit()
+      .run(58)
+      .wall(16, 88)
+      .run(44);
+  return b.build();
 }
 
 // Played right to left. The hatch's platform ends over a pool; beyond it a steel wall with a
@@ -236,13 +280,27 @@ Level specialThree() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd at release rate 99; a climber goes over, builds
-// twice over the fire at x 400; a basher opens the pen before time runs out.
+// Played right to left: the hatch is near a sheer edge; a tall arrow wall that gives way only
+// leftwards stands over a lower floor with a pool before the exit. Solution: the leader blocks
+// before the edge; one of the crowd climbs the arrow wall, floats down and bridges the pool; then a
+// basher takes the crowd left through the arrows.
 Level underPressure() {
-  return courseLevel("Under pressure", 1, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
-                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(992);
-                     });
+  LevelBuilder b("Back from the brink", 2);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.climber = 1, .floater = 1, .blocker = 1, .builder = 1, .basher = 1});
+  Course(b, 0, 136)
+      .run(32)
+      .wall(16, 96)
+      .run(70)
+      .exit()
+      .run(218)
+      .pool(24)
+      .run(476)
+      .step(-16)
+      .oneWay(48, 48, false)
+      .entrance(402)
+      .run(502);
+  return b.build();
 }
 
 // Two towers with a hatch on each and the exit on the ground between them. The west tower's east
@@ -282,12 +340,17 @@ Level bombSquad() {
   return b.build();
 }
 
-// Solution: every trudgel needs a floater off the plateau; a basher cuts through the ridge at x 640.
+// A plateau high in the sky ends in a sheer cliff; steel runs through it 72 below its top, and
+// the ground beyond the cliff is cut by a bottomless gap before the exit. Solution: the leader
+// mines down from the hatch until the steel stops it and a basher follows the steel out of the
+// cliff face; the first few walk over the tunnel's shallow start, and the first of them floats
+// down and bridges the gap before the crowd breaks out.
 Level skyfall() {
-  LevelBuilder b("Skyfall", 0);
-  b.counters({.releaseRate = 90, .trudgels = 50, .save = 47, .minutes = 4}).skills({.floater = 48, .basher = 1});
-  Course(b, 0, 32).run(400).step(112).run(240).wall(64, 40).run(64).exit().run(832);
-  b.entrance(160, 12);
+  LevelBuilder b("Skyfall", 1);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 56, .minutes = 4})
+      .skills({.floater = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(48, 64, 0).floor(64, 480, 32).steel(240, 480, 104, 120).entrance(160, 8);
+  Course(b, 480, 144).run(520).gap(24).run(294).exit().run(102).wall(16, 80).run(100);
   return b.build();
 }
 
@@ -315,27 +378,19 @@ Level digDeep() {
   return b.build();
 }
 
-// Solution: five shallow pits in a row, a builder out of each, starting 36..44 past its left edge
-// (earlier and the bridge stops short of the rim, later and it runs into the rim).
+// Two cliffs with islands between them over a bottomless chasm; the exit is on the middle
+// island. The left crowd walks to the chasm's edge; the right one is held on its higher cliff by
+// a rock and the far wall. Solution: left, the leader bridges two gaps while the next one blocks
+// at the edge, and a bomber then frees the way; right, a climber goes over the rock, drops to the
+// nearest island and bridges the last gap, then a basher opens the rock.
 Level tightrope() {
-  return courseLevel("Tightrope", 3, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 5}, {.builder = 5},
-                     kFloor, [](Course& c) {
-                       c.run(160)
-                           .entrance()
-                           .run(160)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(48)
-                           .pit(64)
-                           .run(96)
-                           .exit()
-                           .run(688);
-                     });
+  LevelBuilder b("The chasm", 3);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 57, .minutes = 4})
+      .skills({.climber = 1, .bomber = 1, .blocker = 1, .builder = 3, .basher = 1});
+  b.floor(48, 64, 16).floor(64, 500, 80).floor(524, 700, 80).floor(724, 880, 80).floor(904, 1076, 80);
+  b.floor(1076, 1536, 56).floor(1536, 1552, 0).block(1150, 1198, 16, 56);
+  b.entrance(200, 40).entrance(1400, 24).exit(800, 80);
+  return b.build();
 }
 
 // Islands in a lake, the hatch over the first, the exit on the last and highest. Solution: the
@@ -371,13 +426,18 @@ Level lastOrders() {
                      });
 }
 
-// Special ground. Solution: at full speed, bash through the wheel, then through the wall of the house
-// the exit stands in.
+// Special ground: the inside of a machine, whose boiler's fire door is the exit. One hatch hangs
+// from the roof pipe, which leads down to a girder with a fire on it and on over the boiler's
+// dome, guarded by a trap, to a brink beyond it; the other drops its crowd on the floor between
+// two gears. Solution: over the top, two blockers pen the crowd on the pipe while the leader
+// builds twice over the fire and once over the trap and blocks at the brink, a bomber opens the
+// pen and the first down the far side bashes back into the fire door; through the works, a
+// basher takes the other crowd through the great wheel and another through the boiler's wall.
 Level specialFour() {
-  LevelBuilder b("The stone garden", 1);
-  b.counters({.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3}).specialSet(4);
-  b.skills({.climber = 1, .basher = 2});
-  b.entrance(600, 102).exit(1204, 142);
+  LevelBuilder b("The boiler room", 1);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 55, .minutes = 3}).specialSet(4);
+  b.skills({.bomber = 1, .blocker = 3, .builder = 3, .basher = 3});
+  b.entrance(920, 12).entrance(640, 102).exit(1204, 142).fire(1134, 70).trap(1204, 66);
   return b.build();
 }
 
@@ -422,9 +482,9 @@ std::vector<Level> mayhemLevels() {
       specialThree(),
       underPressure(),
       twoTowers(),
-      // On "Hold the line": one blocker and everyone else must get home. At a faster release the
-      // crowd walks too close behind the first trudgel to pick it out, and it walks off the cliff.
-      variant("Last stand", {.releaseRate = 90, .trudgels = 80, .save = 79, .minutes = 2}, {.blocker = 1}),
+      // On "Hold the line", with no blocker: the leader digs a pit by the hatch down to the steel,
+      // where the crowd gathers, and one of them bashes out leftwards to the long walk home.
+      variant("Dig in", {.releaseRate = 70, .trudgels = 50, .save = 47, .minutes = 4}, {.basher = 1, .digger = 1}),
       mineField(),
       bombSquad(),
       skyfall(),

@@ -32,14 +32,24 @@ Level fireWalk() {
       });
 }
 
-// Solution: bash rightwards through the arrow wall at x 400; everyone needs a climber for the wall
-// at x 576 that only gives way to the left.
+// Down a steel works, right to left: the top floor is steel but for one soft patch and ends at a
+// steel wall; the middle floor has an arrow wall that gives way only leftwards; the bottom has
+// a pit under the middle floor's end. Solution: a digger through the soft patch, a basher
+// leftwards through the arrows, a builder out of the pit walking left.
 Level arrows() {
-  return courseLevel(
-      "The arrows know best", 2, {.releaseRate = 50, .trudgels = 40, .save = 34, .minutes = 5},
-      {.climber = 36, .basher = 2}, kFloor, [](Course& c) {
-        c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 48, false).run(112).exit().run(816);
-      });
+  LevelBuilder b("The arrows know best", 2);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.builder = 2, .basher = 2, .digger = 2});
+  b.block(1104, 1520, 56, 72).steel(1104, 1344, 56, 72).steel(1392, 1520, 56, 72).steel(1088, 1104, 16, 72);
+  b.block(1504, 1520, 16, 56).entrance(1300, 32);
+  b.block(704, 1520, 96, 112)
+      .block(1504, 1520, 72, 96)
+      .block(880, 928, 64, 96)
+      .oneWay(880, 64, false)
+      .oneWay(896, 64, false);
+  b.floor(0, 560, 136).floor(560, 624, 152).floor(624, 1520, 136).block(48, 64, 80, 136).block(1504, 1520, 112, 136);
+  b.exit(200, 136);
+  return b.build();
 }
 
 // A lake too wide to bridge, guarded by a low wall at x 440; a tunnel runs beneath it to a valley
@@ -64,13 +74,17 @@ Level trapdoors() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and
-// builds twice over the fire at x 400; a basher then opens the pen.
+// A pen on a shelf above a long floor with two fire pits on the way to the exit.
+// Solution: a climber leaves the pen, drops to the floor and bridges both fire pits; then a
+// digger opens the pen's floor and the crowd drops through.
 Level hotGap() {
-  return courseLevel("Hot gap", 0, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(40).run(128).exit().run(1032);
-                     });
+  LevelBuilder b("Hot gap", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.climber = 1, .builder = 2, .digger = 1});
+  b.block(208, 512, 88, 104).block(208, 224, 48, 88).block(440, 456, 64, 88).entrance(330, 64);
+  b.floor(0, 16, 80);
+  Course(b, 16, 136).run(684).firePit(24).run(276).firePit(24).run(344).exit().run(152).wall(16, 56);
+  return b.build();
 }
 
 // Played right to left past three walls with fire on top, so nobody climbs or builds over them.
@@ -98,12 +112,26 @@ Level tunnelVision() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and
-// builds twice over the pool at x 400; a basher then opens the pen.
+// Three channels of water cut the walk to the exit; the hatch is on the shore before the first.
+// Solution: the leader bridges the channels in turn while a blocker at the shore holds the crowd;
+// one of the crowd then builds a staircase over the blocker, which stays.
 Level wetFeet() {
-  return courseLevel("Wet feet", 3, {.releaseRate = 70, .trudgels = 50, .save = 45, .minutes = 4},
-                     {.climber = 1, .builder = 2, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(144).pool(40).run(112).exit().run(1048);
+  return courseLevel("Wet feet", 3, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4},
+                     {.blocker = 1, .builder = 4}, 112, [](Course& c) {
+                       c.run(40)
+                           .wall(16, 56)
+                           .entrance(144)
+                           .run(364)
+                           .pool(24)
+                           .run(256)
+                           .pool(24)
+                           .run(276)
+                           .pool(24)
+                           .run(276)
+                           .exit()
+                           .run(136)
+                           .wall(16, 56)
+                           .run(84);
                      });
 }
 
@@ -132,14 +160,17 @@ Level mindTheDrop() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over,
-// builds twice over the fire at x 400 and bashes the thick wall at x 560; a basher opens the pen.
+// The hatch drops the crowd into a walled cup hung in the air; below it, islands step up to the
+// exit over three bottomless gaps. Solution: the leader climbs out of the well and floats down, bridges the
+// three gaps; then a digger opens the well's floor and the crowd drops through.
 Level fireAndStone() {
-  return courseLevel(
-      "Fire and stone", 1, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).firePit(32).run(128).wall(96, 80).run(96).exit().run(848);
-      });
+  LevelBuilder b("Out of the cup", 1);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5})
+      .skills({.climber = 1, .floater = 1, .builder = 3, .digger = 1});
+  b.block(120, 360, 72, 88).block(120, 136, 24, 72).block(344, 360, 24, 72).entrance(240, 40);
+  b.floor(0, 16, 72).floor(16, 460, 128).floor(484, 720, 120).floor(744, 980, 112).floor(1004, 1440, 104);
+  b.block(1424, 1440, 48, 104).exit(1360, 104);
+  return b.build();
 }
 
 // Played right to left. The crowd paces the high ground by the hatch; below it a tunnel leads out
@@ -178,13 +209,17 @@ Level oneWayOut() {
       });
 }
 
-// Solution: a miner from x 270..320 (the steel at the edge refuses miners and stops them) tunnels
-// out of the cliff face at x 400.
+// Five traps line a floor over a room; the floor is steel up to the first trap, and the exit
+// waits in a pocket under the room's thin floor at its far end. Solution: the leader builds over
+// the first trap, a digger opens the floor before the second, and a bomber holes the thin floor.
 Level underTheCap() {
-  LevelBuilder b("Under the cap", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .miner = 2});
-  b.floor(0, 400, 56).steel(336, 400, 56, 64).block(384, 400, 48, 56).floor(400, 1600, 128).entrance(150, 32);
-  b.exit(520, 128);
+  LevelBuilder b("Five jaws", 4);
+  b.counters({.releaseRate = 40, .trudgels = 40, .save = 32, .minutes = 5})
+      .skills({.bomber = 2, .builder = 2, .digger = 1});
+  b.floor(48, 64, 16).block(64, 1120, 72, 88).steel(64, 592, 72, 88).floor(1120, 1136, 16);
+  b.floor(64, 880, 128).block(880, 1120, 128, 136).floor(880, 1120, 152);
+  b.entrance(250, 40).exit(1000, 152);
+  for (int k = 0; k < 5; ++k) b.trap(620 + 80 * k, 72, k % 2 == 1);
   return b.build();
 }
 
@@ -209,13 +244,31 @@ Level steelStub() {
                      });
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and
-// builds three times from x 330 over the trap and the low wall at x 416; a basher opens the pen.
+// The exit stands on an island ringed by fire, a crowd on either side behind a low wall: a soft
+// one on the left, a steel one on the right. Solution: on each side a climber goes over the wall
+// and bridges the fire; then a basher opens the left wall and a builder stairs up the right one.
 Level trapAndWall() {
-  return courseLevel("Snap and climb", 2, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-                     {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-                       c.run(96).entrance().run(144).wall(16, 40).run(96).trap().wall(16, 16).run(112).exit().run(1056);
-                     });
+  LevelBuilder b("Ring of fire", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.climber = 2, .builder = 3, .basher = 1});
+  Course(b, 0, 128)
+      .run(32)
+      .wall(16, 88)
+      .entrance(152)
+      .run(432)
+      .wall(16, 24)
+      .run(104)
+      .firePit(24)
+      .run(352)
+      .firePit(24)
+      .run(104)
+      .steelWall(16, 16)
+      .entrance(180)
+      .run(380)
+      .wall(16, 88)
+      .run(84);
+  b.exit(800, 128);
+  return b.build();
 }
 
 // The hatch drops the crowd into a cave deep in the rock; a chimney at x 360..400 rises from the
@@ -239,13 +292,16 @@ Level fireBehind() {
                      [](Course& c) { c.run(96).exit().pit(64).run(496).entrance(-160).firePit(64).run(880); });
 }
 
-// Solution: bash through the steel-framed gate's soft centre at x 560 (rightwards), then dig into the room.
+// A chimney: four shelves climb its inside, each a builder's staircase above the one below,
+// turn and turn about; a soft wall on the top shelf stands before the exit. The crowd walks in
+// under the lowest shelf and goes round and round while the way is made. Solution: four builders,
+// one from each level to the next, and a basher leftwards on the top shelf.
 Level gate() {
-  LevelBuilder b("The gate", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 900, 96, 152);
-  b.steel(0, 560, 96, 112).steel(560, 608, 32, 64).block(560, 608, 64, 96).oneWay(560, 64, true);
-  b.entrance(200, 56).exit(800, 152);
+  LevelBuilder b("The chimney", 0);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 36, .minutes = 5}).skills({.builder = 4, .basher = 1});
+  b.floor(48, 64, 40).floor(64, 1100, 136).floor(1100, 1116, 40).block(880, 900, 0, 120);
+  b.block(1040, 1100, 120, 128).block(900, 1018, 104, 112).block(1030, 1100, 88, 96).block(900, 1018, 72, 80);
+  b.block(960, 976, 60, 72).entrance(220, 96).exit(930, 72);
   return b.build();
 }
 
@@ -264,23 +320,20 @@ Level theFort() {
   return b.build();
 }
 
-// Solution: two hatches; block walkers from the right hatch near x 1120, bash left through the wall
-// at x 816; bash right through the wall at x 400 for the left hatch's crowd.
+// Two hatches over one long steel floor with a soft patch near each; the exit is in the room
+// below, behind an arrow wall for the right crowd. A trap guards the left patch, water the floor's
+// right end. Solution: the left leader builds over the trap and digs; a blocker turns the right
+// crowd from the water, one of it digs, and a basher goes left through the arrows in the room.
 Level twoDoors() {
-  LevelBuilder b("Two doors", 2);
-  b.counters({.releaseRate = 60, .trudgels = 60, .save = 50, .minutes = 6}).skills({.blocker = 1, .basher = 2});
-  Course(b, 0, kFloor)
-      .run(160)
-      .entrance()
-      .run(240)
-      .wall(48, 64)
-      .run(112)
-      .exit()
-      .run(144)
-      .wall(48, 64)
-      .run(176)
-      .entrance()
-      .run(160);
+  LevelBuilder b("Two doors", 4);
+  b.counters({.releaseRate = 70, .trudgels = 60, .save = 55, .minutes = 4})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .digger = 2});
+  b.floor(84, 100, 40).block(100, 1500, 88, 104);
+  b.steel(100, 384, 88, 104).steel(448, 1232, 88, 104).steel(1296, 1504, 88, 104);
+  b.floor(100, 1496, 136).block(1488, 1504, 104, 136).block(1000, 1048, 104, 136);
+  b.oneWay(1000, 104, false).oneWay(1024, 104, false);
+  b.floor(1504, 1600, 144).water(1504, 1600, 120);
+  b.entrance(200, 48).entrance(1400, 48).trap(300, 88).exit(800, 136);
   return b.build();
 }
 
@@ -314,25 +367,49 @@ Level softPatch() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
-// over the pool at x 400 and again over the fire pit at x 512; a basher then opens the pen.
+// Water, an arrow wall and fire lie on the way to the exit, past a step down from the hatch's
+// floor, which has steel 16 below its surface. Solution: the leader goes ahead, bridges the pool,
+// bashes the arrows and bridges the fire; meanwhile the next one digs a pit down to the steel,
+// which holds the crowd until a basher takes it out through the step.
 Level waterThenFire() {
-  return courseLevel(
-      "Water then fire", 4, {.releaseRate = 70, .trudgels = 50, .save = 44, .minutes = 5},
-      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(16).run(96).exit().run(976);
-      });
+  LevelBuilder b("Water then fire", 0);
+  b.counters({.releaseRate = 50, .trudgels = 50, .save = 45, .minutes = 5})
+      .skills({.builder = 2, .basher = 2, .digger = 1});
+  b.floor(48, 64, 40).floor(64, 448, 112).steel(160, 448, 128, 144).entrance(200, 72);
+  Course(b, 448, 128)
+      .run(152)
+      .pool(24)
+      .run(176)
+      .oneWay(48, 40, true)
+      .run(152)
+      .firePit(24)
+      .run(260)
+      .exit()
+      .run(152)
+      .wall(16, 64);
+  return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds
-// twice over the pool, bashes the wall at x 528 and mines from x 640..720 off the cliff; a basher opens the pen.
+// A pen on a high mesa, closed by a steel wall short of the mesa's sheer edge; below, a pool,
+// an arrow wall and a fire pit on the way to the exit. Solution: the leader climbs the steel,
+// floats down, bridges the pool, bashes the arrows and bridges the fire; a miner takes the crowd
+// out under the steel wall and out of the cliff face low enough to drop.
 Level longHaul() {
   LevelBuilder b("The long haul", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 7})
-      .skills({.climber = 1, .builder = 2, .basher = 2, .miner = 1});
-  Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(96).wall(48, 56).run(160).run(16);
-  b.block(736, 752, 64, 72);
-  Course(b, 752, 144).run(112).exit().run(800);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 6})
+      .skills({.climber = 1, .floater = 1, .builder = 2, .basher = 1, .miner = 1});
+  b.floor(48, 64, 16).floor(64, 400, 56).steel(352, 368, 32, 56).entrance(150, 24);
+  Course(b, 400, 136)
+      .run(144)
+      .pool(24)
+      .run(136)
+      .oneWay(48, 40, true)
+      .run(184)
+      .firePit(24)
+      .run(216)
+      .exit()
+      .run(336)
+      .wall(16, 64);
   return b.build();
 }
 

@@ -20,11 +20,30 @@ Level meetInTheMiddle() {
   return b.build();
 }
 
-// Solution: a blocker near x 920 before the cliff; a basher leftwards at the wall (x 248) frees the way to the exit.
+// Two exits, one at each end. The crowd walks right into a pit with water beyond it; the long
+// way left is closed by a rock. Solution: a blocker before the pit and a basher leftwards through
+// the rock; or a climber out of the pit to bridge the water and a builder for the crowd.
 Level blockThenBashBack() {
   LevelBuilder b("The wrong way", 1);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5}).skills({.blocker = 2, .basher = 3});
-  Course(b, 0, kFloor).run(64).exit().run(72).wall(48, 64).run(252).entrance().run(460);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 4})
+      .skills({.climber = 1, .blocker = 1, .builder = 2, .basher = 1});
+  Course(b, 0, kFloor)
+      .run(40)
+      .wall(16, 88)
+      .run(62)
+      .exit()
+      .run(298)
+      .wall(48, 40)
+      .entrance(572)
+      .run(672)
+      .pit(64)
+      .run(136)
+      .pool(24)
+      .run(44)
+      .exit()
+      .run(28)
+      .wall(16, 88)
+      .run(24);
   return b.build();
 }
 
@@ -40,12 +59,14 @@ Level theWell() {
   return b.build();
 }
 
-// Solution: a miner between x 430 and 500 breaks out of the cliff; a builder out of the shallow pit at x 624.
+// A plateau ends in a sheer cliff over a long floor; the exit stands far off on a platform 24
+// high. Solution: a miner out of the cliff face low enough to drop, then two builders, one on the
+// other's staircase, up the platform; the crowd waits walking between the cliff and the platform.
 Level mineThenBuild() {
   LevelBuilder b("Dig down, build up", 3);
-  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 6}).skills({.builder = 3, .miner = 3});
-  b.floor(0, 560, 64).block(544, 560, 56, 64).entrance(200, 40);
-  Course(b, 560, 136).run(64).pit(64).run(120).exit().run(792);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 27, .minutes = 6}).skills({.builder = 2, .miner = 1});
+  b.floor(48, 64, 8).floor(64, 500, 48).floor(500, 1600, 136).block(1340, 1600, 112, 136).entrance(200, 24);
+  b.block(1584, 1600, 48, 112).exit(1440, 112);
   return b.build();
 }
 
@@ -74,11 +95,15 @@ Level blockThenBuildBack() {
   return b.build();
 }
 
-// Solution: everyone needs a floater; one digger opens the shelf over the deep room with the exit.
+// Down a walled shaft of two shelves to a long floor that leads left to the exit past a rock;
+// the lower shelf is steel but near its left end. Solution: a digger through the top shelf, one
+// through the soft end of the lower shelf, and a basher leftwards through the rock.
 Level digAndFloat() {
   LevelBuilder b("Long way down", 1);
-  b.counters({.releaseRate = 40, .trudgels = 20, .save = 16, .minutes = 6}).skills({.floater = 20, .digger = 2});
-  b.floor(0, 1600, 144).block(0, 400, 40, 56).block(400, 416, 8, 144).entrance(200, 16).exit(300, 144);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 27, .minutes = 5}).skills({.basher = 1, .digger = 2});
+  b.block(1200, 1400, 32, 48).block(1200, 1216, 0, 32).block(1384, 1400, 0, 32).entrance(1300, 8);
+  b.block(1120, 1480, 88, 104).steel(1200, 1480, 88, 104).block(1120, 1136, 56, 88).block(1464, 1480, 56, 88);
+  Course(b, 0, 144).run(48).wall(16, 80).run(204).exit().run(568).wall(48, 40).run(552).wall(16, 88).run(84);
   return b.build();
 }
 
@@ -161,11 +186,14 @@ Level overTheBlocker() {
 std::vector<Level> trickyLevels() {
   return {
       meetInTheMiddle(),
-      // On "Two jobs to do": no spare basher or builder.
-      variant("Two jobs, no spares", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 4},
+      // On "Climbing frame", with no climbers: a builder takes the crowd out of the pit, which then
+      // holds it again while a basher opens the rock.
+      variant("Two jobs to do", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 5},
               {.builder = 1, .basher = 1}),
-      variant("Tight squeeze", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "The long haul", with umbrellas for all: everyone climbs the steel and floats down once
+      // the leader has made the way.
+      variant("Umbrellas for all", {.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 6},
+              {.climber = 30, .floater = 30, .builder = 3, .basher = 2}),
       // On "Walls of fire": two bashers for the soft walls, a digger in front of the steel one.
       variant("Too hot to climb", {.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5},
               {.climber = 5, .basher = 2, .digger = 1}),
@@ -179,12 +207,14 @@ std::vector<Level> trickyLevels() {
       // On "The fort": over the walls with climbers and down into the yard with floaters.
       variant("Storm the fort", {.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 4},
               {.climber = 18, .floater = 18}),
-      variant(
-          "A taste of trouble", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
-      variant(
-          "Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      // On "Under the wall", slowly and with nothing to hold the crowd: the leader mines under the
+      // steel wall and bridges the fire; a few walk into the fire first.
+      variant("A taste of trouble", {.releaseRate = 20, .trudgels = 40, .save = 32, .minutes = 7},
+              {.builder = 2, .miner = 2}),
+      // On "Either side", the right crowd alone is enough: a climber out of the pit bridges the
+      // water, then the rest climb out after it.
+      variant("Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 16, .minutes = 5},
+              {.climber = 24, .builder = 2}),
       // On "Two towers": the west crowd floats down and builds out of the pit; the east crowd may be lost.
       variant("Float and climb out", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4},
               {.floater = 20, .blocker = 1, .builder = 2}),
@@ -202,8 +232,10 @@ std::vector<Level> trickyLevels() {
               {.builder = 3, .basher = 2}),
       // On "Straight through": one basher, fast release.
       variant("One shot tunnel", {.releaseRate = 90, .trudgels = 50, .save = 49, .minutes = 3}, {.basher = 1}),
-      // On "Umbrellas out": floaters for fewer than all.
-      variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 30, .save = 25, .minutes = 3}, {.floater = 25}),
+      // On "Umbrellas out": umbrellas for a few. A miner between the steel and the cliff tunnels down
+      // to where the drop is safe, and the crowd follows it.
+      variant("Not enough umbrellas", {.releaseRate = 80, .trudgels = 40, .save = 36, .minutes = 4},
+              {.floater = 4, .miner = 1}),
       // On "Downhill all the way": one miner, from the right place.
       variant("Pick your spot", {.releaseRate = 80, .trudgels = 40, .save = 39, .minutes = 4}, {.miner = 1}),
       theWell(),

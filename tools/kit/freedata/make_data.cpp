@@ -24,7 +24,25 @@ std::string numbered(const char* format, int n) {
   return name;
 }
 
+std::string levelFileName(size_t n) { return numbered("level%03d.dat", static_cast<int>(n)); }
+std::string groundFileName(int n) { return numbered("ground%do.dat", n); }
+std::string graphicsFileName(int n) { return numbered("vgagr%d.dat", n); }
+std::string specialFileName(int n) { return numbered("vgaspec%d.dat", n); }
+
 }  // namespace
+
+std::vector<std::string> freeDataFileNames() {
+  std::vector<std::string> names{"main.dat"};
+  for (size_t file = 0; file < kLevelFiles; ++file) names.push_back(levelFileName(file));
+  names.push_back("oddtable.dat");
+  for (int n = 0; n < kGroundStyleCount; ++n) {
+    names.push_back(groundFileName(n));
+    names.push_back(graphicsFileName(n));
+  }
+  for (int n = 0; n < kSpecialSetCount; ++n) names.push_back(specialFileName(n));
+  names.push_back("adlib.dat");
+  return names;
+}
 
 std::vector<DataFile> freeDataFiles() {
   std::vector<DataFile> files;
@@ -37,19 +55,18 @@ std::vector<DataFile> freeDataFiles() {
     throw std::logic_error("free data set: expected 80 level records");
   for (size_t file = 0; file < kLevelFiles; ++file) {
     const auto first = records.begin() + static_cast<ptrdiff_t>(file * kRecordsPerFile);
-    put(numbered("level%03d.dat", static_cast<int>(file)),
-        packDat(std::vector<Bytes>(first, first + static_cast<ptrdiff_t>(kRecordsPerFile))));
+    put(levelFileName(file), packDat(std::vector<Bytes>(first, first + static_cast<ptrdiff_t>(kRecordsPerFile))));
   }
   put("oddtable.dat", oddTable());
 
   for (int n = 0; n < kGroundStyleCount; ++n) {
     GroundFiles set = writeGraphicSet(drawGroundStyle(n));
-    put(numbered("ground%do.dat", n), std::move(set.ground));
-    put(numbered("vgagr%d.dat", n), std::move(set.vgagr));
+    put(groundFileName(n), std::move(set.ground));
+    put(graphicsFileName(n), std::move(set.vgagr));
   }
   for (int n = 0; n < kSpecialSetCount; ++n) {
     const SpecialPicture special = drawSpecialSet(n);
-    put(numbered("vgaspec%d.dat", n), writeSpecialSet(special.picture, special.vga));
+    put(specialFileName(n), writeSpecialSet(special.picture, special.vga));
   }
   put("adlib.dat", packDat({driverImage()}));
   return files;
@@ -57,7 +74,7 @@ std::vector<DataFile> freeDataFiles() {
 
 void writeFreeData(const std::string& outDir, const std::vector<DataFile>& files) {
   std::error_code error;
-  std::filesystem::create_directories(outDir, error);
+  std::filesystem::create_directories(pathFromUtf8(outDir), error);
   for (const DataFile& file : files) writeFile(outDir + "/" + file.name, file.bytes);
 }
 

@@ -16,6 +16,9 @@ struct DataFile {
 // special sets, adlib.dat), file by file. Deterministic.
 std::vector<DataFile> freeDataFiles();
 
+// The names of those files, in the same order, without making them.
+std::vector<std::string> freeDataFileNames();
+
 // Writes the files into outDir, creating it if needed and replacing files of
 // the same names.
 void writeFreeData(const std::string& outDir, const std::vector<DataFile>& files);

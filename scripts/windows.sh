@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the Windows edition with Debian's mingw-w64 cross compilers into
+# build-windows/ and packs build-windows/quibrant-windows.zip: the game, the
+# kit, the free data set, a README for Windows players and the licence texts
+# of what the programs contain. SDL 3 is cross-built once from Debian's source
+# package into the per-user cache; the chip core is compiled from Debian's
+# adplug source. The kit runs under wine at build time (free data, icon).
+# QUIB_JOBS, when set, is the number of parallel compile jobs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+say() { printf 'windows: %s\n' "$*"; }
+. scripts/debian_source.sh
+
+build=build-windows
+toolchain=$root/scripts/mingw-w64.cmake
+packages=(mingw-w64 wine wine64 nasm cmake ninja-build zip xz-utils ca-certificates)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
+    say "need root or sudo to run: $*"; exit 1
+  fi
+}
+
+install_packages() {
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    say "no apt on this machine; install these packages (or your system's equivalents): ${packages[*]}"
+    return 0
+  fi
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  say "installing: ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+sdl_prefix() { printf '%s/quibrant/sdl3-windows' "${XDG_CACHE_HOME:-$HOME/.cache}"; }
+
+# Static, so the game is one file. Debian's tarball lacks the precompiled
+# shaders of the Direct3D and GPU renderers; the OpenGL renderer remains.
+build_sdl3() {
+  local prefix src t
+  prefix=$(sdl_prefix)
+  if [ -f "$prefix/lib/cmake/SDL3/SDL3Config.cmake" ]; then
+    say "SDL 3 for Windows found in $prefix"
+    return 0
+  fi
+  say "cross-building SDL 3 from Debian's stable source package into $prefix (a minute or two)"
+  src=$(fetch_debian_source libsdl3) || exit 1
+  t=$(mktemp -d)
+  trap 'rm -rf "$t"' RETURN
+  cmake -S "$src" -B "$t/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF \
+    -DSDL_RENDER_D3D=OFF -DSDL_RENDER_D3D11=OFF -DSDL_RENDER_D3D12=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix.partial" >"$t/configure.log" 2>&1 || { cat "$t/configure.log"; exit 1; }
+  ninja -C "$t/build" install >"$t/build.log" 2>&1 || { tail -50 "$t/build.log"; exit 1; }
+  rm -rf "$prefix"
+  mv "$prefix.partial" "$prefix"
+  say "SDL 3 for Windows installed in $prefix"
+}
+
+# The licence texts of everything linked into the programs besides our own code.
+copy_licences() {
+  local dest=$1 opl=$2
+  mkdir -p "$dest"
+  cp "$(sdl_prefix)/share/licenses/SDL3/LICENSE.txt" "$dest/SDL3.txt"
+  cp "$opl/../COPYING" "$dest/NukedOPL3-LGPL-2.1.txt"
+  cp /usr/share/doc/mingw-w64-common/copyright "$dest/mingw-w64-runtime.txt"
+  cp /usr/share/doc/gcc-mingw-w64-base/copyright "$dest/gcc-runtime.txt"
+}
+
+install_packages
+build_sdl3
+opl=$(fetch_debian_source adplug)/src
+[ -f "$opl/nukedopl.c" ] || { say "no nukedopl.c in Debian's adplug source ($opl)"; exit 1; }
+
+# A new wine prefix takes a while to set up; done once before the build, so
+# the two kit runs of the build do not both start it.
+mkdir -p "$build"
+WINEPREFIX="$root/$build/wine" scripts/wine-run.sh wineboot -i >/dev/null 2>&1 || true
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DQUIB_WERROR=ON \
+  -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF -DQUIB_OPL_SOURCE="$opl" -DSDL3_DIR="$(sdl_prefix)/lib/cmake/SDL3" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh"
+cmake --build "$build" -j "${QUIB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+stage=$build/stage
+rm -rf "$stage" "$build/quibrant-windows.zip"
+cmake --install "$build" --prefix "$stage/quibrant" --strip >/dev/null
+copy_licences "$stage/quibrant/licences" "$opl"
+(cd "$stage" && zip -q -r -X ../quibrant-windows.zip quibrant)
+say "packed $build/quibrant-windows.zip"

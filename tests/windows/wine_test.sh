@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The Windows edition under wine and Xvfb, compared with the Linux programs:
+#   tests/windows/wine_test.sh LINUX_BUILD WINDOWS_BUILD
+# The free data set, a solution's verdict, batch pictures of the menu and of
+# play, the settings file and its replacement, a damaged data folder's message
+# and status, --help and --version, and a data folder whose name is not ASCII.
+# Skipped, saying so, only when this machine cannot run wine.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+linux=$(cd "$1" && pwd)
+windows=$(cd "$2" && pwd)
+wine_run=$root/scripts/wine-run.sh
+export WINEPREFIX=$windows/wine
+export LC_ALL=C.UTF-8 SDL_AUDIO_DRIVER=dummy
+
+if ! command -v wine >/dev/null || ! "$wine_run" "$windows/bin/quibrant-kit.exe" --version >/dev/null 2>&1; then
+  echo "wine tests skipped: this machine cannot run wine"
+  exit 0
+fi
+
+t=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  wineserver -k 2>/dev/null  # this prefix's programs, before their display goes
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$t"
+}
+trap cleanup EXIT
+
+passed=0
+failed=0
+check() {  # name, then a command that succeeds when the check passes
+  local name=$1
+  shift
+  if "$@" >"$t/check.log" 2>&1; then
+    passed=$((passed + 1))
+    echo "PASS $name"
+  else
+    failed=$((failed + 1))
+    echo "FAIL $name"
+    sed 's/^/    /' "$t/check.log" | head -20
+  fi
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$t/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$t/display")
+
+# Each side keeps its own settings: Linux in a private home, Windows in the
+# prefix's AppData (emptied first).
+mkdir -p "$t/home"
+game_linux() { (cd "$t" && env HOME="$t/home" XDG_DATA_HOME="$t/home/share" SDL_VIDEO_DRIVER=offscreen \
+  "$linux/bin/quibrant" "$@"); }
+game_windows() { (cd "$t" && timeout 120 "$wine_run" "$windows/bin/quibrant.exe" "$@"); }
+kit_linux() { "$linux/bin/quibrant-kit" "$@"; }
+kit_windows() { "$wine_run" "$windows/bin/quibrant-kit.exe" "$@" | tr -d '\r'; }
+appdata() { find "$WINEPREFIX/drive_c/users" -maxdepth 4 -path '*/AppData/Roaming' | head -n 1; }
+windows_path() { "$wine_run" winepath -w "$1" | tr -d '\r'; }
+rm -rf "$(appdata)/quibrant"
+
+same_files() { cmp "$1" "$2"; }
+same_text() { diff <(printf '%s\n' "$1") <(printf '%s\n' "$2"); }
+escaped() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }  # for the left side of sed's s|||
+
+kit_linux make-data "$t/linux-data" >/dev/null
+kit_windows make-data "$t/data" >/dev/null
+check "make-data writes the same folder" diff -r "$t/linux-data" "$t/data"
+
+for replay in 0-00 3-29; do
+  solution=$root/tools/kit/solutions/$replay.lrp
+  check "verify $replay says the same" same_text "$(kit_windows verify "$t/data" "$solution")" \
+    "$(kit_linux verify "$t/data" "$solution")"
+done
+
+game_linux --data "$t/data" --shot linux-menu.bmp --frames 300
+linux_settings=$(cat "$t/home/share/quibrant/quibrant/config.txt")
+game_windows --data "$t/data" --shot menu.bmp --frames 300
+check "the menu after 300 steps is the same picture" same_files "$t/linux-menu.bmp" "$t/menu.bmp"
+
+settings=$(appdata)/quibrant/quibrant/config.txt
+windows_data="data=$(windows_path "$t/data")"
+expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
+check "settings land in AppData with the Linux lines" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
+
+game_linux --data "$t/data" --level 2:5 --play --scale 3 --shot linux-play.bmp --frames 120
+game_windows --data "$t/data" --level 2:5 --play --scale 3 --shot play.bmp --frames 120
+check "play of level 2:5 after 120 steps is the same picture" same_files "$t/linux-play.bmp" "$t/play.bmp"
+linux_settings=$(cat "$t/home/share/quibrant/quibrant/config.txt")
+expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
+check "a second run replaces the settings file" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
+check "no temporary file is left beside it" test -z "$(find "$(dirname "$settings")" -name '*.tmp')"
+
+# A level file cut short, and one missing (its message names the path).
+damage_cut() { head -c 8000 "$t/data/level003.dat" >"$1/level003.dat"; }
+damage_missing() { rm "$1/level005.dat"; }
+for damage in cut missing; do
+  folder=$t/damaged-$damage
+  cp -r "$t/data" "$folder"
+  "damage_$damage" "$folder"
+  game_linux --data "$folder" --shot damaged.bmp --frames 1 2>"$t/linux-damaged.txt"
+  linux_status=$?
+  game_windows --data "$folder" --shot damaged.bmp --frames 1 2>"$t/damaged.txt"
+  windows_status=$?
+  check "a damaged folder ($damage) fails with status 1 on both" test "$linux_status-$windows_status" = 1-1
+  linux_message=$(sed "s|$(escaped "$folder")[\\/]\?|DIR/|g" "$t/linux-damaged.txt")
+  windows_message=$(tr -d '\r' <"$t/damaged.txt" | sed "s|$(escaped "$(windows_path "$folder")")[\\/]\?|DIR/|g")
+  check "a damaged folder ($damage) gives the same message" same_text "$windows_message" "$linux_message"
+  check "a damaged folder ($damage) says why" test -n "$windows_message"
+done
+
+for option in --help --version; do
+  check "quibrant $option says the same" same_text "$(game_windows $option | tr -d '\r')" "$(game_linux $option)"
+  check "quibrant-kit $option says the same" same_text "$(kit_windows $option)" "$(kit_linux $option)"
+done
+
+# Windows hands paths over as UTF-16; the program keeps them as UTF-8.
+unicode="$t/données ü"
+cp -r "$t/data" "$unicode"
+game_windows --data "$unicode" --level 0:1 --shot unicode.bmp --frames 300
+check "a data folder named in UTF-8 plays the same menu" same_files "$t/linux-menu.bmp" "$t/unicode.bmp"
+check "the kit verifies in a folder named in UTF-8" same_text \
+  "$(kit_windows verify "$unicode" "$root/tools/kit/solutions/0-00.lrp")" \
+  "$(kit_linux verify "$t/data" "$root/tools/kit/solutions/0-00.lrp")"
+
+echo "wine: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
