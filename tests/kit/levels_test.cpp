@@ -171,17 +171,139 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
 
 // The skills each level's intended solution uses (letters in skill order:
 // c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
+// One entry per line, so that a change of one level touches one line.
+// clang-format off
 constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {"c",   "f",  "b",   "k",  "u",  "s",   "m",  "d",   "fs", "kub", "cf", "cfs", "c",    "cus", "s",
-     "cud", "cu", "cus", "ud", "us", "cus", "us", "cus", "us", "kmd", "us", "u",   "cksm", "cu",  "usd"},
-    {"cu", "us",  "cfus", "us", "csm", "sd", "cm", "u",   "um", "cu", "u",   "us", "usd", "ks",  "us",
-     "u",  "usm", "m",    "sm", "cus", "um", "d",  "cfs", "sd", "bu", "bku", "km", "usd", "cfs", "cus"},
-    {"s",   "kus", "usd", "cus", "usd", "cud", "us", "usd", "ku",  "sd",   "usm", "cfud", "sd",  "ks",    "umd",
-     "bud", "cus", "us",  "cus", "d",   "ksd", "us", "u",   "bus", "kusd", "",    "smd",  "usd", "cfusm", "cus"},
-    {"cus",  "bkum", "bkus", "kmd",   "kusm", "usmd",  "us",  "kusd",  "ckum", "fd",
-     "bkus", "cusd", "us",   "bkusd", "ckus", "cusm",  "sd",  "cfkus", "u",    "sd",
-     "usm",  "bkus", "fusm", "usd",   "kusd", "cbkus", "cus", "cusm",  "bkus", "cus"},
+    {
+        "c",  // 1
+        "f",  // 2
+        "b",  // 3
+        "k",  // 4
+        "u",  // 5
+        "s",  // 6
+        "m",  // 7
+        "fs",  // 8
+        "fs",  // 9
+        "kub",  // 10
+        "cf",  // 11
+        "cfs",  // 12
+        "c",  // 13
+        "u",  // 14
+        "cf",  // 15
+        "cud",  // 16
+        "cu",  // 17
+        "cus",  // 18
+        "ud",  // 19
+        "f",  // 20
+        "cus",  // 21
+        "us",  // 22
+        "s",  // 23
+        "us",  // 24
+        "u",  // 25
+        "us",  // 26
+        "u",  // 27
+        "cksm",  // 28
+        "cu",  // 29
+        "kd",  // 30
+    },
+    {
+        "us",  // 1
+        "us",  // 2
+        "cfus",  // 3
+        "sd",  // 4
+        "csm",  // 5
+        "fus",  // 6
+        "cm",  // 7
+        "cf",  // 8
+        "um",  // 9
+        "cu",  // 10
+        "fu",  // 11
+        "us",  // 12
+        "usd",  // 13
+        "ks",  // 14
+        "us",  // 15
+        "us",  // 16
+        "usm",  // 17
+        "m",  // 18
+        "sm",  // 19
+        "fsd",  // 20
+        "um",  // 21
+        "kms",  // 22
+        "cfs",  // 23
+        "sd",  // 24
+        "bku",  // 25
+        "bku",  // 26
+        "usd",  // 27
+        "usd",  // 28
+        "cfs",  // 29
+        "ku",  // 30
+    },
+    {
+        "umd",  // 1
+        "kus",  // 2
+        "usd",  // 3
+        "usd",  // 4
+        "usd",  // 5
+        "cud",  // 6
+        "smd",  // 7
+        "usd",  // 8
+        "ku",  // 9
+        "usm",  // 10
+        "usm",  // 11
+        "cfud",  // 12
+        "umd",  // 13
+        "ks",  // 14
+        "umd",  // 15
+        "bud",  // 16
+        "bu",  // 17
+        "us",  // 18
+        "cus",  // 19
+        "cus",  // 20
+        "ksd",  // 21
+        "us",  // 22
+        "kmd",  // 23
+        "bus",  // 24
+        "kusd",  // 25
+        "kus",  // 26
+        "smd",  // 27
+        "usd",  // 28
+        "cfusm",  // 29
+        "cus",  // 30
+    },
+    {
+        "cusd",  // 1
+        "bkum",  // 2
+        "bkus",  // 3
+        "kusm",  // 4
+        "kusm",  // 5
+        "usmd",  // 6
+        "usmd",  // 7
+        "kusd",  // 8
+        "ckum",  // 9
+        "cfud",  // 10
+        "bkus",  // 11
+        "cusd",  // 12
+        "bkmd",  // 13
+        "bkusd",  // 14
+        "ckus",  // 15
+        "kumd",  // 16
+        "sd",  // 17
+        "cfkus",  // 18
+        "kumd",  // 19
+        "sd",  // 20
+        "usm",  // 21
+        "bkus",  // 22
+        "fusm",  // 23
+        "bkd",  // 24
+        "kusd",  // 25
+        "cbkus",  // 26
+        "bkus",  // 27
+        "cusm",  // 28
+        "bkus",  // 29
+        "bkusd",  // 30
+    },
 };
+// clang-format on
 
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {
   const std::string letters = "cfbkusmd";

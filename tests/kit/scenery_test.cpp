@@ -69,23 +69,18 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
   EXPECT_LE(dressed.terrainPieces.size(), 400u);
   EXPECT_LE(dressed.objects.size(), 32u);
 
+  // Only the roof is rock: nothing stands on the floor, not even past the exit where nobody walks.
   const PixelMask added = sceneryPixels(design, dressed);
   int lowest = -1;
-  bool rockBeyondExit = false;
   for (int y = 0; y < kLevelHeight; ++y)
     for (int x = 0; x < kLevelWidth; ++x) {
       if (!added.at(x, y)) continue;
-      if (x >= 1024) {  // past the exit, away from the hatch: rock may stand on the floor
-        rockBeyondExit = rockBeyondExit || y == kFloor - 1;
-        continue;
-      }
       lowest = std::max(lowest, y);
       // Nothing over the hatch's fall, nor beside the wall where climbers go.
       EXPECT_FALSE(x > 176 && x < 224) << x << "," << y;
       EXPECT_FALSE(x > 570 && x < 670 && y > 60 - kClearance - 12) << x << "," << y;
     }
   EXPECT_GE(lowest, 0) << "no roof at all";
-  EXPECT_TRUE(rockBeyondExit);
   EXPECT_LT(lowest, kFloor - kSceneryMargin - 12);
 
   std::set<int> slots;
@@ -94,14 +89,8 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
     const LevelObject& o = dressed.objects[i];
     EXPECT_TRUE(slots.insert(o.recordSlot).second) << "slot " << o.recordSlot << " twice";
     EXPECT_LT(o.recordSlot, 32);
-    if (o.id == kObjectDecorationA || o.id == kObjectDecorationB) {
-      EXPECT_EQ(o.y + kObjectGeometry[o.id].height, o.x >= 600 && o.x < 640 ? 60 : kFloor) << o.x;
-    } else {
-      // Water and fire as scenery: past the exit, in slots that act on nobody.
-      EXPECT_TRUE(o.id == kObjectWater || o.id == kObjectFire) << o.id;
-      EXPECT_GE(o.recordSlot, 16);
-      EXPECT_GE(o.x, 1024);
-    }
+    ASSERT_TRUE(o.id == kObjectDecorationA || o.id == kObjectDecorationB) << o.id;
+    EXPECT_EQ(o.y + kObjectGeometry[o.id].height, o.x >= 600 && o.x < 640 ? 60 : kFloor) << o.x;
   }
 
   Level again = design;

@@ -73,8 +73,7 @@ void countTerrainColumns(const Game& game, LevelFigures& f) {
 
 void playSolution(const LevelWorld& world, const Replay& replay, LevelFigures& f) {
   const auto game = world.makeGame();
-  game->play(replay, [&](int, bool) { widenSpan(*game, f); });
-  if (!game->finished) game->tick();
+  game->playToEnd(replay, [&](int, bool) { widenSpan(*game, f); });
   const GameResult result = game->result();
   f.saved = result.saved;
   f.passed = result.passed;

@@ -9,69 +9,76 @@ constexpr int kFireSpacing = 24;
 
 }  // namespace
 
+int Course::advance(int w) {
+  const int x0 = dir_ > 0 ? x_ : x_ - w;
+  x_ += dir_ * w;
+  return x0;
+}
+
 Course& Course::run(int w) {
-  b_.floor(x_, x_ + w, top_);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_);
   return *this;
 }
 
 Course& Course::gap(int w) {
-  x_ += w;
+  advance(w);
   return *this;
 }
 
 Course& Course::pit(int w, int depth) {
-  b_.floor(x_, x_ + w, top_ + depth);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_ + depth);
   return *this;
 }
 
 Course& Course::pool(int w) {
-  b_.floor(x_, x_ + w, top_ + kPitDepth);
-  b_.water(x_, x_ + w, top_ + kWaterDepth);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_ + kPitDepth);
+  b_.water(x0, x0 + w, top_ + kWaterDepth);
   return *this;
 }
 
 Course& Course::firePit(int w) {
-  b_.floor(x_, x_ + w, top_ + kPitDepth);
-  for (int cx = x_ + 12; cx < x_ + w; cx += kFireSpacing) b_.fire(cx, top_ + kPitDepth);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_ + kPitDepth);
+  for (int cx = x0 + 12; cx < x0 + w; cx += kFireSpacing) b_.fire(cx, top_ + kPitDepth);
   return *this;
 }
 
 Course& Course::wall(int w, int h) {
-  b_.floor(x_, x_ + w, top_);
-  b_.block(x_, x_ + w, top_ - h, top_);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_);
+  b_.block(x0, x0 + w, top_ - h, top_);
   return *this;
 }
 
 Course& Course::steelWall(int w, int h) {
-  b_.floor(x_, x_ + w, top_);
-  b_.steel(x_, x_ + w, top_ - h, top_);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_);
+  b_.steel(x0, x0 + w, top_ - h, top_);
   return *this;
 }
 
 Course& Course::oneWay(int w, int h, bool rightwards) {
-  const int x0 = x_;
-  wall(w, h);
-  for (int x = x0; x < x_; x += 32) b_.oneWay(x, top_ - 32, rightwards);
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_);
+  b_.block(x0, x0 + w, top_ - h, top_);
+  for (int x = x0; x < x0 + w; x += 32) b_.oneWay(x, top_ - 32, rightwards);
   return *this;
 }
 
 Course& Course::trap(bool second) {
-  b_.floor(x_, x_ + 64, top_);
-  b_.trap(x_ + 32, top_, second);
-  x_ += 64;
+  const int x0 = advance(64);
+  b_.floor(x0, x0 + 64, top_);
+  b_.trap(x0 + 32, top_, second);
   return *this;
 }
 
 Course& Course::steelFloor(int w) {
-  b_.floor(x_, x_ + w, top_ + 16);
-  b_.steel(x_, x_ + w, top_, top_ + 16);
-  x_ += w;
+  const int x0 = advance(w);
+  b_.floor(x0, x0 + w, top_ + 16);
+  b_.steel(x0, x0 + w, top_, top_ + 16);
   return *this;
 }
 
@@ -81,14 +88,14 @@ Course& Course::step(int dy) {
 }
 
 Course& Course::entrance(int dx, int drop) {
-  b_.entrance(x_ + dx, top_ - drop);
+  b_.entrance(x_ + dir_ * dx, top_ - drop);
   return *this;
 }
 
 Course& Course::exit() {
-  b_.floor(x_, x_ + 64, top_);
-  b_.exit(x_ + 32, top_);
-  x_ += 64;
+  const int x0 = advance(64);
+  b_.floor(x0, x0 + 64, top_);
+  b_.exit(x0 + 32, top_);
   return *this;
 }
 

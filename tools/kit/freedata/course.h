@@ -1,7 +1,8 @@
 #pragma once
 
-// Levels laid out left to right as a walk: a cursor (x, surface row) moves
-// over runs of floor and the obstacles between them.
+// Levels laid out as a walk: a cursor (x, surface row) moves over runs of
+// floor and the obstacles between them, rightwards or, for a course played
+// right to left, leftwards.
 
 #include "kit/freedata/level_builder.h"
 
@@ -9,7 +10,8 @@ namespace quib {
 
 class Course {
  public:
-  Course(LevelBuilder& builder, int x, int top) : b_(builder), x_(x), top_(top) {}
+  // `dir` +1 walks rightwards from x, -1 leftwards.
+  Course(LevelBuilder& builder, int x, int top, int dir = 1) : b_(builder), x_(x), top_(top), dir_(dir < 0 ? -1 : 1) {}
 
   Course& run(int w);                             // plain floor
   Course& gap(int w);                             // bottomless gap
@@ -18,7 +20,7 @@ class Course {
   Course& firePit(int w);                         // pit with fire
   Course& wall(int w, int h);                     // soft wall standing on the floor
   Course& steelWall(int w, int h);                // steel wall (h a multiple of 16)
-  Course& oneWay(int w, int h, bool rightwards);  // soft wall that only gives way in one direction
+  Course& oneWay(int w, int h, bool rightwards);  // soft wall that only gives way in one direction (absolute)
   Course& trap(bool second = false);              // 64 pixels of floor with a trap in the middle
   Course& steelFloor(int w);                      // floor with steel under its surface
   Course& step(int dy);                           // the floor that follows lies dy lower (negative: higher)
@@ -27,11 +29,16 @@ class Course {
 
   int x() const { return x_; }
   int top() const { return top_; }
+  int dir() const { return dir_; }
 
  private:
+  // The columns [x0, x0 + w) of the next w pixels of the walk; the cursor moves past them.
+  int advance(int w);
+
   LevelBuilder& b_;
   int x_;
   int top_;
+  int dir_;
 };
 
 // A whole level laid out by `lay` on a walk that starts at x 0 on row `top`.

@@ -75,20 +75,20 @@ LevelBuilder& LevelBuilder::specialSet(int number) {
   return *this;
 }
 
-void LevelBuilder::tile(int x, int y, int w, int h) {
+void LevelBuilder::tile(int x, int y, int w, int h, bool erase) {
   int piece = blockPiece(w, h);
   if (piece >= 0) {
-    level_.terrainPieces.push_back({x, y, piece, false, false, false});
+    level_.terrainPieces.push_back({x, y, piece, false, false, erase});
   } else if (h > 8) {
-    tile(x, y, w, h / 2);
-    tile(x, y + h / 2, w, h / 2);
+    tile(x, y, w, h / 2, erase);
+    tile(x, y + h / 2, w, h / 2, erase);
   } else {
-    tile(x, y, w / 2, h);
-    tile(x + w / 2, y, w / 2, h);
+    tile(x, y, w / 2, h, erase);
+    tile(x + w / 2, y, w / 2, h, erase);
   }
 }
 
-LevelBuilder& LevelBuilder::block(int x0, int x1, int top, int bottom) {
+void LevelBuilder::fill(int x0, int x1, int top, int bottom, bool erase) {
   // Pieces come in steps of 16 by 8; the last column and row are pulled back
   // to overlap their neighbours so the rectangle ends exactly at x1 and bottom.
   const int width = std::max(16, x1 - x0);
@@ -99,11 +99,20 @@ LevelBuilder& LevelBuilder::block(int x0, int x1, int top, int bottom) {
     const int y = top + std::min(dy, height - band);
     for (int dx = 0; dx < width;) {
       const int w = widestFitting(width - dx);
-      tile(x0 + std::min(dx, width - w), y, w, band);
+      tile(x0 + std::min(dx, width - w), y, w, band, erase);
       dx += w;
     }
     dy += band;
   }
+}
+
+LevelBuilder& LevelBuilder::block(int x0, int x1, int top, int bottom) {
+  fill(x0, x1, top, bottom, false);
+  return *this;
+}
+
+LevelBuilder& LevelBuilder::carve(int x0, int x1, int top, int bottom) {
+  fill(x0, x1, top, bottom, true);
   return *this;
 }
 

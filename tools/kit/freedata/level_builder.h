@@ -44,6 +44,9 @@ class LevelBuilder {
   // A solid rectangle [x0, x1) by [top, bottom); sizes are rounded up to
   // whole pieces (16 wide, 8 high).
   LevelBuilder& block(int x0, int x1, int top, int bottom);
+  // Cuts the rectangle [x0, x1) by [top, bottom) out of what was drawn before
+  // (rounded as for block): shafts, tunnels and rooms in solid rock.
+  LevelBuilder& carve(int x0, int x1, int top, int bottom);
   // A shelf 16 thick over [x0, x1) at `top` above a room whose floor is `room`,
   // closed on the right by a tall wall.
   LevelBuilder& shelf(int x0, int x1, int top, int room);
@@ -72,7 +75,8 @@ class LevelBuilder {
   Level build() const;
 
  private:
-  void tile(int x, int y, int w, int h);
+  void tile(int x, int y, int w, int h, bool erase);
+  void fill(int x0, int x1, int top, int bottom, bool erase);
   void object(int id, int x, int y, bool doNotOverwrite, bool onlyOnTerrain);
 
   Level level_;

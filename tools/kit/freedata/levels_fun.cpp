@@ -44,21 +44,30 @@ Level floaters() {
       .build();
 }
 
-// Solution: bomb one trudgel on the thin ledge; the rest drop through the hole to the exit below.
-Level bombers() {
-  return LevelBuilder("Make a hole", 2)
-      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
-      .skills({.bomber = 5})
-      .floor(0, 1600, kFloor)
-      .block(144, 160, 24, kFloor)
-      .block(368, 384, 24, kFloor)
-      .piece(160, 80, 9)
-      .piece(224, 80, 9)
-      .piece(288, 80, 9)
-      .piece(352, 80, 8)
-      .entrance(240, 54)
-      .exit(320, kFloor)
-      .build();
+// Played right to left: the crowd walks from the hatch at x 1480 over the hills to the thin floor
+// at x 200..420 and paces to and fro above the exit's cave. Solution: one bomber on the thin floor.
+Level thinFloor() {
+  LevelBuilder b("The floor gives way", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5}).skills({.bomber = 3});
+  b.block(1584, 1600, 56, 96).block(160, 200, 48, 104);
+  Course(b, 1600, 96, -1)
+      .run(200)
+      .entrance(120, 40)
+      .run(64)
+      .step(-4)
+      .run(128)
+      .step(-4)
+      .run(160)
+      .step(4)
+      .run(96)
+      .step(4)
+      .run(140)
+      .step(-3)
+      .run(100)
+      .step(3)
+      .run(352);
+  b.block(200, 420, 96, 104).floor(0, 420, 144).exit(96, 144);
+  return b.build();
 }
 
 // The hatch stands near the right end of a raised floor that ends over nothing; the exit is at
@@ -76,18 +85,18 @@ Level blockers() {
       .build();
 }
 
-// Solution: the crowd drops into the shallow pit at x 400; a builder walking right in its left
-// half (x 400..430) lays a ramp up the 16-pixel rim.
-Level builders() {
-  return LevelBuilder("Mind the gap", 4)
-      .counters({.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 5})
-      .skills({.builder = 10})
-      .floor(0, 400, kFloor)
-      .floor(400, 464, kFloor + 16)
-      .floor(464, 1600, kFloor)
-      .entrance(220, 88)
-      .exit(600, kFloor)
-      .build();
+// Five pits across the whole width, from the hatch at x 80 to the exit at x 1456. Each pit holds
+// the crowd safely. Solution: a builder near the right-hand wall of each pit (x 20..24 before it)
+// lays a stair up the rim. The rims of pits 2 and 4 are short enough to bash through instead.
+Level fivePits() {
+  LevelBuilder b("Five pits", 4);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 6}).skills({.builder = 10});
+  Course c(b, 0, 104);
+  c.entrance(80, 40).run(300).pit(48).step(4).run(200).pit(48).run(64).pit(48).step(4).run(240).pit(48).run(80);
+  c.pit(48).step(4).run(76).exit();
+  c.run(1600 - c.x());
+  b.block(1584, 1600, c.top() - 48, c.top());
+  return b.build();
 }
 
 // Played right to left: the crowd turns at the wall by the hatch and meets a thin wall, a long low
@@ -172,13 +181,14 @@ std::vector<Level> funLevels() {
   return {
       climbers(),
       floaters(),
-      bombers(),
+      thinFloor(),
       blockers(),
-      builders(),
+      fivePits(),
       bashers(),
       miners(),
-      // Digger ground: dig through the shelf right of the stub in the lower room.
-      variant("Dig for victory", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.digger = 10}),
+      // On "The miner's window": floaters down the drop, a basher through the wall below.
+      variant("Down and through", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 5},
+              {.floater = 20, .basher = 5}),
       // On "Island hopping": float down to the floor and bash its wall on the way to the lower exit.
       variant("Soft landing", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.floater = 20, .basher = 5}),
@@ -194,11 +204,12 @@ std::vector<Level> funLevels() {
       variant("Back the other way", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
               {.climber = 15, .floater = 15, .basher = 5}),
       bashThenBuild(),
-      // Bash, build, climb: everything with room to spare.
-      variant("A bit of everything", {.releaseRate = 40, .trudgels = 20, .save = 10, .minutes = 8},
-              {.climber = 20, .floater = 10, .builder = 10, .basher = 10}),
+      // On "Over the blocker": a slow release, so a quick bridge over the gap loses only a few.
+      variant("Mind the gap", {.releaseRate = 1, .trudgels = 20, .save = 12, .minutes = 6}, {.builder = 6}),
       // Steel under foot: bash the soft wall instead of digging.
-      variant("Hard floor", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5}, {.basher = 10, .digger = 5}),
+      // On "Steel works": over the steel wall and along the high ledge with climbers, then floaters down.
+      variant("Up the wall", {.releaseRate = 50, .trudgels = 20, .save = 10, .minutes = 5},
+              {.climber = 20, .floater = 20}),
       // On "The arrows know best": dig through the soft patch, everyone climbs the arrow wall, a
       // builder out of the pit.
       variant("Follow the arrows", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 6},
@@ -214,37 +225,24 @@ std::vector<Level> funLevels() {
       // On "Two doors": the left crowd alone is enough; its leader builds over the trap and digs.
       variant("Double doors", {.releaseRate = 40, .trudgels = 30, .save = 10, .minutes = 6},
               {.builder = 4, .digger = 4}),
-      variant("Long way round", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10, .floater = 10, .blocker = 6, .builder = 15, .basher = 10}),
+      // On "Over the hills": umbrellas for the east crowd, who can walk off their hill's edge.
+      variant("Umbrella weather", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4}, {.floater = 15}),
       // On "Tightrope", the right crowd alone is enough: a climber goes over the rock and bridges
       // the last gap, a basher opens the rock.
       variant("One side will do", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},
               {.climber = 3, .builder = 4, .basher = 3}),
       blockThenDig(),
-      variant("Easy does it", {.releaseRate = 40, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10, .blocker = 6, .builder = 15, .basher = 10, .miner = 10, .digger = 10}),
+      // On "Two ways home": take the short way right, through the wall.
+      variant("The short way", {.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 3},
+              {.builder = 4, .basher = 2}),
       // On "Both banks", slowly: the leader bridges the pool and bashes the rock; the few that
       // reach the pool too soon are lost.
       variant("Take your time", {.releaseRate = 1, .trudgels = 30, .save = 15, .minutes = 7},
               {.builder = 5, .basher = 3}),
-      variant("A helping hand", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
-      variant("Nothing to fear", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "Two crowds": a stair up the plateau for the west crowd is enough.
+      variant("Half will do", {.releaseRate = 50, .trudgels = 20, .save = 8, .minutes = 4}, {.builder = 3}),
+      // On "East or west": the way east, through the wall and up out of the pit.
+      variant("Going east", {.releaseRate = 50, .trudgels = 20, .save = 12, .minutes = 4}, {.builder = 4, .basher = 2}),
       // On "The chimney", builders only: one more staircase takes the crowd over the soft wall.
       variant("Steady hands", {.releaseRate = 40, .trudgels = 30, .save = 18, .minutes = 7}, {.builder = 8}),
       // On "Two fronts": a miner under the lintel for the left crowd; the right crowd is turned by a
@@ -255,15 +253,9 @@ std::vector<Level> funLevels() {
       // stairs the crowd over the low steel wall.
       variant("Nearly there", {.releaseRate = 40, .trudgels = 30, .save = 12, .minutes = 6},
               {.climber = 3, .builder = 5}),
-      variant("The fun is over", {.releaseRate = 30, .trudgels = 30, .save = 15, .minutes = 9},
-              {.climber = 10,
-               .floater = 10,
-               .bomber = 5,
-               .blocker = 6,
-               .builder = 15,
-               .basher = 10,
-               .miner = 10,
-               .digger = 10}),
+      // On "The mesa": the west crowd alone, down the mesa's hidden passage.
+      variant("The fun is over", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4},
+              {.blocker = 2, .digger = 2}),
   };
 }
 

@@ -8,14 +8,17 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: the pen wall at x 240 holds the crowd; a climber goes over, builds twice over the pool
-// at x 400 and bashes the wall at x 560; a second basher opens the pen.
-Level rushHour() {
-  return courseLevel(
-      "Rush hour", 0, {.releaseRate = 99, .trudgels = 60, .save = 56, .minutes = 3},
-      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 64).run(96).exit().run(848);
-      });
+// The crowd is penned by the wall at x 400. Beyond it a pool, then a steel wall over soft ground
+// with a tunnel beneath to the low ground and the exit. Solution: the leader climbs out, bridges
+// the pool with two builders and digs down in front of the steel wall; then a basher opens the pen.
+Level longWalk() {
+  LevelBuilder b("The long walk", 0);
+  b.counters({.releaseRate = 90, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.climber = 1, .builder = 2, .basher = 1, .digger = 1});
+  Course(b, 0, 120).run(400).wall(16, 40).run(144).pool(40).run(300);
+  b.block(0, 16, 80, 120).steel(780, 812, 56, 120).carve(700, 900, 136, 152).floor(900, 1500, 152);
+  b.block(1500, 1516, 112, 152).entrance(150, 80).exit(1350, 152);
+  return b.build();
 }
 
 // A steel wall, a fire pit close behind it, and a cliff too high to fall. Solution: the leader builds
@@ -61,13 +64,18 @@ Level steelMaze() {
   return b.build();
 }
 
-// Solution: a blocker at the cliff (x 500), a miner from x 400..480 out of the cliff face, then a
-// digger through the shelf (x 620..760) into the room with the exit.
-Level downAndOut() {
-  LevelBuilder b("Down and out", 3);
-  b.counters({.releaseRate = 80, .trudgels = 50, .save = 47, .minutes = 4})
-      .skills({.blocker = 1, .miner = 1, .digger = 1});
-  b.floor(0, 512, 40).block(496, 512, 32, 40).shelf(512, 900, 104, 152).entrance(200, 20).exit(820, 152);
+// Two hatches and a plateau between them with the exit on top. The west crowd meets the plateau's
+// low face; the east crowd starts on a high ledge above a deadly drop, with steel in its foot.
+// Solution: a builder up the west face (x 700); a miner from the ledge (x 1014..1029) breaks out
+// of its face above the steel, and the next trudgel blocks before the edge; a basher through the
+// arrow face of the plateau (x 900) lets the east crowd out on the west side, up the same stair.
+Level twoCrowds() {
+  LevelBuilder b("Two crowds", 2);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.blocker = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(0, 700, 120).block(0, 16, 80, 120).floor(700, 900, 102).floor(900, 1000, 120).floor(1000, 1600, 56);
+  b.block(1584, 1600, 16, 56).steel(1000, 1064, 72, 88).oneWay(868, 102, false).entrance(200, 80);
+  b.entrance(1400, 16).exit(800, 102);
   return b.build();
 }
 
@@ -111,25 +119,19 @@ Level deepTrouble() {
   return b.build();
 }
 
-// Solution: two hatches face a wall each; bash right at x 352 and at x 960, and build out of the pit
-// at x 560 between them.
-Level crossroads() {
-  return courseLevel("Crossroads", 1, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-                     {.builder = 1, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(256)
-                           .wall(48, 64)
-                           .run(160)
-                           .pit(64)
-                           .run(96)
-                           .entrance()
-                           .run(240)
-                           .wall(48, 64)
-                           .run(96)
-                           .exit()
-                           .run(496);
-                     });
+// Two hills with a hatch each and the exit in the valley between them. The west hill's edge has a
+// lip; the east hill hides a passage down. Solution: a miner on the west hill (x 334..446) mines
+// through the lip and down its face; on the east hill a digger right of the steel (x 1300..1380)
+// opens the passage, a builder gets the crowd over the bump in it (x 1280..1300) and a basher cuts
+// through the plug at its foot (x 1100..1120) into the valley.
+Level twoHills() {
+  LevelBuilder b("Over the hills", 3);
+  b.counters({.releaseRate = 50, .trudgels = 40, .save = 37, .minutes = 5})
+      .skills({.builder = 1, .basher = 1, .miner = 1, .digger = 1});
+  b.floor(0, 500, 56).block(0, 16, 16, 56).block(480, 500, 36, 56).floor(500, 1100, 140).floor(1100, 1600, 56);
+  b.block(1584, 1600, 16, 56).carve(1200, 1400, 72, 100).carve(1120, 1200, 100, 140).block(1280, 1300, 88, 100);
+  b.steel(1200, 1296, 56, 72).entrance(150, 40).entrance(1450, 40).exit(800, 140);
+  return b.build();
 }
 
 // Two hatches and the exit between two walls in the middle. The left crowd drops on a walled shelf
@@ -160,11 +162,18 @@ Level tunnelRun() {
   return b.build();
 }
 
-// Solution: every trudgel needs a floater; dig through the one soft patch (x 500..540) of the steel shelf.
-Level theDrop() {
-  LevelBuilder b("The big drop", 4);
-  b.counters({.releaseRate = 90, .trudgels = 50, .save = 48, .minutes = 3}).skills({.floater = 49, .digger = 1});
-  b.shelf(0, 800, 40, 152).steel(0, 496, 40, 56).steel(544, 800, 40, 56).entrance(200, 16).exit(700, 152);
+// A thin crust over a great cavern; a ledge inside its west end lies a safe drop below the crust,
+// and the cavern floor beyond it crosses a pool to the exit. Solution: the leader climbs the wall on
+// the crust (x 560), digs through it beyond (x 600..690) and floats down, then bridges the pool
+// (x 700) with two builders; only then does a second digger open the crust over the ledge
+// (x 220..520), and the crowd drops down in two safe steps: opened sooner, they reach the pool first.
+Level sinkhole() {
+  LevelBuilder b("Sinkhole", 4);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 39, .minutes = 4})
+      .skills({.climber = 1, .floater = 1, .builder = 2, .digger = 2});
+  b.floor(0, 1600, 32).block(0, 16, 0, 32).block(560, 576, 16, 32).carve(200, 1000, 48, 156);
+  b.block(200, 540, 88, 156).floor(540, 700, 140).floor(700, 740, 156).floor(740, 1000, 140);
+  b.water(700, 740, 148).entrance(100, 16).exit(900, 140);
   return b.build();
 }
 
@@ -194,14 +203,19 @@ Level trapsGalore() {
   return b.build();
 }
 
-// Solution: bash rightwards through the arrow wall at x 400; the low wall at x 576 only gives way
-// leftwards, so a builder from x 552..560 ramps up to it and the crowd jumps the last pixels.
-Level oneWayTraffic() {
-  return courseLevel(
-      "One-way traffic", 1, {.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4}, {.builder = 1, .basher = 1},
-      kFloor, [](Course& c) {
-        c.run(160).entrance().run(240).oneWay(64, 64, true).run(112).oneWay(32, 16, false).run(96).exit().run(896);
-      });
+// Two exits, one each side of the hatch. The way east is a wall and a deep pit; the way west a trap,
+// with a tunnel below it that ends at a plug over the exit's hollow. Solution without bashers: a
+// blocker at x 660..700 stops the crowd short of the trap; the leader, past it first, digs into the
+// tunnel (x 620..650) and mines through the plug (x 400..420) into the hollow; a bomber then frees
+// the blocker.
+Level eastOrWest() {
+  LevelBuilder b("East or west", 0);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .miner = 1, .digger = 1});
+  Course(b, 16, 88).run(984).wall(32, 48).run(168).pit(64, 24).run(186).exit();
+  b.block(0, 16, 48, 156).block(1584, 1600, 48, 88).carve(16, 380, 88, 156).carve(380, 660, 104, 120);
+  b.block(380, 400, 104, 120).trap(560, 88).entrance(800, 48).exit(150, 156);
+  return b.build();
 }
 
 // Three islands over a bottomless drop: a wall on the second, the third thin over a lower island with
@@ -249,15 +263,18 @@ Level fourDoors() {
   return b.build();
 }
 
-// Solution: pen, climber: bash at x 400, build out of the pit at x 560, mine off the cliff at x 880
-// (from x 760..850); a basher opens the pen.
-Level longMarch() {
-  LevelBuilder b("The long march", 4);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 57, .minutes = 4})
-      .skills({.climber = 1, .builder = 1, .basher = 2, .miner = 1});
-  Course(b, 0, 72).run(96).entrance().run(144).wall(16, 40).run(144).wall(48, 56).run(112).pit(64).run(240).run(16);
-  b.block(864, 880, 64, 72);
-  Course(b, 880, 144).run(96).exit().run(560);
+// Played right to left. The hatch's platform ends over a pool; beyond it a steel wall with a
+// tunnel below, closed at its far end by a steel plug over the exit's hollow. Solution: the leader
+// bridges the pool with two builders from the platform's edge while the next trudgel blocks; one of
+// the crowd builds a stair over the blocker; the leader digs in front of the steel wall
+// (x 1040..1090) and mines under the plug (x 733..753) into the hollow.
+Level downstream() {
+  LevelBuilder b("Downstream", 1);
+  b.counters({.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 3})
+      .skills({.blocker = 1, .builder = 3, .miner = 1, .digger = 1});
+  b.floor(1420, 1600, 72).block(1584, 1600, 32, 72).floor(1380, 1420, 156).floor(0, 1380, 104);
+  b.steel(1000, 1032, 40, 104).carve(716, 1100, 120, 136).steel(716, 732, 120, 132).carve(100, 716, 88, 156);
+  b.block(84, 100, 48, 156).water(1380, 1420, 144).entrance(1500, 32).exit(300, 156);
   return b.build();
 }
 
@@ -295,24 +312,21 @@ Level underPressure() {
   return b.build();
 }
 
-// Solution: a builder below each steel step (x 360, x 400, x 432): each bridge ends a jump below
-// the next step.
-Level stairway() {
-  return courseLevel("Stairway", 2, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4}, {.builder = 3},
-                     kFloor, [](Course& c) {
-                       c.run(160)
-                           .entrance()
-                           .run(224)
-                           .steelWall(32, 16)
-                           .step(-16)
-                           .steelWall(32, 16)
-                           .step(-16)
-                           .steelWall(32, 16)
-                           .step(-16)
-                           .run(96)
-                           .exit()
-                           .run(960);
-                     });
+// Two towers with a hatch on each and the exit on the ground between them. The west tower's east
+// face is sheer, with steel in it; a pit waits at its foot. The east tower's crowd walks east first,
+// towards a deadly edge, and its west side steps down to a walled ledge. Solution: a miner on the
+// west tower (x 323..346) breaks out above the steel and a builder gets that crowd out of the pit
+// (x 480..528); a blocker near the east tower's east edge, and a digger through the walled ledge
+// (x 1060..1095) below its west side.
+Level twoTowers() {
+  LevelBuilder b("Two towers", 2);
+  b.counters({.releaseRate = 90, .trudgels = 40, .save = 38, .minutes = 3})
+      .skills({.blocker = 1, .builder = 1, .miner = 1, .digger = 1});
+  Course(b, 16, 140).run(464).pit(48).run(1056);
+  b.floor(0, 16, 100).floor(1584, 1600, 100).floor(200, 400, 56).block(200, 216, 36, 56);
+  b.steel(340, 400, 96, 112).floor(1100, 1400, 56).block(1040, 1100, 100, 116).block(1040, 1056, 76, 100);
+  b.entrance(280, 16).entrance(1300, 16).exit(800, 140);
+  return b.build();
 }
 
 // Three hatches around an exit in the middle. The left crowd meets two walls; the middle crowd turns
@@ -357,14 +371,17 @@ Level skyfall() {
   return b.build();
 }
 
-// Solution: bash the wall at x 400, build out of the pit at x 560, dig through the shelf (x 720..880)
-// into the exit room.
-Level everythingAtOnce() {
-  LevelBuilder b("Everything at once", 1);
-  b.counters({.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4})
-      .skills({.builder = 1, .basher = 1, .digger = 1});
-  Course(b, 0, 96).run(160).entrance().run(240).wall(48, 56).run(112).pit(64).run(96);
-  b.shelf(720, 1000, 96, 152).exit(920, 152);
+// Two hatches: the west one on a mesa whose east edge is a deadly drop, with a stepped passage
+// hidden inside it; the east one in a pen closed by a thin wall. Solution: a blocker at the mesa's
+// edge (x 484..496) and a digger into the passage (x 390..470); on the east side a blocker placed
+// right beside the thin wall (x 1258..1262) and made a bomber blows the wall away.
+Level mesa() {
+  LevelBuilder b("The mesa", 3);
+  b.counters({.releaseRate = 60, .trudgels = 40, .save = 37, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 2, .digger = 1});
+  b.floor(0, 1600, 140).floor(0, 16, 100).floor(1584, 1600, 100).floor(100, 500, 60);
+  b.block(100, 116, 40, 60).carve(380, 480, 76, 100).carve(480, 500, 100, 140).piece(1250, 108, 10);
+  b.erase(1246, 108, 10).entrance(250, 20).entrance(1400, 100).exit(800, 140);
   return b.build();
 }
 
@@ -399,14 +416,18 @@ Level tightrope() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240 holds the crowd; a climber builds over the pool, then twice over
-// the fire pit; a basher opens the pen.
-Level hotAndCold() {
-  return courseLevel(
-      "Hot and cold", 4, {.releaseRate = 90, .trudgels = 60, .save = 58, .minutes = 4},
-      {.climber = 1, .builder = 3, .basher = 1}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(16).run(96).firePit(32).run(96).exit().run(912);
-      });
+// Islands in a lake, the hatch over the first, the exit on the last and highest. Solution: the
+// leader bridges the first channel while the next trudgel blocks behind it; it bashes through the
+// rock on the second island, bridges the next channel and builds twice up to the last island; a
+// bomber frees the blocker once the way is made.
+Level lakeOfIslands() {
+  LevelBuilder b("Lake of islands", 4);
+  b.counters({.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 4, .basher = 1});
+  b.block(60, 400, 100, 116).block(60, 76, 60, 100).block(420, 760, 96, 112).block(560, 600, 56, 96);
+  b.block(784, 1100, 108, 124).block(1140, 1500, 88, 104).block(1484, 1500, 48, 88);
+  b.water(380, 444, 150).water(744, 808, 150).water(1090, 1154, 150).entrance(150, 60).exit(1400, 88);
+  return b.build();
 }
 
 // Two hatches and one pit: the left crowd walks into the pit, the right crowd turns at a low wall that
@@ -438,63 +459,57 @@ Level specialFour() {
   return b.build();
 }
 
-// Solution: the pen wall at x 240; a climber goes over, bashes through the wall at x 400, builds
-// twice over the pool at x 560 and out of the pit at x 704; a basher opens the pen; a bomber is spare.
+// The finale: a hatch each side of the exit's sunken yard. The west crowd faces a steel wall with a
+// tunnel beneath it, plugged where it meets the yard; the east crowd, once back from the end wall,
+// meets a trap. Solution: a digger before the steel wall (x 320..390, where the floor is not steel)
+// and a basher through the tunnel's plug (x 680); the east leader builds twice over the trap while
+// the next trudgel blocks behind it, and a bomber frees the blocker once the stair is up.
 Level theVeryEnd() {
-  return courseLevel("The very end", 2, {.releaseRate = 99, .trudgels = 80, .save = 78, .minutes = 3},
-                     {.climber = 1, .bomber = 1, .builder = 3, .basher = 2}, kFloor, [](Course& c) {
-                       c.run(96)
-                           .entrance()
-                           .run(144)
-                           .wall(16, 40)
-                           .run(144)
-                           .wall(48, 64)
-                           .run(112)
-                           .pool(32)
-                           .run(112)
-                           .pit(64)
-                           .run(96)
-                           .exit()
-                           .run(688);
-                     });
+  LevelBuilder b("The very end", 0);
+  b.counters({.releaseRate = 80, .trudgels = 60, .save = 58, .minutes = 4})
+      .skills({.bomber = 1, .blocker = 1, .builder = 2, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 120).floor(0, 16, 80).floor(1584, 1600, 80).steel(400, 432, 56, 120).steel(200, 320, 120, 136);
+  b.carve(300, 700, 136, 152).block(680, 700, 136, 152).carve(700, 900, 120, 152).trap(1100, 120);
+  b.entrance(150, 80).entrance(1450, 80).exit(800, 152);
+  return b.build();
 }
 
 }  // namespace
 
 std::vector<Level> mayhemLevels() {
   return {
-      rushHour(),
+      longWalk(),
       steelAndFire(),
       steelMaze(),
-      downAndOut(),
+      twoCrowds(),
       twoFronts(),
       deepTrouble(),
-      crossroads(),
+      twoHills(),
       bothSides(),
       tunnelRun(),
-      theDrop(),
+      sinkhole(),
       // On "Taxing to the end" with no climber: the leader builds out of the pit, a blocker on its rim
       // holds the rest while the leader makes the way, and a bomber frees them.
       variant("No way back", {.releaseRate = 90, .trudgels = 60, .save = 56, .minutes = 4},
               {.bomber = 1, .blocker = 1, .builder = 4, .basher = 2}),
       trapsGalore(),
-      oneWayTraffic(),
+      eastOrWest(),
       archipelago(),
       fourDoors(),
-      longMarch(),
+      downstream(),
       specialThree(),
       underPressure(),
-      stairway(),
+      twoTowers(),
       // On "Hold the line", with no blocker: the leader digs a pit by the hatch down to the steel,
       // where the crowd gathers, and one of them bashes out leftwards to the long walk home.
       variant("Dig in", {.releaseRate = 70, .trudgels = 50, .save = 47, .minutes = 4}, {.basher = 1, .digger = 1}),
       meetInTheMiddle(),
       demolition(),
       skyfall(),
-      everythingAtOnce(),
+      mesa(),
       downTheShaft(),
       tightrope(),
-      hotAndCold(),
+      lakeOfIslands(),
       lastOrders(),
       specialFour(),
       theVeryEnd(),

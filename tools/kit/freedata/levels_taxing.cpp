@@ -8,11 +8,18 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: digging is refused on the steel; bash the soft wall at x 320 instead.
-Level steelUnderfoot() {
-  return courseLevel("Steel underfoot", 0, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 4},
-                     {.basher = 1, .digger = 3}, kFloor,
-                     [](Course& c) { c.run(96).steelFloor(224).entrance(-160).wall(48, 64).run(96).exit().run(1072); });
+// Steel everywhere a tool would like to work: under the walk, in the tall wall at x 560 and as a
+// plug at the end of the tunnel below. Solution: a digger left of the steel (x < 240) drops the
+// crowd into the tunnel; a miner between x 548 and 575 passes under the plug to the low ground; a
+// builder up the step at x 900. (Climbers over the wall need floaters for the drop at x 1000.)
+Level steelAllRound() {
+  LevelBuilder b("Steel all round", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.climber = 2, .floater = 2, .builder = 2, .miner = 2, .digger = 1});
+  b.floor(0, 1600, 88).carve(592, 1600, 0, 144).block(0, 16, 48, 88).carve(100, 592, 104, 120);
+  b.steel(240, 560, 88, 104).steel(560, 592, 24, 104).steel(576, 592, 104, 120).block(592, 1000, 24, 40);
+  b.floor(900, 1600, 134).block(1584, 1600, 94, 134).entrance(120, 48).exit(1300, 134);
+  return b.build();
 }
 
 // A fire pit and a wall before the exit. Solution: a blocker behind the leader holds the crowd while
@@ -46,14 +53,17 @@ Level arrows() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over,
-// builds twice over the pool at x 400 and bashes the wall at x 560; a basher opens the pen.
-Level waterHazard() {
-  return courseLevel(
-      "Deep water", 3, {.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5},
-      {.climber = 1, .builder = 2, .basher = 2}, kFloor, [](Course& c) {
-        c.run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 72).run(96).exit().run(864);
-      });
+// A lake too wide to bridge, guarded by a low wall at x 440; a tunnel runs beneath it to a valley
+// whose exit stands on a ledge. Solution: a digger in front of the guard wall (x 300..430) opens
+// the tunnel; a basher through the plug at x 900; two builders in turn up to the ledge at x 1400.
+Level hiddenValley() {
+  LevelBuilder b("The hidden valley", 3);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 6})
+      .skills({.floater = 2, .builder = 3, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 80).block(0, 16, 40, 80).block(440, 456, 56, 80).carve(456, 1000, 80, 100);
+  b.carve(300, 1080, 112, 128).block(900, 940, 112, 128).carve(1080, 1500, 40, 140).block(1400, 1500, 116, 140);
+  b.water(456, 1000, 88).entrance(120, 40).exit(1452, 116);
+  return b.build();
 }
 
 // A lake too wide to bridge, and beyond it a cliff down to a lower floor. Solution: a digger before
@@ -82,14 +92,18 @@ Level hotGap() {
   return b.build();
 }
 
-// Solution: bash the wall at x 400, build out of the shallow pit at x 560 (from its left half),
-// bash the second wall at x 736.
-Level bashBuildBash() {
-  return courseLevel(
-      "Wall, gap, wall", 1, {.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}, {.builder = 1, .basher = 2},
-      kFloor, [](Course& c) {
-        c.run(160).entrance().run(240).wall(48, 64).run(112).pit(64).run(112).wall(48, 64).run(96).exit().run(736);
-      });
+// Played right to left past three walls with fire on top, so nobody climbs or builds over them.
+// The floor steps down behind the second, and the third is steel over a soft floor with a tunnel
+// below. Solution: a basher through the first wall (x 1180); a miner through the second (x 880),
+// breaking out over the lower floor; a digger in front of the steel wall (x 610..690).
+Level fireWalls() {
+  LevelBuilder b("Walls of fire", 1);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.climber = 2, .builder = 2, .basher = 1, .miner = 1, .digger = 1});
+  b.floor(0, 1600, 120).block(1584, 1600, 80, 120).block(1180, 1204, 80, 120).block(880, 904, 80, 120);
+  b.carve(100, 880, 96, 136).steel(560, 600, 96, 136).carve(480, 700, 144, 156).carve(100, 480, 96, 156);
+  b.fire(1192, 80).fire(892, 80).fire(580, 96).entrance(1450, 80).exit(200, 156);
+  return b.build();
 }
 
 // Three traps on a shelf over a long room: a wall and a step of steel in the room, the exit past them.
@@ -127,12 +141,17 @@ Level wetFeet() {
                      });
 }
 
-// Solution: bash the wall at x 300 off the steel shelf, then dig between x 360 and 540 into the room.
-Level steelDoor() {
-  LevelBuilder b("Steel door", 4);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 700, 96, 152);
-  b.steel(0, 352, 96, 112).block(300, 348, 48, 96).steel(560, 576, 48, 96).entrance(150, 56).exit(640, 152);
+// Played right to left down two terraces: a wall on the top one, a deadly drop at its edge
+// (x 1150) and a pit on the lower one. Solution: a basher through the wall at x 1260; a miner
+// between x 1190 and 1240 breaks out of the terrace's face low enough to survive; a builder
+// walking left out of the pit at x 700..760.
+Level terraces() {
+  LevelBuilder b("Terraces", 4);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 4})
+      .skills({.floater = 1, .builder = 1, .basher = 1, .miner = 1});
+  b.floor(1150, 1600, 48).block(1584, 1600, 8, 48).block(1260, 1280, 16, 48).entrance(1460, 8);
+  Course(b, 1150, 124, -1).run(390).pit(60).run(240).exit().run(60);
+  b.block(400, 416, 84, 124);
   return b.build();
 }
 
@@ -160,13 +179,19 @@ Level fireAndStone() {
   return b.build();
 }
 
-// Solution: dig before the traps (x < 380) into the room; a basher clears the wall at x 560 down there.
-// The shelf stands 56 above the room: a fall through the hole must not splat.
+// Played right to left. The crowd paces the high ground by the hatch; below it a tunnel leads out
+// onto a slab guarded by two traps, over a cave that holds the exit's ledge. Solution: a digger
+// over the tunnel (x 1120..1400); a miner right of the traps (x 842..853) passes under them and
+// breaks into the cave (the first few over its mouth meet the traps); two builders in turn up to
+// the exit's ledge at x 200.
 Level trapAlley() {
-  LevelBuilder b("Trap alley", 2);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 35, .minutes = 5}).skills({.basher = 1, .digger = 1});
-  b.shelf(0, 800, 96, 152);
-  b.block(560, 608, 112, 152).entrance(160, 56).trap(400, 96).trap(460, 96, true).trap(520, 96).exit(700, 152);
+  LevelBuilder b("Mind the jaws", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5})
+      .skills({.climber = 2, .builder = 3, .miner = 1, .digger = 1});
+  b.floor(1100, 1600, 96).block(1584, 1600, 56, 96).block(1100, 1116, 56, 96).carve(1060, 1400, 112, 128);
+  b.floor(100, 1100, 128).block(100, 760, 40, 128).carve(100, 760, 100, 156).carve(760, 800, 140, 156);
+  b.block(100, 200, 132, 156).block(84, 100, 40, 156);
+  b.trap(800, 128).trap(832, 128, true).entrance(1460, 56).exit(150, 132);
   return b.build();
 }
 
@@ -208,14 +233,16 @@ Level underTheCap() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over, builds twice
-// over the pool at x 400 and bashes the low wall at x 560; a basher opens the pen; the drop at x 720 is safe.
-Level waterworks() {
-  LevelBuilder b("Waterworks", 0);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 6})
-      .skills({.climber = 1, .builder = 2, .basher = 2});
-  Course(b, 0, 96).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(128).wall(48, 48).run(112);
-  b.floor(720, 1200, 152).block(1200, 1216, 40, 152).exit(1000, 152);
+// Two exits, one each side of the hatch. The way right is through the wall at x 1136; the way left
+// crosses a pit and climbs a high step whose top is a thin roof over the exit's room. Solution
+// without a basher: a builder out of the pit at x 516..564, two builders in turn up the step at
+// x 300, and a bomber who blows a hole in the roof at x 110..230.
+Level twoWaysHome() {
+  LevelBuilder b("Two ways home", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5})
+      .skills({.climber = 1, .bomber = 2, .builder = 3});
+  Course(b, 1600, 120, -1).run(84).exit().run(284).wall(32, 64).run(372).entrance(72, 40).run(200).pit(48).run(216);
+  b.floor(84, 300, 96).carve(110, 230, 104, 136).block(84, 100, 56, 96).exit(170, 136).block(1516, 1600, 40, 120);
   return b.build();
 }
 
@@ -258,12 +285,16 @@ Level trapAndWall() {
   return b.build();
 }
 
-// Solution: one digger through each of two shelves in turn.
-Level twoFloors() {
-  LevelBuilder b("Two floors down", 3);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 36, .minutes = 5}).skills({.digger = 2});
-  b.block(0, 600, 56, 72).block(0, 600, 104, 120).floor(0, 1600, 152).block(600, 616, 16, 152);
-  b.entrance(200, 30).exit(420, 152);
+// The hatch drops the crowd into a cave deep in the rock; a chimney at x 360..400 rises from the
+// cave's west end to the surface, where a wall and a deep pit stand before the exit. Solution:
+// climbers for all up the chimney's west face; a basher through the wall at x 240; two builders
+// in turn out of the pit at x 120..168.
+Level chimney() {
+  LevelBuilder b("Up the chimney", 1);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 6})
+      .skills({.climber = 20, .builder = 2, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 30).carve(400, 1200, 100, 150).carve(360, 400, 30, 150).block(240, 256, 6, 30);
+  b.carve(120, 168, 30, 54).block(0, 16, 0, 30).entrance(1100, 110).exit(60, 30);
   return b.build();
 }
 
@@ -292,12 +323,18 @@ Level gate() {
   return b.build();
 }
 
-// Solution: two builders in turn from the foot of the hill (x 656) carry the crowd over the trap.
-Level rampHill() {
-  LevelBuilder b("Over the hill", 1);
-  b.counters({.releaseRate = 60, .trudgels = 40, .save = 34, .minutes = 5}).skills({.builder = 3});
-  b.floor(0, 1600, kFloor).ramp(400, kFloor, true, true).floor(464, 592, 112).ramp(592, kFloor, false, true);
-  b.trap(700, kFloor).entrance(200, 88).exit(900, kFloor);
+// A fort in the middle holds the exit in its sunken yard; its arrow walls give way only from
+// inside. A hatch each side. Solution: a digger outside the west wall (x 520..630) opens the tunnel
+// into the yard; a miner just outside the east wall (x 962..980) passes under it; a blocker right
+// of the east hatch saves that crowd the long walk to the end wall.
+Level theFort() {
+  LevelBuilder b("The fort", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 19, .minutes = 3})
+      .skills({.floater = 2, .blocker = 1, .miner = 1, .digger = 1});
+  b.floor(0, 1600, 120).block(0, 16, 0, 120).block(1584, 1600, 0, 120).block(640, 688, 64, 120);
+  b.block(912, 960, 64, 120).carve(688, 912, 120, 156).carve(500, 688, 136, 156);
+  b.oneWay(640, 88, false).oneWay(656, 88, false).oneWay(912, 88, true).oneWay(928, 88, true);
+  b.entrance(250, 80).entrance(1300, 80).exit(800, 156);
   return b.build();
 }
 
@@ -332,15 +369,15 @@ Level bombsAway() {
   return b.build();
 }
 
-// Special ground: a bigger crowd and fewer skills. The hatch drops the crowd on the deck between the
-// bow and the fore mast; the exit stands in the breach below deck. Solution: the first trudgel bashes
-// the mast at x 634 before the crowd turns back to the bow (a blocker near x 500 makes it safe), and
-// a digger near x 775 opens the deck over the breach.
-Level specialTwo() {
-  LevelBuilder b("Pictures in the rock", 1);
-  b.counters({.releaseRate = 60, .trudgels = 50, .save = 40, .minutes = 6}).specialSet(2);
-  b.skills({.climber = 5, .floater = 5, .blocker = 2, .builder = 3, .basher = 2, .miner = 2, .digger = 2});
-  b.entrance(540, 40).exit(774, 128);
+// Special ground: the sunken ship. The hatch stands over the bow, the exit on the stern castle.
+// Solution: a basher through the fore mast (x 634); a blocker on the deck by the bow keeps those
+// who turned back from walking off its tip; a basher through the aft mast (x 884); two builders
+// in turn up the castle's front (x 974).
+Level shipwreck() {
+  LevelBuilder b("Shipwreck", 1);
+  b.counters({.releaseRate = 50, .trudgels = 30, .save = 29, .minutes = 3}).specialSet(2);
+  b.skills({.floater = 3, .blocker = 1, .builder = 3, .basher = 2, .miner = 1});
+  b.entrance(480, 40).exit(984, 44);
   return b.build();
 }
 
@@ -423,11 +460,11 @@ Level taxingFinale() {
 
 std::vector<Level> taxingLevels() {
   return {
-      steelUnderfoot(), coalsBelow(),    arrows(),         waterHazard(),   underTheLake(),   hotGap(),
-      bashBuildBash(),  underTheTraps(), wetFeet(),        steelDoor(),     arrowsBothWays(), fireAndStone(),
-      trapAlley(),      specialOne(),    steelWorks(),     underTheCap(),   waterworks(),     steppingStones(),
-      trapAndWall(),    twoFloors(),     fireBehind(),     gate(),          rampHill(),       bombsAway(),
-      twoDoors(),       specialTwo(),    cliffsAndCaves(), waterThenFire(), longHaul(),       taxingFinale(),
+      steelAllRound(), coalsBelow(),    arrows(),         hiddenValley(),  underTheLake(),   hotGap(),
+      fireWalls(),     underTheTraps(), wetFeet(),        terraces(),      arrowsBothWays(), fireAndStone(),
+      trapAlley(),     specialOne(),    steelWorks(),     underTheCap(),   twoWaysHome(),    steppingStones(),
+      trapAndWall(),   chimney(),       fireBehind(),     gate(),          theFort(),        bombsAway(),
+      twoDoors(),      shipwreck(),     cliffsAndCaves(), waterThenFire(), longHaul(),       taxingFinale(),
   };
 }
 

@@ -8,11 +8,15 @@ namespace {
 
 constexpr int kFloor = 128;
 
-// Solution: climbers over the wall at x 320; a builder in the left half of the shallow pit at x 560.
-Level climbThenBuild() {
-  LevelBuilder b("Over the top", 0);
-  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5}).skills({.climber = 20, .builder = 3});
-  Course(b, 0, kFloor).run(160).entrance().run(160).wall(32, 56).run(208).pit(64).run(120).exit().run(992);
+// Two hatches at the ends of the level, the exit between them. The left crowd meets a wall, the
+// right one drops into a pit. Solution: a basher through the wall at x 580, a builder walking left
+// out of the pit at x 1100..1148.
+Level meetInTheMiddle() {
+  LevelBuilder b("Meet in the middle", 0);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 16, .minutes = 5}).skills({.builder = 2, .basher = 2});
+  Course(b, 0, 120).entrance(120, 40).run(260).step(-4).run(160).step(4).run(160).wall(40, 40).run(160).exit();
+  Course(b, 1600, 116, -1).entrance(120, 40).run(240).step(4).run(212).pit(48).run(256);
+  b.block(1584, 1600, 76, 116);
   return b.build();
 }
 
@@ -43,13 +47,15 @@ Level blockThenBashBack() {
   return b.build();
 }
 
-// Solution: the crowd is penned by the wall at x 240; one climber goes over and builds twice across
-// the 32-pixel pool at x 400, then a basher opens the pen.
-Level twoBridges() {
-  LevelBuilder b("Double span", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 5})
-      .skills({.climber = 1, .builder = 3, .basher = 1});
-  Course(b, 0, kFloor).run(96).entrance().run(144).wall(16, 40).run(144).pool(32).run(160).exit().run(1008);
+// A cross-section of solid rock: the crowd walks the surface over the capped well at x 700..740,
+// whose foot opens on a tunnel to the exit, closed by a plug at x 900. Solution: floaters for all,
+// a digger through the cap, a basher through the plug.
+Level theWell() {
+  LevelBuilder b("Down the well", 3);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5})
+      .skills({.floater = 20, .basher = 1, .digger = 1});
+  b.floor(0, 1600, 40).block(1584, 1600, 0, 40).carve(700, 740, 48, 148).carve(740, 1320, 120, 148);
+  b.block(900, 916, 120, 148).entrance(200, 18).exit(1250, 148);
   return b.build();
 }
 
@@ -64,17 +70,19 @@ Level mineThenBuild() {
   return b.build();
 }
 
-// Solution: dig through the shelf right of the stub (x 350..460); the crowd falls to the exit.
-Level digRoom() {
-  LevelBuilder b("Trapdoor", 4);
-  b.counters({.releaseRate = 70, .trudgels = 30, .save = 28, .minutes = 4}).skills({.basher = 1, .digger = 2});
-  b.floor(0, 1600, 136)
-      .block(144, 160, 40, 136)
-      .block(496, 512, 40, 136)
-      .block(160, 496, 80, 96)
-      .block(320, 336, 124, 136)
-      .entrance(240, 56)
-      .exit(440, 136);
+// A high ledge over x 0..600 ends in a deadly drop to the floor that leads past a wall to the exit.
+// Steel in the ledge's foot leaves a narrow way down. Solution: a miner walking right between
+// x 537 and 560 breaks out of the face low enough to survive; the next trudgel blocks between the
+// tunnel and the edge, so the crowd goes down the tunnel; a basher through the wall at x 1000.
+Level minersWindow() {
+  LevelBuilder b("The miner's window", 1);
+  b.counters({.releaseRate = 70, .trudgels = 20, .save = 19, .minutes = 3})
+      .skills({.floater = 2, .blocker = 1, .basher = 1, .miner = 2});
+  b.floor(0, 600, 72).steel(520, 600, 104, 120).block(0, 16, 32, 72).entrance(120, 32);
+  Course c(b, 600, 148);
+  c.run(400).wall(32, 40).run(336).exit();
+  c.run(1600 - c.x());
+  b.block(1584, 1600, 108, 148);
   return b.build();
 }
 
@@ -102,13 +110,15 @@ Level digAndFloat() {
   return b.build();
 }
 
-// Solution: bomb one trudgel on the ledge, then a builder out of the shallow pit at x 440 below.
-Level bombThenBuild() {
-  LevelBuilder b("Break and bridge", 2);
-  b.counters({.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5}).skills({.bomber = 2, .builder = 3});
-  b.floor(0, 440, kFloor).floor(440, 504, kFloor + 16).floor(504, 1600, kFloor).block(144, 160, 24, kFloor);
-  b.block(368, 384, 24, 88);
-  b.piece(160, 80, 9).piece(224, 80, 9).piece(288, 80, 9).piece(352, 80, 8).entrance(240, 54).exit(600, kFloor);
+// Four islands in the sky, the hatch over the first and the exit on the last. Solution: the
+// leader goes ahead and bridges the three gaps; the next trudgel blocks behind it so the crowd
+// paces the first island; a bomber frees the blocker once the way is made.
+Level skyIslands() {
+  LevelBuilder b("Islands in the sky", 2);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.bomber = 1, .blocker = 1, .builder = 4});
+  b.block(40, 420, 100, 116).block(444, 800, 96, 112).block(822, 1160, 104, 120).block(1182, 1520, 100, 116);
+  b.block(40, 56, 60, 100).block(1504, 1520, 60, 100).entrance(140, 60).exit(1440, 100);
   return b.build();
 }
 
@@ -125,11 +135,16 @@ Level islands() {
   return b.build();
 }
 
-// Solution: a blocker near x 580 at the cliff, then a miner between x 420 and 530 down to the lower floor.
-Level blockThenMine() {
-  LevelBuilder b("Stop and mine", 4);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 26, .minutes = 6}).skills({.blocker = 2, .miner = 2});
-  b.floor(0, 600, 48).floor(600, 1600, 140).entrance(200, 26).exit(720, 140);
+// Played right to left: an arrow wall at x 1040 turns the crowd, but the floor in front of it is
+// thin over a passage that runs left to the exit's room. Solution: a digger in front of the arrow
+// wall, a basher through the soft wall in the passage at x 800, a builder up to the exit's ledge.
+Level underTheArrows() {
+  LevelBuilder b("Under the arrows", 4);
+  b.counters({.releaseRate = 50, .trudgels = 20, .save = 18, .minutes = 5})
+      .skills({.builder = 2, .basher = 2, .digger = 2});
+  b.floor(0, 1600, 120).block(1584, 1600, 80, 120).carve(300, 1160, 136, 152).carve(180, 300, 96, 152);
+  b.block(800, 816, 136, 152).block(180, 250, 140, 152).block(1040, 1088, 72, 120);
+  b.oneWay(1040, 88, true).oneWay(1056, 88, true).entrance(1480, 80).exit(212, 140);
   return b.build();
 }
 
@@ -158,23 +173,16 @@ Level overThePlateau() {
   return b.build();
 }
 
-// Solution: bash the wall at x 360, build out of the shallow pit at x 560, climb the wall at x 752.
-Level everythingSoFar() {
-  LevelBuilder b("All of the above", 2);
-  b.counters({.releaseRate = 50, .trudgels = 30, .save = 25, .minutes = 6})
-      .skills({.climber = 30, .builder = 2, .basher = 2});
-  Course(b, 0, kFloor)
-      .run(180)
-      .entrance()
-      .run(180)
-      .wall(48, 72)
-      .run(152)
-      .pit(64)
-      .run(128)
-      .wall(16, 48)
-      .run(144)
-      .exit()
-      .run(672);
+// A bottomless gap at x 760..800 between the hatch and the exit. Solution: the leader bridges the
+// gap with two builders while the next trudgel blocks behind it; then one of the crowd builds a
+// stair over the blocker, high enough to pass its field, and the crowd follows.
+Level overTheBlocker() {
+  LevelBuilder b("Over the blocker", 0);
+  b.counters({.releaseRate = 80, .trudgels = 20, .save = 19, .minutes = 3}).skills({.blocker = 1, .builder = 3});
+  Course c(b, 0, 120);
+  c.entrance(150, 40).run(300).step(-4).run(180).step(4).run(280).gap(40).step(-4).run(200).step(4).run(300).exit();
+  c.run(1600 - c.x());
+  b.block(0, 16, 80, 120).block(1584, 1600, 80, 120);
   return b.build();
 }
 
@@ -182,7 +190,7 @@ Level everythingSoFar() {
 
 std::vector<Level> trickyLevels() {
   return {
-      climbThenBuild(),
+      meetInTheMiddle(),
       // On "Climbing frame", with no climbers: a builder takes the crowd out of the pit, which then
       // holds it again while a basher opens the rock.
       variant("Two jobs to do", {.releaseRate = 70, .trudgels = 40, .save = 36, .minutes = 5},
@@ -191,18 +199,21 @@ std::vector<Level> trickyLevels() {
       // the leader has made the way.
       variant("Umbrellas for all", {.releaseRate = 50, .trudgels = 30, .save = 24, .minutes = 6},
               {.climber = 30, .floater = 30, .builder = 3, .basher = 2}),
-      variant("Four of a kind", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Walls of fire": two bashers for the soft walls, a digger in front of the steel one.
+      variant("Too hot to climb", {.releaseRate = 50, .trudgels = 20, .save = 17, .minutes = 5},
+              {.climber = 5, .basher = 2, .digger = 1}),
       // On "Under the traps": a miner goes under the first trap, climbers go up the steel.
       variant("Careful now", {.releaseRate = 60, .trudgels = 30, .save = 24, .minutes = 5},
               {.climber = 30, .basher = 2, .miner = 2}),
-      variant("One step at a time", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "Terraces": floaters for the drop instead of a miner's ramp.
+      variant("Step by step", {.releaseRate = 50, .trudgels = 20, .save = 14, .minutes = 5},
+              {.floater = 16, .builder = 2, .basher = 2}),
       // On "Arrows both ways": climb both walls, mine out of the cliff face.
       variant("Keep them moving", {.releaseRate = 50, .trudgels = 25, .save = 20, .minutes = 5},
               {.climber = 25, .miner = 2}),
-      variant("No time to lose", {.releaseRate = 60, .trudgels = 40, .save = 32, .minutes = 5},
-              {.climber = 4, .floater = 4, .blocker = 2, .builder = 6, .basher = 4, .miner = 2, .digger = 2}),
+      // On "The fort": over the walls with climbers and down into the yard with floaters.
+      variant("Storm the fort", {.releaseRate = 50, .trudgels = 20, .save = 15, .minutes = 4},
+              {.climber = 18, .floater = 18}),
       // On "Under the wall", slowly and with nothing to hold the crowd: the leader mines under the
       // steel wall and bridges the fire; a few walk into the fire first.
       variant("A taste of trouble", {.releaseRate = 20, .trudgels = 40, .save = 32, .minutes = 7},
@@ -211,9 +222,9 @@ std::vector<Level> trickyLevels() {
       // water, then the rest climb out after it.
       variant("Plan ahead", {.releaseRate = 50, .trudgels = 40, .save = 16, .minutes = 5},
               {.climber = 24, .builder = 2}),
-      variant(
-          "Think twice", {.releaseRate = 50, .trudgels = 40, .save = 30, .minutes = 7},
-          {.climber = 6, .floater = 6, .bomber = 3, .blocker = 3, .builder = 8, .basher = 5, .miner = 3, .digger = 3}),
+      // On "Two towers": the west crowd floats down and builds out of the pit; the east crowd may be lost.
+      variant("Float and climb out", {.releaseRate = 50, .trudgels = 20, .save = 9, .minutes = 4},
+              {.floater = 20, .blocker = 1, .builder = 2}),
       // On "Meeting in the middle" with no miner: the right crowd is lost to the trap or the cliff; save
       // the other two.
       variant("Mind how you go", {.releaseRate = 60, .trudgels = 40, .save = 29, .minutes = 5},
@@ -226,8 +237,9 @@ std::vector<Level> trickyLevels() {
       // On "Up and over" with nobody to climb: bash the thin wall, build up the low one and twice up the steel.
       variant("No climbing allowed", {.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5},
               {.builder = 3, .basher = 1}),
-      // On "Mind the gap": one builder, everyone saved.
-      variant("One brick short", {.releaseRate = 80, .trudgels = 40, .save = 40, .minutes = 3}, {.builder = 1}),
+      // On "Five pits": three builders and two bashers, in time only when the two short rims are bashed.
+      variant("Build or bash", {.releaseRate = 70, .trudgels = 30, .save = 28, .minutes = 4},
+              {.builder = 3, .basher = 2}),
       // On "Bash your way home" with one basher: build over the low wall, mine through one of the others.
       variant("One of each", {.releaseRate = 60, .trudgels = 30, .save = 27, .minutes = 5},
               {.builder = 1, .basher = 1, .miner = 1}),
@@ -238,17 +250,17 @@ std::vector<Level> trickyLevels() {
       // On "Downhill all the way": one miner, from the right place, and a basher for the wall.
       variant("Pick your spot", {.releaseRate = 70, .trudgels = 40, .save = 38, .minutes = 4},
               {.basher = 1, .miner = 1}),
-      twoBridges(),
+      theWell(),
       mineThenBuild(),
-      digRoom(),
+      minersWindow(),
       splitUp(),
       digAndFloat(),
-      bombThenBuild(),
+      skyIslands(),
       islands(),
-      blockThenMine(),
+      underTheArrows(),
       stackAndBash(),
       overThePlateau(),
-      everythingSoFar(),
+      overTheBlocker(),
   };
 }
 

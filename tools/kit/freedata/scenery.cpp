@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "data/terrain.h"
@@ -25,18 +24,20 @@ constexpr int kDecorationSpacing = 72;
 constexpr int kDecorationGap = 12;
 
 // Where a record's solutions take trudgels that its ground does not show:
-// builders' stairs climbing into open air, walks past the exit. `top` is the
-// highest foot row there; no rock stands on the floor over [x0, x1).
+// builders' stairs climbing into open air. `top` is the highest foot row there.
 struct SolutionRoute {
   int record;
   int x0, x1;
   int top;
 };
 
+// One line per record.
+// clang-format off
 constexpr SolutionRoute kSolutionRoutes[] = {
-    {6, 470, 577, 80},  {36, 446, 680, 34},  {38, 994, 1110, 72},  {39, 697, 908, 56}, {57, 543, 787, 16},
-    {63, 393, 555, 32}, {66, 971, 1080, 96}, {67, 1330, 1600, 32}, {75, 498, 750, 24},
+    {38, 994, 1110, 72},
+    {67, 1330, 1600, 32},
 };
+// clang-format on
 
 // For each column, the first row the roof may not touch.
 std::vector<int> roofLimit(const PixelMask& solid, const PixelMask& reach, int record) {
@@ -156,104 +157,10 @@ bool clearOfLevelParts(const Level& level, int x, int y, int w, int h, int gap, 
   return true;
 }
 
-// Beyond the exit, on the side away from every hatch, the crowd never walks:
-// the columns [x0, x1) there, or an empty span.
-std::pair<int, int> quietSide(const Level& level) {
-  constexpr int kGap = 64;
-  int hatchLeft = kLevelWidth, hatchRight = -1, exitLeft = kLevelWidth, exitRight = -1;
-  for (const LevelObject& o : level.objects) {
-    const int cx = o.x + 24;
-    if (o.id == kObjectEntrance) hatchLeft = std::min(hatchLeft, cx), hatchRight = std::max(hatchRight, cx);
-    if (o.id == kObjectExit) exitLeft = std::min(exitLeft, cx), exitRight = std::max(exitRight, cx);
-  }
-  if (exitRight < 0 || hatchRight < 0) return {0, 0};
-  if (hatchRight < exitLeft) return {exitRight + kGap, kLevelWidth};
-  if (hatchLeft > exitRight) return {0, exitLeft - kGap};
-  return {0, 0};
-}
-
-// The first solid row of column x, or kLevelHeight.
-int groundRow(const PixelMask& solid, int x) {
-  int y = 0;
-  while (y < kLevelHeight && !solid.at(x, y)) ++y;
-  return y;
-}
-
-// Object slots from 16 on are drawn but act on no creature: water and fire
-// placed there are only scenery.
-constexpr int kFirstInertSlot = 16;
-
 int nextSlot(const Level& level, int from) {
   int slot = from;
   for (const LevelObject& o : level.objects) slot = std::max(slot, o.recordSlot + 1);
   return slot;
-}
-
-void addInertObject(Level& level, int id, int x, int y, bool doNotOverwrite) {
-  LevelObject o;
-  o.x = x;
-  o.y = y;
-  o.id = id;
-  o.recordSlot = nextSlot(level, kFirstInertSlot);
-  o.doNotOverwrite = doNotOverwrite;
-  level.objects.push_back(o);
-}
-
-constexpr int kPond = -1;
-constexpr int kBrazier = -2;
-constexpr int kPondWidth = 64;
-constexpr int kPondDepth = 16;
-
-int featureWidth(int feature) {
-  switch (feature) {
-    case kPond:
-      return kPondWidth;
-    case kBrazier:
-      return kObjectGeometry[kObjectFire].width;
-    default:
-      return kPieces[feature].width;
-  }
-}
-
-// Rock standing on the floor where nobody walks: mounds, boulders, columns
-// and arches, now and then a pond or a fire.
-void addRockGarden(Level& level, const PixelMask& solid, int record) {
-  constexpr std::array kFeatures{31, 18, 17, 20, 21, 11, 19, 12, 18, 6, kPond, kBrazier};
-  const auto seed = static_cast<uint32_t>(record);
-  const auto [x0, x1] = quietSide(level);
-  const auto onRoute = [&](int from, int to) {
-    for (const SolutionRoute& c : kSolutionRoutes)
-      if (c.record == record && from < c.x1 + kSceneryMargin && c.x0 - kSceneryMargin < to) return true;
-    return false;
-  };
-  for (int x = x0 + roll(2, 0, seed, 24), n = 0; x < x1; ++n) {
-    const int feature = kFeatures[static_cast<size_t>(roll(x, n, seed + 30, static_cast<int>(kFeatures.size())))];
-    const int width = featureWidth(feature);
-    if (x + width > x1 || static_cast<int>(level.terrainPieces.size()) >= kMaxPieces) break;
-    const int ground = groundRow(solid, x);
-    const int height = feature >= 0 ? kPieces[feature].height : kObjectGeometry[kObjectFire].height;
-    bool flat = ground < kLevelHeight && ground >= height && !onRoute(x, x + width) &&
-                clearOfLevelParts(level, x, ground - height, width, height + kPondDepth, kSceneryMargin, false);
-    for (int c = x; c < x + width && flat; ++c) {
-      flat = groundRow(solid, c) == ground;
-      if (feature == kPond) flat = flat && solid.at(c, ground + kPondDepth + 8);
-    }
-    const bool objectRoom = nextSlot(level, kFirstInertSlot) < kMaxObjects;
-    if (!flat || (feature < 0 && !objectRoom)) {
-      x += 8;
-      continue;
-    }
-    if (feature == kPond) {
-      level.terrainPieces.push_back({x, ground, 4, false, false, true});
-      addInertObject(level, kObjectWater, x, ground - 4, true);
-    } else if (feature == kBrazier) {
-      addInertObject(level, kObjectFire, x, ground - 28, false);
-    } else {
-      const int sink = kPieces[feature].shape == PieceShape::Boulder ? height / 4 : 2;
-      level.terrainPieces.push_back({x, ground - height + sink, feature, true, false, false});
-    }
-    x += width - 8 + 8 * roll(x, n, seed + 31, 4);
-  }
 }
 
 // The row of a flat, open surface under [x, x + w) with room for h above it, or -1.
@@ -294,7 +201,6 @@ void addScenery(Level& level, int record) {
   const auto seed = static_cast<uint32_t>(record);
   const PixelMask solid = solidMask(level);
   const std::vector<int> limit = roofLimit(solid, reachMask(level, solid, kSceneryMargin), record);
-  addRockGarden(level, solid, record);
   Roof{level, limit, seed}.build();
   addDecorations(level, solidMask(level), seed);
 }
