@@ -117,7 +117,7 @@ std::vector<ReplayEntry> ReplayLibrary::of(const std::string& dataDir) const {
 ReplayEntry ReplayLibrary::add(const Replay& replay, const GameResult& result, const DateTime& when,
                                const std::string& dataDir) {
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
+  std::filesystem::create_directories(pathFromUtf8(folder_), error);
   if (error) throw std::runtime_error("cannot write " + folder_);
   const auto taken = [this](const std::string& name) {
     return fileExists(folder_ + name) ||
@@ -148,7 +148,7 @@ void ReplayLibrary::remove(const std::string& file) {
   if (found == entries_.end()) return;
   const std::string path = folder_ + file;
   std::error_code error;
-  std::filesystem::remove(path, error);
+  std::filesystem::remove(pathFromUtf8(path), error);
   if (error && fileExists(path)) throw std::runtime_error("cannot delete " + path);
   entries_.erase(found);
   saveIndex();

@@ -12,8 +12,8 @@
 #include "data/levelpack.h"
 #include "game/level_world.h"
 #include "kit/freedata/level_builder.h"
-#include "kit/freedata/make_data.h"
 #include "kit/writers/writers.h"
+#include "support/free_data.h"
 #include "support/kit_run.h"
 #include "support/temp_dir.h"
 
@@ -79,7 +79,7 @@ class LevelReport : public testing::Test {
     folder = std::make_unique<test::TempDir>();
     const std::string data = folder->file("data");
     const std::string solutions = folder->file("solutions");
-    makeFreeData(data);
+    std::filesystem::copy(test::freeDataFolder(), data);
     std::vector<Bytes> records;
     Bytes odd;
     for (int k = 0; k < 80; ++k) {
