@@ -4,7 +4,7 @@
 set -euo pipefail
 
 say() { printf 'deps: %s\n' "$*"; }
-. "$(dirname "$0")/debian_source.sh"
+. "$(dirname "$0")/debian.sh"
 
 packages=(
   build-essential cmake ninja-build pkg-config git xz-utils ca-certificates
@@ -20,30 +20,13 @@ packages=(
 
 sdl_prefix() { printf '%s/quibrant/sdl3' "${XDG_CACHE_HOME:-$HOME/.cache}"; }
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
-    say "need root or sudo to run: $*"; exit 1
-  fi
-}
-
 install_packages() {
-  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  if ! has_apt; then
     say "no apt on this machine; install these packages (or your system's equivalents) and SDL 3.2 or newer:"
-    printf '  %s\n' "${packages[@]}" | grep -v '^  #'
+    printf '  %s\n' "${packages[@]}"
     return 0
   fi
-  local missing=()
-  local p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -eq 0 ]; then
-    say "all Debian packages present"
-    return 0
-  fi
-  say "installing: ${missing[*]}"
-  as_root apt-get update -q
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  install_debian_packages "${packages[@]}" || { say "cannot install the Debian packages (needs root or sudo)"; exit 1; }
 }
 
 system_sdl3() {
@@ -51,7 +34,7 @@ system_sdl3() {
   if command -v apt-cache >/dev/null && apt-cache show libsdl3-dev >/dev/null 2>&1; then
     dpkg-query -W -f='${Status}' libsdl3-dev 2>/dev/null | grep -q 'install ok installed' && return 0
     say "installing the system SDL 3 package"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q libsdl3-dev && return 0
+    install_debian_packages libsdl3-dev && return 0
   fi
   return 1
 }

@@ -12,7 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-. scripts/debian_source.sh
+. scripts/debian.sh
 
 say() { printf 'web: %s\n' "$*"; }
 port=8580
@@ -32,23 +32,6 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/quibrant
 # Debian's emscripten finds the acorn module of node-acorn only through
 # NODE_PATH when the machine's node is not Debian's own.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else return 1; fi
-}
-
-# Installs the Debian packages given that are missing; false when that cannot be done.
-ensure_packages() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  command -v apt-get >/dev/null || return 1
-  say "installing: ${missing[*]}"
-  as_root apt-get update -q >/dev/null &&
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
-}
 
 # The chip core from Debian's adplug source, compiled by emcc once per
 # emscripten version into the per-user cache.
@@ -73,7 +56,7 @@ chip_core() {
 
 # Debian's emscripten; false when it cannot be installed here.
 have_emscripten() {
-  ensure_packages emscripten node-acorn nasm cmake ninja-build && command -v emcc >/dev/null && return 0
+  install_debian_packages emscripten node-acorn nasm cmake ninja-build && command -v emcc >/dev/null && return 0
   say "cannot install Debian's emscripten on this machine"
   return 1
 }
@@ -91,7 +74,7 @@ build() {
 
 # Debian's chromium for the browser tests; false when it cannot be installed here.
 browser_tools() {
-  ensure_packages chromium && command -v chromium >/dev/null && return 0
+  install_debian_packages chromium && command -v chromium >/dev/null && return 0
   say "cannot install Debian's chromium on this machine"
   return 1
 }

@@ -10,31 +10,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 say() { printf 'windows: %s\n' "$*"; }
-. scripts/debian_source.sh
+. scripts/debian.sh
 
 build=build-windows
 toolchain=$root/scripts/mingw-w64.cmake
 packages=(mingw-w64 wine wine64 nasm cmake ninja-build zip xz-utils ca-certificates)
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else
-    say "need root or sudo to run: $*"; exit 1
-  fi
-}
-
 install_packages() {
-  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  if ! has_apt; then
     say "no apt on this machine; install these packages (or your system's equivalents): ${packages[*]}"
     return 0
   fi
-  local missing=() p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  say "installing: ${missing[*]}"
-  as_root apt-get update -q
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  install_debian_packages "${packages[@]}" || { say "cannot install the Debian packages (needs root or sudo)"; exit 1; }
 }
 
 sdl_prefix() { printf '%s/quibrant/sdl3-windows' "${XDG_CACHE_HOME:-$HOME/.cache}"; }

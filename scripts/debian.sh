@@ -1,7 +1,30 @@
-# Sourced by the other scripts: fetch_debian_source PACKAGE unpacks Debian's
-# stable source package PACKAGE once into the per-user cache and prints the
-# folder it unpacked to. Uses a private apt configuration taken from the
+# Sourced by the other scripts: Debian's packages and source packages.
+#   install_debian_packages NAME...  installs those that are missing; false
+#                                    when that cannot be done here
+#   fetch_debian_source PACKAGE      unpacks Debian's stable source package
+#                                    once into the per-user cache and prints
+#                                    the folder it unpacked to
+# Source packages are fetched with a private apt configuration taken from the
 # machine's own mirror, so the machine's apt setup is left alone.
+
+# Runs the command as root, through sudo when needed; false when neither is there.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; elif command -v sudo >/dev/null; then sudo "$@"; else return 1; fi
+}
+
+has_apt() { command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; }
+
+install_debian_packages() {
+  has_apt || return 1
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  printf 'installing from Debian: %s\n' "${missing[*]}" >&2
+  as_root apt-get update -q >/dev/null &&
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+}
 
 debian_source_cache() { printf '%s/quibrant/src' "${XDG_CACHE_HOME:-$HOME/.cache}"; }
 
