@@ -1,5 +1,5 @@
 // level-report, run as a program on a pack whose levels are known walks: the
-// figures of one level, the pack's targets met and missed, one designer's share.
+// figures of one level, the pack's targets met and missed.
 
 #include <gtest/gtest.h>
 
@@ -172,28 +172,6 @@ TEST_F(LevelReport, PrintsEachLevelAndMarksThePacksTargets) {
       "levels without a passing solution 1 at most 0 NOT MET",
   };
   for (const char* line : targets) EXPECT_TRUE(hasLine(out, line)) << line << "\n" << run.out;
-}
-
-TEST_F(LevelReport, OneDesignersShareHasItsOwnTargets) {
-  const test::KitRun run = report(" --designer 0");
-  ASSERT_EQ(run.status, 0) << run.out;
-  const std::vector<std::string> out = lines(run.out);
-  int levels = 0;
-  for (const std::string& line : out) {
-    for (int r = 0; r < kRatings; ++r) {
-      if (line.rfind(std::string(ratingName(r)) + " ", 0) != 0) continue;
-      ++levels;
-      const int record = std::stoi(line.substr(line.find(" r") + 2));
-      EXPECT_EQ(record % 3, 0) << line;
-    }
-  }
-  EXPECT_EQ(levels, 40);
-  EXPECT_TRUE(hasLine(out, "targets for designer 0 (records 0 mod 3, 40 levels):")) << run.out;
-  EXPECT_TRUE(hasLine(out, "levels with an exit in the right half 40 at least 15 met")) << run.out;
-  EXPECT_TRUE(hasLine(out, "levels with more than one hatch 1 at least 7 NOT MET")) << run.out;
-  EXPECT_TRUE(hasLine(out, "most levels sharing one solution plan 39 at most 1 NOT MET")) << run.out;
-
-  EXPECT_EQ(report(" --designer 3").status, 2);
 }
 
 }  // namespace

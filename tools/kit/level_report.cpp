@@ -1,6 +1,6 @@
 // level-report: plays every free level's solution and prints what the course
-// designers aim at, one line per level, then the figures for the whole pack
-// (or one designer's share of it), each marked met or not.
+// is built to, one line per level, then the figures for the whole pack, each
+// marked met or not.
 
 #include <algorithm>
 #include <cstdio>
@@ -11,20 +11,18 @@
 #include "data/levelpack.h"
 #include "kit/kit.h"
 #include "kit/level_figures.h"
-#include "kit/number_argument.h"
 #include "kit/solver.h"
 
 namespace quib::kit {
 
 namespace {
 
-constexpr int kDesigners = 3;
 constexpr int kRightHalf = 800;
 constexpr int kHatchRightOf = 400;
 constexpr int kMedianSpan = 1000;
 constexpr int kMedianSkills[kRatings] = {1, 2, 3, 4};
 
-// Counts of levels a target asks for: the pack's, and one designer's share.
+// Counts of levels the pack's targets ask for.
 struct Targets {
   int rightExits;
   int rightHatches;
@@ -34,7 +32,6 @@ struct Targets {
   int planUses;  // levels that may share one plan
 };
 constexpr Targets kPackTargets{45, 30, 20, 10, 2, 3};
-constexpr Targets kDesignerTargets{15, 10, 7, 4, 1, 1};
 
 std::string levelName(const LevelFigures& f) {
   return std::string(ratingName(f.rating)) + " " + std::to_string(f.number + 1);
@@ -176,25 +173,19 @@ void printTargets(const std::vector<LevelFigures>& levels, const Targets& t) {
 }  // namespace
 
 int levelReport(const Args& args) {
-  if (args.size() != 2 && !(args.size() == 4 && args[2] == "--designer")) throw UsageError{};
-  const int designer = args.size() == 4 ? numberArgument(args[3]) : -1;
-  if (designer >= kDesigners) throw UsageError{};
+  if (args.size() != 2) throw UsageError{};
 
   std::vector<LevelFigures> levels;
   std::printf("%-10s %-5s %-32s %5s %-15s %-15s %10s %4s %12s %6s %6s %6s %4s  %s\n", "level", "slot", "title", "span",
               "hatches", "exits", "used/given", "jobs", "saved/of/all", "+saved", "+skill", "ticks", "idle", "plan");
   for (int r = 0; r < kRatings; ++r) {
     for (int n = 0; n < kLevelsPerRating; ++n) {
-      if (designer >= 0 && levelSlot(r, n).first % kDesigners != designer) continue;
       levels.push_back(measureLevel(args[0], args[1], r, n));
       printLevel(levels.back());
     }
   }
-  if (designer >= 0)
-    std::printf("\ntargets for designer %d (records %d mod 3, %zu levels):\n", designer, designer, levels.size());
-  else
-    std::printf("\ntargets for the whole pack (%zu levels):\n", levels.size());
-  printTargets(levels, designer >= 0 ? kDesignerTargets : kPackTargets);
+  std::printf("\ntargets for the whole pack (%zu levels):\n", levels.size());
+  printTargets(levels, kPackTargets);
   return 0;
 }
 

@@ -24,7 +24,7 @@ constexpr Command kCommands[] = {
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
-    {"level-report", "DATADIR SOLUTIONS_DIR [--designer K]", quib::kit::levelReport},
+    {"level-report", "DATADIR SOLUTIONS_DIR", quib::kit::levelReport},
     {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
 
