@@ -19,7 +19,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 fi
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}" quibrant-kit >"$build/fuzz-build.log" ||
+cmake --build "$build" -j "${QUIB_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target "${targets[@]}" quibrant-kit >"$build/fuzz-build.log" ||
   { tail -40 "$build/fuzz-build.log"; exit 1; }
 
 # Seed corpora: the free data set, its sections (named after their file), and a few texts.

@@ -43,4 +43,4 @@ bash tests/windows/wine_test.sh build build-windows
 echo "== tests with sanitizers"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF
 echo "== fuzz targets, 10 s each"
-bash scripts/fuzz.sh 10
+QUIB_JOBS=$jobs QUIB_FUZZ_JOBS=$jobs bash scripts/fuzz.sh 10
