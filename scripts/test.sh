@@ -19,28 +19,32 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 }
 
+# Each stage with the seconds the script has run, so a slow stage shows.
+stage() { printf '== %s (at %ds)\n' "$*" "$SECONDS"; }
+
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp":print_suppressions=0
 
-echo "== formatting"
+stage "formatting"
 bash scripts/format.sh --check
-echo "== tests"
+stage "tests"
 run_suite build -DCMAKE_BUILD_TYPE=Release -DQUIB_SANITIZE=OFF
-echo "== the browser edition in Debian's chromium, against the desktop build above"
+stage "the browser edition in Debian's chromium, against the desktop build above"
 rm -rf build-web/site
 QUIB_JOBS=$jobs QUIB_NATIVE_BUILD="$root/build" QUIB_WEB_KIT="$root/build/bin/quibrant-kit" bash scripts/web.sh --test
 # The browser build compiles every room but the desktop shell with no SDL
 # anywhere; where it could not run, a native build without SDL proves it.
 if [ ! -d build-web/site ]; then
-  echo "== the SDL-free rooms and the kit, built with no SDL to be found"
+  stage "the SDL-free rooms and the kit, built with no SDL to be found"
   cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF -DQUIB_BENCH=OFF
   cmake --build build-nosdl -j "$jobs"
 fi
-echo "== the Windows edition, cross-built and compared with the Linux programs under wine"
+stage "the Windows edition, cross-built and compared with the Linux programs under wine"
 bash scripts/windows.sh
 bash tests/windows/wine_test.sh build build-windows
-echo "== tests with sanitizers"
+stage "tests with sanitizers"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF
-echo "== fuzz targets, 10 s each"
+stage "fuzz targets, 10 s each"
 QUIB_JOBS=$jobs QUIB_FUZZ_JOBS=$jobs bash scripts/fuzz.sh 10
+stage "done"
