@@ -10,16 +10,13 @@ const path = require('node:path');
 const { after, before, test } = require('node:test');
 const h = require('./harness.js');
 
-const Screen = { Menu: 0, Preview: 3, Playing: 4, Result: 5 };
+const { Screen, screenIs } = h;
 
 let session;
 before(async () => {
   session = await h.openBrowser();
 });
 after(() => session.close());
-
-const screenIs = (page, screen) =>
-  page.waitForFunction((screen) => window.quibrant.state().screen === screen, { timeout: 10000 }, screen);
 
 test('keys and clicks lead from the menu to preview, play, result and back', async () => {
   const page = await h.openPage(session);

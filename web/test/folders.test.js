@@ -10,7 +10,7 @@ const path = require('node:path');
 const { after, before, test } = require('node:test');
 const h = require('./harness.js');
 
-const Screen = { Menu: 0, Preview: 3, Playing: 4, Result: 5 };
+const { Screen, screenIs } = h;
 
 let session;
 before(async () => {
@@ -79,7 +79,7 @@ for (const [what, make] of refused) {
     const state = await h.state(page);
     assert.deepEqual([state.data, state.screen], ['/free', Screen.Menu]);
     await page.keyboard.press('Enter');
-    await page.waitForFunction((screen) => window.quibrant.state().screen === screen, {}, Screen.Preview);
+    await screenIs(page, Screen.Preview);
     assert.deepEqual(page.problems, []);
     await page.close();
   });
@@ -103,7 +103,7 @@ test('a damaged graphic file gives its message when a level needs it, and the me
   await h.dismissMessage(page);
   assert.equal((await h.state(page)).screen, Screen.Menu);
   await page.keyboard.press('Enter');
-  await page.waitForFunction((screen) => window.quibrant.state().screen === screen, {}, Screen.Preview);
+  await screenIs(page, Screen.Preview);
   assert.equal((await h.state(page)).level, 0);
   await page.close();
 });
@@ -120,13 +120,13 @@ test('a driver that never returns from an effect cannot freeze the page', async 
   await page.waitForFunction(() => window.quibrant.state().data.startsWith('/persist/'));
   await page.keyboard.press('Enter');
   await page.keyboard.press('Enter');
-  await page.waitForFunction((screen) => window.quibrant.state().screen === screen, {}, Screen.Playing);
+  await screenIs(page, Screen.Playing);
   assert.equal((await h.state(page)).soundError, '');
   await page.keyboard.press('2');  // a new skill: the click effect
   await h.nextFrames(page, 30);
   assert.equal((await h.state(page)).soundError, 'sound driver: step limit reached');
   await page.keyboard.press('Escape');
-  await page.waitForFunction((screen) => window.quibrant.state().screen === screen, {}, Screen.Result);
+  await screenIs(page, Screen.Result);
   assert.deepEqual(page.problems, []);
   await page.close();
 });

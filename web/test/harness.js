@@ -192,8 +192,14 @@ async function clickFrame(page, x, y, options = {}) {
   await page.mouse.click(point.x, point.y, options);
 }
 
+// The frontend's screens the tests wait for, by the numbers the page's state gives.
+const Screen = { Menu: 0, Preview: 3, Playing: 4, Result: 5 };
+
+const screenIs = (page, screen) =>
+  page.waitForFunction((screen) => window.quibrant.state().screen === screen, { timeout: 10000 }, screen);
+
 module.exports = {
   root, freeData, native, site, scratch, openBrowser, openPage, load, nextFrames, state, canvasPixels, bmpPixels, runDesktop,
   desktopShot, firstDifference, kit, dataFolder, filesOf, chooseFiles, nextMessage, dismissMessage, pagePoint,
-  clickFrame,
+  clickFrame, Screen, screenIs,
 };
