@@ -11,11 +11,11 @@ namespace quib {
 
 namespace {
 
-// A copy of the game is about 280 KB, nearly all of it terrain. Going back
-// re-runs at most one interval of frames, and a busy frame takes a few
-// microseconds, so copies can be far apart; when there are too many, every
-// second one goes and the interval doubles, which bounds the memory of any
-// level, however long.
+// A copy with a terrain of its own is about 280 KB, nearly all of it
+// terrain. Going back re-runs at most one interval of frames, and a busy
+// frame takes a few microseconds, so copies can be far apart; when there are
+// too many, every second one goes and the interval doubles, which bounds the
+// memory of any level, however long.
 constexpr int kFirstInterval = 17;
 constexpr size_t kMaxSnapshots = 128;
 
@@ -24,10 +24,19 @@ constexpr size_t kMaxSnapshots = 128;
 Timeline::Timeline(Game& start) : interval_(kFirstInterval), lastTickCount_(start.tickCount) { keep(start); }
 
 // The recorded input only grows while the level is played, so each copy
-// notes how much of it there was instead of holding its own.
+// notes how much of it there was instead of holding its own. Most stretches
+// of play leave the terrain alone, and it is nearly all of a copy's size, so
+// a copy shares the previous one's terrain when it has not changed since.
 void Timeline::keep(Game& game) {
+  std::shared_ptr<const Bitmap> terrain;
+  if (!snapshots_.empty() && snapshots_.back().state.terrainRevision == game.terrainRevision)
+    terrain = snapshots_.back().terrain;
+  else
+    terrain = std::make_shared<const Bitmap>(game.terrain);
   std::vector<ReplayEvent> events = std::exchange(game.events, {});
-  snapshots_.push_back(Snapshot{frames_, events.size(), game});
+  Bitmap ground = std::exchange(game.terrain, {});
+  snapshots_.push_back(Snapshot{frames_, events.size(), std::move(terrain), game});
+  game.terrain = std::move(ground);
   game.events = std::move(events);
 }
 
@@ -53,7 +62,10 @@ void Timeline::goBackTo(Game& game, int target) {
   later.events.assign(kept.begin() + static_cast<std::ptrdiff_t>(from->events), kept.end());
   kept.resize(from->events);
 
+  Bitmap ground = std::exchange(game.terrain, {});
   game = from->state;
+  ground = *from->terrain;  // into the game's own buffer, which has the size already
+  game.terrain = std::move(ground);
   game.events = std::move(kept);
   ReplayFeed feed(later);
   feed.seek(game.tickCount);

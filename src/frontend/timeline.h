@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "game/game.h"
@@ -29,8 +30,9 @@ class Timeline {
  private:
   struct Snapshot {
     int frame;
-    size_t events;  // the game's recorded input at that frame, which is not copied
-    Game state;
+    size_t events;                          // the game's recorded input at that frame, which is not copied
+    std::shared_ptr<const Bitmap> terrain;  // shared by copies between which it did not change
+    Game state;                             // without its terrain
   };
 
   void keep(Game& game);
