@@ -14,6 +14,7 @@ const h = require('./harness.js');
 const LOADS = 7;
 const CROWD = 100;
 const STEPS = 100;
+const STEP_RUNS = 5;  // the page's clock is coarse, and the first run may still be compiling
 const LISTEN_SECONDS = 20;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -36,11 +37,14 @@ function pageFiles() {
   });
 }
 
-async function browserStep(session) {
+async function browserSteps(session) {
   const page = await h.openPage(session);
-  const micros = await page.evaluate((crowd, steps) => window.quibrant.timePlaySteps(crowd, steps), CROWD, STEPS);
+  const runs = [];
+  for (let i = 0; i < STEP_RUNS; ++i) {
+    runs.push(await page.evaluate((crowd, steps) => window.quibrant.timePlaySteps(crowd, steps), CROWD, STEPS));
+  }
   await page.close();
-  return micros;
+  return runs;
 }
 
 function desktopStep() {
@@ -80,9 +84,13 @@ async function main() {
     console.log(`page files: ${total} bytes (${gzip} gzipped)`);
     for (const file of files) console.log(`  ${file.name.padEnd(18)} ${String(file.bytes).padStart(8)} ${String(file.gzip).padStart(8)}`);
 
-    const browser = await browserStep(session);
+    const browserRuns = await browserSteps(session);
+    const browser = median(browserRuns);
     const desktop = desktopStep();
-    console.log(`play step, ${CROWD} trudgels: browser ${browser.toFixed(1)} us, desktop ${desktop.toFixed(1)} us (${(browser / desktop).toFixed(2)}x)`);
+    console.log(
+      `play step, ${CROWD} trudgels: browser ${browser.toFixed(1)} us (median of ${STEP_RUNS}: ` +
+        `${browserRuns.map((t) => t.toFixed(1)).join(', ')}), desktop ${desktop.toFixed(1)} us (${(browser / desktop).toFixed(2)}x)`,
+    );
 
     const sound = await underruns(session);
     const seconds = (sound.quanta * 128) / sound.rate;
