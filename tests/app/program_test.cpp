@@ -193,6 +193,7 @@ TEST_F(ProgramTest, TheOptionsSettingsGoThroughTheGame) {
 // A copy of the free data set with one file cut to half its size.
 std::string damagedCopy(const std::string& home, const std::string& name) {
   const std::string dir = home + "/bad";
+  fs::create_directories(home);
   fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
   const std::string file = joinPath(dir, name);
   Bytes bytes = readFile(file);
@@ -212,6 +213,8 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
     levelError = playerMessage(error);
   }
   ASSERT_EQ(levelError.rfind("level0", 0), 0u) << "the message names the level files first: " << levelError;
+  // The game starts on this one, but the second level of the first rating does not load.
+  const std::string ground = damagedCopy(home + "/ground", "vgagr1.dat");
   struct Case {
     std::string args, env, message;
   };
@@ -219,6 +222,8 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
            Case{"--data /no/such/folder --shot out.bmp", "", "does not contain the DOS Trudgels data files"},
            Case{"--shot out.bmp", "", "no data folder"},
            Case{"--data '" + level003 + "' --shot out.bmp", "", levelError},
+           Case{"--data '" + ground + "' --level 0:2 --shot out.bmp", "",
+                "Level 2 of Fun could not be loaded: vgagr1.dat"},
            Case{data() + " --shot /no/such/folder/out.bmp", "", "cannot write /no/such/folder/out.bmp"},
            Case{"--data /no/such --shot out.bmp", "QUIB_DATA='" + freeDataDir() + "'", "does not contain"},
        }) {
@@ -226,6 +231,17 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
     EXPECT_FALSE(fs::exists(shot)) << c.args;
     EXPECT_NE(log().find(c.message), std::string::npos) << c.args << "\n" << log();
   }
+}
+
+// Each argument ignored or read otherwise is one line on standard error;
+// the run goes on.
+TEST_F(ProgramTest, ArgumentWarningsGoToStandardError) {
+  ASSERT_EQ(run(data() + " --levle 1 --level 9:9 --shot out.bmp --frames 1 --scale"), 0) << log();
+  for (const char* line : {"quibrant: ignoring unknown option --levle\n", "quibrant: ignoring argument 1\n",
+                           "quibrant: --level 9:9 starts at 3:9\n", "quibrant: ignoring --scale: it needs a value\n"}) {
+    EXPECT_NE(log().find(line), std::string::npos) << line << log();
+  }
+  EXPECT_TRUE(fs::exists(shot));
 }
 
 TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {
