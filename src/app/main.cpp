@@ -2,6 +2,7 @@
 #include <SDL3/SDL.h>
 #include <SDL3/SDL_main.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -37,10 +38,7 @@ struct App final : quib::GameHost {
   // never overwrite the settings file.
   std::unique_ptr<quib::Session> session;
 
-  void gameStarted(Frontend& frontend) override {
-    audioOutput = quib::AudioOutput::open(frontend.audio);
-    if (!audioOutput) frontend.audio.close();
-  }
+  void gameStarted(Frontend& frontend) override;
   void gameEnding() override { audioOutput.reset(); }
 };
 
@@ -58,6 +56,14 @@ quib::DateTime localNow() {
   SDL_DateTime t{};
   if (!SDL_GetCurrentTime(&ticks) || !SDL_TimeToDateTime(ticks, &t, true)) return quib::utcNow();
   return {t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+// The free data set given on the command line (as scripts/play.sh does for
+// a build), else the one installed beside the program.
+std::string freeData(const quib::StartOptions& options) {
+  if (quib::isDataDir(options.freeData)) return options.freeData;
+  const char* programDir = SDL_GetBasePath();
+  return quib::freeDataBeside(programDir ? programDir : "", QUIB_FREE_DATA_DIR);
 }
 
 uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
@@ -84,6 +90,12 @@ int displayFits(const App& app) {
     return quib::kMaxWindowScale;
   }
   return quib::fittingScale(area.w, area.h);
+}
+
+void App::gameStarted(Frontend& frontend) {
+  audioOutput = quib::AudioOutput::open(frontend.audio);
+  if (!audioOutput) frontend.audio.close();
+  frontend.largestWindowScale = displayFits(*this);
 }
 
 // SDL ignores a new size in full screen: the window takes it when full screen ends.
@@ -229,12 +241,8 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());
     return SDL_APP_FAILURE;
   }
-  const char* programDir = SDL_GetBasePath();
-  app->session = std::make_unique<quib::Session>(
-      quib::SessionSetup{.prefDir = prefFolder(),
-                         .freeData = quib::freeDataBeside(programDir ? programDir : "", QUIB_FREE_DATA_DIR),
-                         .clock = localNow,
-                         .host = app});
+  app->session = std::make_unique<quib::Session>(quib::SessionSetup{
+      .prefDir = prefFolder(), .freeData = freeData(arguments.options), .clock = localNow, .host = app});
   quib::Session& session = *app->session;
   for (const std::string& warning : arguments.warnings) warn(warning);
   const char* environment = SDL_getenv("QUIB_DATA");

@@ -17,6 +17,8 @@ constexpr const char* kHelp =
     "Plays the levels of the DOS game's data files, or of the free data set.\n"
     "\n"
     "  --data DIR       the folder with the game's data files (remembered)\n"
+    "  --free-data DIR  the free data set, played when no other folder is known\n"
+    "                   (never remembered)\n"
     "  --scale N        window size 640 x N by 400 x N (remembered)\n"
     "  --level R:L      start at rating R (0 to 3) and level L (1 to 30)\n"
     "  --play           play that level at once, without menu or preview\n"
@@ -39,7 +41,7 @@ std::string resolvedPath(const std::string& folder) {
 }
 
 bool takesValue(const std::string& option) {
-  for (const char* known : {"--data", "--scale", "--level", "--shot", "--replay", "--frames"}) {
+  for (const char* known : {"--data", "--free-data", "--scale", "--level", "--shot", "--replay", "--frames"}) {
     if (option == known) return true;
   }
   return false;
@@ -116,10 +118,12 @@ Arguments readArguments(const std::vector<std::string>& args) {
       warnings.push_back("ignoring " + arg + ": it needs a value");
     } else {
       const std::string& value = args[++i];
-      if (arg == "--data" && hasLineBreak(value)) {
-        warnings.push_back("ignoring --data: a folder name with a line break cannot be remembered");
+      if ((arg == "--data" || arg == "--free-data") && hasLineBreak(value)) {
+        warnings.push_back("ignoring " + arg + ": a folder name with a line break cannot be used");
       } else if (arg == "--data") {
         o.data = resolvedPath(value);
+      } else if (arg == "--free-data") {
+        o.freeData = resolvedPath(value);
       } else if (arg == "--scale") {
         readScale(value, o, warnings);
       } else if (arg == "--level") {

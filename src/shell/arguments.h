@@ -10,6 +10,7 @@ namespace quib {
 // What the command line asks for.
 struct StartOptions {
   std::optional<std::string> data;  // --data, resolved when the folder exists
+  std::string freeData;             // --free-data: the free data set to play, never remembered
   std::optional<int32_t> scale;     // --scale, 1 for anything below 2
   int32_t startRating = -1;         // -1: none given
   int32_t startLevel = 0;           // zero-based

@@ -176,7 +176,8 @@ void Session::watchReplay(const std::string& path, const std::string& name) {
   guarded([&] {
     const Bytes text = readFile(path);
     Replay replay;
-    if (!Replay::parse(std::string(text.begin(), text.end()), replay)) throw std::runtime_error(name + " is not a replay");
+    if (!Replay::parse(std::string(text.begin(), text.end()), replay))
+      throw std::runtime_error(name + " is not a replay");
     frontend_->watchReplay(replay);
   });
   takeFrontendMessages();
@@ -287,6 +288,8 @@ bool Session::guarded(Operation&& operation) {
 
 std::vector<std::string> Session::takeMessages() { return std::exchange(messages_, {}); }
 
-std::vector<ShellRequest> Session::takeRequests() { return frontend_ ? frontend_->takeRequests() : std::vector<ShellRequest>{}; }
+std::vector<ShellRequest> Session::takeRequests() {
+  return frontend_ ? frontend_->takeRequests() : std::vector<ShellRequest>{};
+}
 
 }  // namespace quib

@@ -244,6 +244,21 @@ TEST_F(ProgramTest, ArgumentWarningsGoToStandardError) {
   EXPECT_TRUE(fs::exists(shot));
 }
 
+// What scripts/play.sh hands a build: the free data set plays, and is not
+// remembered; a remembered folder that is gone starts it too, says so and
+// stays remembered.
+TEST_F(ProgramTest, TheFreeDataSetIsPlayedWithoutBeingRemembered) {
+  const std::string free = "--free-data '" + freeDataDir() + "'";
+  ASSERT_EQ(run(free + " --shot out.bmp --frames 1"), 0) << log();
+  EXPECT_EQ(settings().rfind("data=\n", 0), 0u) << settings();
+  const std::string folder = home + "/share/quibrant/quibrant";
+  const std::string gone = "data=" + home + "/gone\nscale=1\n";
+  writeFile(folder + "/config.txt", Bytes(gone.begin(), gone.end()));
+  EXPECT_EQ(run(free, 3), 124);
+  EXPECT_NE(log().find("The data folder " + home + "/gone is missing"), std::string::npos) << log();
+  EXPECT_EQ(settings().rfind(gone, 0), 0u) << settings();
+}
+
 TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {
   ASSERT_EQ(run("--shot out.bmp --frames 1", 60, "QUIB_DATA='" + freeDataDir() + "'"), 0) << log();
   EXPECT_TRUE(fs::exists(shot));

@@ -83,10 +83,12 @@ TEST(ShellArguments, ValuesFlagsRepeatsAndLeftovers) {
 TEST(ShellArguments, DataIsResolvedWhenItExistsAndLineBreaksAreRefused) {
   EXPECT_EQ(readArguments({"--data", "."}).options.data, std::filesystem::current_path().string());
   EXPECT_EQ(readArguments({"--data", ".", "--data", "/no/such/folder/x"}).options.data, "/no/such/folder/x");
+  EXPECT_EQ(readArguments({"--free-data", "."}).options.freeData, std::filesystem::current_path().string());
   for (const char* name : {"/games/a\nscale=9", "/games/b\r"}) {
-    const Arguments read = readArguments({"--data", name});
+    const Arguments read = readArguments({"--data", name, "--free-data", name});
     EXPECT_FALSE(read.options.data) << name;
-    ASSERT_EQ(read.warnings.size(), 1u) << name;
+    EXPECT_EQ(read.options.freeData, "") << name;
+    ASSERT_EQ(read.warnings.size(), 2u) << name;
     EXPECT_NE(read.warnings[0].find("line break"), std::string::npos);
   }
 }
@@ -98,7 +100,8 @@ TEST(ShellArguments, HelpAndVersionAreFlagsOnlyWhereAnOptionStands) {
   EXPECT_FALSE(asValue.options.help);
   EXPECT_FALSE(asValue.options.version);
   EXPECT_EQ(asValue.options.shotPath, "--help");
-  for (const char* option : {"--data", "--scale", "--level", "--play", "--replay", "--shot", "--frames", "--version"}) {
+  for (const char* option :
+       {"--data", "--free-data", "--scale", "--level", "--play", "--replay", "--shot", "--frames", "--version"}) {
     EXPECT_NE(helpText().find(option), std::string::npos) << option;
   }
 }

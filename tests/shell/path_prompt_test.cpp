@@ -11,7 +11,8 @@ using Action = PathPrompt::Action;
 using Type = InputEvent::Type;
 
 bool says(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 TEST(PathPrompt, KeysClicksAndATypedPath) {

@@ -25,7 +25,8 @@ struct Edition {
   bool installedFreeData;
   bool freeDataForUnplayable;
 };
-constexpr Edition kEditions[] = {{"desktop", false, false}, {"installed desktop", true, false}, {"browser", true, true}};
+constexpr Edition kEditions[] = {
+    {"desktop", false, false}, {"installed desktop", true, false}, {"browser", true, true}};
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -227,8 +228,8 @@ TEST_F(SessionTest, TheEnvironmentsFolderComesAfterTheSettingsAndTheFreeDataLast
   };
   const std::string free = freeDataFolder();
   const std::string other = copy("other");
-  for (const Case& c : {Case{"", other, other}, Case{"data=" + other + "\n", scratch.path(), other},
-                        Case{"", "", free}, Case{"", "x\ny", free}}) {
+  for (const Case& c : {Case{"", other, other}, Case{"data=" + other + "\n", scratch.path(), other}, Case{"", "", free},
+                        Case{"", "x\ny", free}}) {
     writeSettings(c.settings);
     auto s = session(kEditions[1]);
     const std::vector<std::string> warnings = s->configure({}, c.environment);
