@@ -25,7 +25,7 @@ using test::requestLog;
 //   cmp ah,4 / jne +len / body / iret   after the logging prologue.
 Bytes faultingDriver(const Bytes& body) {
   Bytes image = test::loggingPrologue();
-  for (uint8_t byte : {0x80, 0xfc, 0x04, 0x75}) image.push_back(byte);
+  image.insert(image.end(), {0x80, 0xfc, 0x04, 0x75});
   image.push_back(static_cast<uint8_t>(body.size()));
   for (uint8_t byte : body) image.push_back(byte);
   image.push_back(0xcf);
