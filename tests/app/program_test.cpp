@@ -257,6 +257,16 @@ TEST_F(ProgramTest, TheFreeDataSetIsPlayedWithoutBeingRemembered) {
   EXPECT_EQ(settings().rfind(gone, 0), 0u) << settings();
 }
 
+// A folder dialog that fails (here SDL is told to use one it does not have)
+// is not taken for a cancel: the player is told and offered the other ways.
+TEST_F(ProgramTest, AFailingFolderDialogSaysSoAndOffersTheOtherWays) {
+  EXPECT_EQ(run("", 3, "SDL_FILE_DIALOG_DRIVER=none"), 124);
+  EXPECT_NE(log().find("The folder dialog could not open"), std::string::npos) << log();
+  EXPECT_NE(log().find("Drop the data folder (or a file in it) on the window, or type or paste its path"),
+            std::string::npos)
+      << log();
+}
+
 TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {
   ASSERT_EQ(run("--shot out.bmp --frames 1", 60, "QUIB_DATA='" + freeDataDir() + "'"), 0) << log();
   EXPECT_TRUE(fs::exists(shot));
