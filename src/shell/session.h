@@ -118,6 +118,7 @@ class Session {
 
  private:
   StartResult startOn(const std::string& folder, bool installed);
+  bool playOn(const std::string& folder, bool installed);
   std::unique_ptr<Frontend> build(const std::string& folder);
   void replaceGame(std::unique_ptr<Frontend> next);
   void applyStartOptions();
