@@ -11,6 +11,7 @@
 #include "data/level_files.h"
 #include "data/terrain.h"
 #include "frontend/access_code.h"
+#include "frontend/menu_draw.h"
 
 namespace quib {
 
@@ -47,7 +48,7 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       lowScreen(320, 200, 0),
       menuScreen(640, 350, 0),
       clock(setup.clock ? setup.clock : Clock(utcNow)),
-      menuImage(640 * 350, 0) {
+      menuImage(static_cast<size_t>(kMenuWidth) * kMenuHeight, 0) {
   progress = Progress(prefDir, dataDir, messages);
   library = ReplayLibrary(prefDir, messages);
   if (setup.openAudio) audio.open(dataDir);
@@ -205,7 +206,7 @@ void Frontend::menuSelect(int item) {
       quitRequested = true;
       break;
     case 5:
-      openHelp();
+      units.help.open();
       break;
     case 6:
       openLevels();
@@ -216,16 +217,6 @@ void Frontend::menuSelect(int item) {
     default:
       break;
   }
-}
-
-void Frontend::openHelp() {
-  helpPage = 0;
-  screen = Screen::Help;
-}
-
-// A key or click turns the page; after the last one the menu returns.
-void Frontend::turnHelpPage() {
-  if (++helpPage >= kHelpPages) goToMenu();
 }
 
 void Frontend::cycleSound() {
@@ -345,6 +336,14 @@ void Frontend::continueFromResult() {
   } else {
     loadLevel(std::min(rating, kRatings - 2) + 1, 0);
   }
+}
+
+// The one place that knows which unit draws and answers for which screen.
+ScreenUnit* Frontend::unit() {
+  const std::array<ScreenUnit*, kScreenCount> table{
+      nullptr, nullptr, &units.help, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+  };
+  return table[static_cast<size_t>(screen)];
 }
 
 }  // namespace quib

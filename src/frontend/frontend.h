@@ -13,11 +13,13 @@
 #include "data/maindata.h"
 #include "data/specialset.h"
 #include "frontend/clock.h"
+#include "frontend/help_screen.h"
 #include "frontend/input_event.h"
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
+#include "frontend/screen_unit.h"
 #include "frontend/step.h"
 #include "frontend/timeline.h"
 #include "game/anims.h"
@@ -39,9 +41,9 @@ enum class Screen : int {
   Options = 8,
 };
 
+constexpr int kScreenCount = 9;
+
 constexpr int kFrameWidth = 640;
-// The help screen's pages: the original one and three more.
-constexpr int kHelpPages = 4;
 constexpr int kFrameHeight = 400;
 // The largest scrollX: the view's left edge when it shows the level's last 320 columns.
 constexpr int kMaxScroll = 1280;
@@ -96,8 +98,6 @@ class Frontend {
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
   void openOptions();
-  void openHelp();
-  void turnHelpPage();
   // The options as the settings hold them (volumes reach the audio at once).
   void setOptions(const Options& chosen);
 
@@ -127,7 +127,6 @@ class Frontend {
   void drawMenu();
   void drawPreview();
   void drawCode();
-  void drawHelp();
   void drawResult();
   void drawLevels();
   void drawReplays();
@@ -199,9 +198,6 @@ class Frontend {
   bool confirmingDelete = false;
   Screen replayReturn = Screen::Levels;
 
-  // The help page shown, from 0.
-  int32_t helpPage = 0;
-
   // The options screen: the settings it changes and its selected row.
   Options options;
   int32_t optionRow = 0;
@@ -223,6 +219,18 @@ class Frontend {
   void toggleFastForward(bool turboWanted);
   void toggleSlowMotion();
   void wheelSkill(float wheel);
+
+  // The screens, each with its own state.
+  struct ScreenUnits {
+    explicit ScreenUnits(Frontend& owner) : help(owner) {}
+    HelpScreen help;
+  };
+  ScreenUnits units{*this};
+  // The current screen.
+  ScreenUnit* unit();
+
+  // The 640 by 350 screens in colours, before they go into the frame.
+  std::vector<uint32_t> menuImage;
 
  private:
   void loadStartLevel(int r, int n);
@@ -279,7 +287,6 @@ class Frontend {
   void menuScreenClick(int x, int y);
   bool resultButtonAt(int x, int y) const;
 
-  std::vector<uint32_t> menuImage;
   std::vector<std::string> messages;
   std::vector<ShellRequest> requests;
   std::array<std::string, kRatings * kLevelsPerRating> titles_;

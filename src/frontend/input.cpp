@@ -29,9 +29,6 @@ constexpr std::array<IconArea, 8> kIcons{{
     {452, 571, 222, 282},
 }};
 
-// The screens drawn at 640 by 350 lie 25 rows down the frame.
-constexpr int kMenuBand = 25;
-
 int iconAt(int x, int y) {
   for (size_t i = 0; i < kIcons.size(); ++i) {
     const IconArea& a = kIcons[i];
@@ -110,7 +107,7 @@ void Frontend::keyDown(const InputEvent& key) {
       codeKey(key.key);
       break;
     case Screen::Help:
-      turnHelpPage();
+      unit()->keyDown(key);
       break;
     case Screen::Preview:
       previewKey(key.key);
@@ -155,7 +152,7 @@ void Frontend::menuKey(Key key) {
       cycleSound();
       break;
     case Key::F4:
-      openHelp();
+      units.help.open();
       break;
     case Key::L:
       openLevels();
@@ -362,7 +359,7 @@ void Frontend::buttonDown(const InputEvent& button) {
       if (codeTimer > 0) goToMenu();
       break;
     case Screen::Help:
-      turnHelpPage();
+      unit()->buttonDown(button);
       break;
     case Screen::Preview:
       startPlaying();

@@ -28,6 +28,14 @@ constexpr uint8_t kBlue = 14;
 constexpr uint8_t kPink = 15;
 }  // namespace ui
 
+// The screens beyond play are drawn at this size (the frame's 640 by 400
+// less the black bands).
+constexpr int kMenuWidth = 640;
+constexpr int kMenuHeight = 350;
+
+// The top of the row of buttons along the foot of these screens.
+constexpr int kButtonRowTop = 320;
+
 // An area of the 640 by 350 screen.
 struct Rect {
   int x = 0;

@@ -52,6 +52,10 @@ std::array<uint32_t, 16> packPalette(const Palette& palette) {
 }
 
 void Frontend::draw(uint32_t* pixels, int stride) {
+  if (ScreenUnit* shownUnit = unit()) {
+    shownUnit->draw(pixels, stride);
+    return;
+  }
   if (screen == Screen::Playing && game) {
     drawPlay();
     const std::array<uint32_t, 16> colours = packPalette(levelColors);
@@ -70,9 +74,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
       break;
     case Screen::Code:
       drawCode();
-      break;
-    case Screen::Help:
-      drawHelp();
       break;
     case Screen::Preview:
       drawPreview();
@@ -93,10 +94,9 @@ void Frontend::draw(uint32_t* pixels, int stride) {
   const std::array<uint32_t, 16> colours = packPalette(menuColors);
   for (size_t i = 0; i < menuImage.size(); ++i) menuImage[i] = colours[menuScreen.pixels[i] & 15];
   if (screen == Screen::Preview) drawPreviewStrip(menuImage.data());
-  constexpr int kBand = 25;
   for (int y = 0; y < kFrameHeight; ++y) {
     uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
-    const int row = y - kBand;
+    const int row = y - kMenuBand;
     if (row >= 0 && row < menuScreen.height) {
       std::copy_n(&menuImage[static_cast<size_t>(row) * kFrameWidth], kFrameWidth, dst);
     } else {

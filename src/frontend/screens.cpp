@@ -12,8 +12,6 @@ namespace quib {
 
 namespace {
 
-constexpr int kMenuWidth = 640;
-constexpr int kMenuHeight = 350;
 constexpr int kScrollerTop = 334;
 constexpr int kScrollerLeft = 48;
 constexpr int kScrollerRight = 591;
@@ -178,16 +176,6 @@ void Frontend::drawCode() {
   drawMenuTextCentered(152, typedCode + std::string(10 - std::min<size_t>(typedCode.size(), 10), '.'));
   if (!codeLine1.empty()) drawMenuTextCentered(184, codeLine1);
   if (!codeLine2.empty()) drawMenuTextCentered(216, codeLine2);
-}
-
-static_assert(kHelpPages == 1 + kMoreHelp.size());
-
-void Frontend::drawHelp() {
-  const HelpPage& lines = helpPage == 0 ? kLines : kMoreHelp[static_cast<size_t>(helpPage - 1)];
-  for (size_t i = 0; i < lines.size(); ++i) drawMenuText(40, 40 + 20 * static_cast<int>(i), lines[i]);
-  drawMenuTextCentered(320, "Press any key");
-  const std::string page = std::to_string(helpPage + 1) + "/" + std::to_string(kHelpPages);
-  drawSmallText(menuScreen, mainData.panelFont, 600 - smallTextWidth(page), 40, page, ui::kLavender);
 }
 
 void Frontend::drawResult() {
