@@ -18,8 +18,6 @@ namespace quib {
 namespace {
 
 constexpr int64_t kMenuTickMicros = 14285;
-constexpr int kCodeAcceptedSteps = 120;
-constexpr int kCodeRejectedSteps = 60;
 
 struct BlinkSpec {
   int x, y, anim, period;
@@ -179,7 +177,6 @@ void Frontend::goToMenu() {
     audio.stop();
     game.reset();
   }
-  codeTimer = 0;
   screen = Screen::Menu;
 }
 
@@ -189,11 +186,7 @@ void Frontend::menuSelect(int item) {
       loadLevel(rating, levelNumber);
       break;
     case 1:
-      screen = Screen::Code;
-      typedCode.clear();
-      codeLine1.clear();
-      codeLine2.clear();
-      codeTimer = 0;
+      units.code.open();
       break;
     case 2:
       cycleSound();
@@ -249,7 +242,7 @@ void Frontend::update() {
       }
       break;
     case Screen::Code:
-      if (codeTimer > 0 && --codeTimer == 0) goToMenu();
+      unit()->step();
       break;
     case Screen::Playing: {
       if (!game) break;
@@ -309,22 +302,6 @@ void Frontend::suspend() {
 
 void Frontend::resume() { audio.pauseOutput(false); }
 
-void Frontend::checkCode() {
-  const std::optional<AccessCode> code = decodeAccessCode(typedCode);
-  if (code && code->level <= kRatings * kLevelsPerRating - 1) {
-    codeExtra = code->extra;
-    rating = code->level / kLevelsPerRating;
-    levelNumber = code->level % kLevelsPerRating;
-    codeLine1 = "Code for Level " + std::to_string(levelNumber + 1);
-    codeLine2 = std::string("Rating ") + ratingName(rating);
-    codeTimer = kCodeAcceptedSteps;
-  } else {
-    codeLine1 = "Incorrect Code";
-    codeLine2.clear();
-    codeTimer = kCodeRejectedSteps;
-  }
-}
-
 void Frontend::continueFromResult() {
   if (!result.passed) {
     loadLevel(rating, levelNumber);
@@ -341,7 +318,7 @@ void Frontend::continueFromResult() {
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      nullptr, nullptr, &units.help, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, &units.code, &units.help, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
   };
   return table[static_cast<size_t>(screen)];
 }

@@ -13,6 +13,7 @@
 #include "data/maindata.h"
 #include "data/specialset.h"
 #include "frontend/clock.h"
+#include "frontend/code_screen.h"
 #include "frontend/help_screen.h"
 #include "frontend/input_event.h"
 #include "frontend/options.h"
@@ -92,7 +93,6 @@ class Frontend {
   void update();
   void suspend();
   void resume();
-  void checkCode();
   void continueFromResult();
   void openLevels();
   // `from` is the screen Escape goes back to.
@@ -126,7 +126,6 @@ class Frontend {
   void drawMenuTextCentered(int y, const std::string& text);
   void drawMenu();
   void drawPreview();
-  void drawCode();
   void drawResult();
   void drawLevels();
   void drawReplays();
@@ -177,10 +176,6 @@ class Frontend {
   int32_t dragStartStep = 0;
   GameResult result;
   int32_t codeExtra = 0;
-  std::string typedCode;
-  std::string codeLine1;
-  std::string codeLine2;
-  int32_t codeTimer = 0;
   bool quitRequested = false;
   Bitmap playField;
   Bitmap lowScreen;
@@ -222,7 +217,8 @@ class Frontend {
 
   // The screens, each with its own state.
   struct ScreenUnits {
-    explicit ScreenUnits(Frontend& owner) : help(owner) {}
+    explicit ScreenUnits(Frontend& owner) : code(owner), help(owner) {}
+    CodeScreen code;
     HelpScreen help;
   };
   ScreenUnits units{*this};
@@ -237,7 +233,6 @@ class Frontend {
   void keyDown(const InputEvent& key);
   void keyUp(const InputEvent& key);
   void menuKey(Key key);
-  void codeKey(Key key);
   void previewKey(Key key);
   void playKey(const InputEvent& key);
   void pointerMoved(const InputEvent& motion);

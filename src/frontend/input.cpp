@@ -104,8 +104,6 @@ void Frontend::keyDown(const InputEvent& key) {
       menuKey(key.key);
       break;
     case Screen::Code:
-      codeKey(key.key);
-      break;
     case Screen::Help:
       unit()->keyDown(key);
       break;
@@ -173,20 +171,6 @@ void Frontend::menuKey(Key key) {
       break;
     default:
       break;
-  }
-}
-
-void Frontend::codeKey(Key key) {
-  if (codeTimer > 0) {
-    goToMenu();
-  } else if (key == Key::Backspace) {
-    if (!typedCode.empty()) typedCode.pop_back();
-  } else if (key == Key::Escape) {
-    goToMenu();
-  } else if (key >= Key::A && key <= Key::Z) {
-    if (typedCode.size() <= 9) typedCode += static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(Key::A)));
-  } else if (key == Key::Return && typedCode.size() == 10) {
-    checkCode();
   }
 }
 
@@ -356,8 +340,6 @@ void Frontend::buttonDown(const InputEvent& button) {
       break;
     }
     case Screen::Code:
-      if (codeTimer > 0) goToMenu();
-      break;
     case Screen::Help:
       unit()->buttonDown(button);
       break;

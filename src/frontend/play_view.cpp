@@ -72,9 +72,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
     case Screen::Menu:
       drawMenu();
       break;
-    case Screen::Code:
-      drawCode();
-      break;
     case Screen::Preview:
       drawPreview();
       break;

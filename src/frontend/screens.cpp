@@ -171,13 +171,6 @@ void Frontend::drawPreviewStrip(uint32_t* image) {
   }
 }
 
-void Frontend::drawCode() {
-  drawMenuTextCentered(120, "Enter Code");
-  drawMenuTextCentered(152, typedCode + std::string(10 - std::min<size_t>(typedCode.size(), 10), '.'));
-  if (!codeLine1.empty()) drawMenuTextCentered(184, codeLine1);
-  if (!codeLine2.empty()) drawMenuTextCentered(216, codeLine2);
-}
-
 void Frontend::drawResult() {
   const int s = result.savedPercent;
   const int n = result.neededPercent;

@@ -118,8 +118,8 @@ TEST_F(CodeScreenTest, AcceptedCodeSelectsItsLevelUntilTimeout) {
   press(Key::F2);
   type(encodeAccessCode({37, 64, 5}));
   press(Key::Return);
-  EXPECT_EQ(f->codeLine1, "Code for Level 8");
-  EXPECT_EQ(f->codeLine2, "Rating Tricky");
+  EXPECT_EQ(f->units.code.codeLine1, "Code for Level 8");
+  EXPECT_EQ(f->units.code.codeLine2, "Rating Tricky");
   EXPECT_EQ(f->codeExtra, 5);
   steps(119);
   EXPECT_EQ(f->screen, Screen::Code);
@@ -134,8 +134,8 @@ TEST_F(CodeScreenTest, WrongCodesAreIncorrectForSixtySteps) {
     f->menuSelect(1);
     type(code);
     press(Key::Return);
-    EXPECT_EQ(f->codeLine1, "Incorrect Code") << code;
-    EXPECT_EQ(f->codeLine2, "");
+    EXPECT_EQ(f->units.code.codeLine1, "Incorrect Code") << code;
+    EXPECT_EQ(f->units.code.codeLine2, "");
     steps(59);
     EXPECT_EQ(f->screen, Screen::Code);
     steps(1);
@@ -147,15 +147,15 @@ TEST_F(CodeScreenTest, WrongCodesAreIncorrectForSixtySteps) {
 TEST_F(CodeScreenTest, TypingRules) {
   f->menuSelect(1);
   type("abcdefghijk");
-  EXPECT_EQ(f->typedCode, "ABCDEFGHIJ");
+  EXPECT_EQ(f->units.code.typedCode, "ABCDEFGHIJ");
   press(Key::Backspace);
   press(Key::Num5);
-  EXPECT_EQ(f->typedCode, "ABCDEFGHI");
+  EXPECT_EQ(f->units.code.typedCode, "ABCDEFGHI");
   press(Key::Return);
-  EXPECT_EQ(f->codeTimer, 0) << "nine letters are not checked";
-  f->typedCode = "ABCDEFGHIJ";
+  EXPECT_EQ(f->units.code.codeTimer, 0) << "nine letters are not checked";
+  f->units.code.typedCode = "ABCDEFGHIJ";
   press(Key::Return);
-  ASSERT_GT(f->codeTimer, 0);
+  ASSERT_GT(f->units.code.codeTimer, 0);
   click(10, 10);
   EXPECT_EQ(f->screen, Screen::Menu) << "a click while the answer shows";
   f->menuSelect(1);

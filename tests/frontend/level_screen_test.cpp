@@ -25,8 +25,8 @@ TEST_F(LevelScreenTest, ReachedFromTheMenuAndThePreview) {
   EXPECT_NE(f->screen, Screen::Levels);
   f->goToMenu();
   f->menuSelect(1);
-  f->typedCode = encodeAccessCode({37, 50, 0});
-  f->checkCode();
+  f->units.code.typedCode = encodeAccessCode({37, 50, 0});
+  f->units.code.checkCode();
   press(Key::Return);  // back to the menu with the code's level selected
   press(Key::L);
   EXPECT_EQ(f->rating, 1);

@@ -55,8 +55,8 @@ TEST_F(ScreenTextTest, CodeScreenShowsDotsForMissingLettersAndItsAnswer) {
   EXPECT_EQ(line(152), "..........");
   for (Key k : {Key::Q, Key::B, Key::C}) press(k);
   EXPECT_EQ(line(152), "QBC.......");
-  f->codeLine1 = "Code for Level 8";
-  f->codeLine2 = "Rating Tricky";
+  f->units.code.codeLine1 = "Code for Level 8";
+  f->units.code.codeLine2 = "Rating Tricky";
   EXPECT_EQ(line(184), "Code for Level 8");
   EXPECT_EQ(line(216), "Rating Tricky");
 }
