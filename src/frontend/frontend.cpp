@@ -17,19 +17,6 @@ namespace quib {
 
 namespace {
 
-constexpr int64_t kMenuTickMicros = 14285;
-
-struct BlinkSpec {
-  int x, y, anim, period;
-};
-constexpr std::array<BlinkSpec, 5> kBlinks{{
-    {32, 49, 0, 400},
-    {256, 47, 1, 440},
-    {496, 40, 2, 480},
-    {106, 132, 3, 520},
-    {235, 132, 5, 560},
-}};
-
 constexpr std::array<int, 4> kSpecialMusic{1, 9, 3, 2};
 constexpr std::array<int, 17> kLevelMusic{6, 7, 8, 10, 11, 4, 12, 13, 14, 15, 5, 16, 17, 18, 19, 20, 21};
 
@@ -52,10 +39,6 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
   if (setup.openAudio) audio.open(dataDir);
   loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
-  for (size_t i = 0; i < kBlinks.size(); ++i) {
-    const BlinkSpec& b = kBlinks[i];
-    blinks.push_back({static_cast<int32_t>(40 * (i + 1)), b.period, b.x, b.y, b.anim});
-  }
 }
 
 Frontend::~Frontend() { audio.stop(); }
@@ -224,23 +207,10 @@ void Frontend::cycleSound() {
   }
 }
 
-void Frontend::menuTick() {
-  ++menuFrame;
-  for (Blink& b : blinks) {
-    if (--b.timer == -17) b.timer = b.period;
-  }
-}
-
 void Frontend::update() {
   ++stepCount;
   switch (screen) {
     case Screen::Menu:
-      menuClock += kStepMicros;
-      while (menuClock >= kMenuTickMicros) {
-        menuTick();
-        menuClock -= kMenuTickMicros;
-      }
-      break;
     case Screen::Code:
       unit()->step();
       break;
@@ -318,7 +288,7 @@ void Frontend::continueFromResult() {
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      nullptr, &units.code, &units.help, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      &units.menu, &units.code, &units.help, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
   };
   return table[static_cast<size_t>(screen)];
 }

@@ -16,6 +16,7 @@
 #include "frontend/code_screen.h"
 #include "frontend/help_screen.h"
 #include "frontend/input_event.h"
+#include "frontend/menu_screen.h"
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
 #include "frontend/progress.h"
@@ -64,15 +65,6 @@ struct FrontendSetup {
 // and the flow between them, and draws the whole frame.
 class Frontend {
  public:
-  // A menu decoration that plays a short animation now and then.
-  struct Blink {
-    int32_t timer = 0;
-    int32_t period = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t anim = 0;
-  };
-
   // Loads everything from the data folder; throws on damaged or missing files.
   Frontend(const std::string& dataDir, int rating, int level, const FrontendSetup& setup = {});
   ~Frontend();
@@ -89,7 +81,6 @@ class Frontend {
   void goToMenu();
   void menuSelect(int item);
   void cycleSound();
-  void menuTick();
   void update();
   void suspend();
   void resume();
@@ -124,13 +115,11 @@ class Frontend {
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
-  void drawMenu();
   void drawPreview();
   void drawResult();
   void drawLevels();
   void drawReplays();
   void drawOptions();
-  void drawExtraSigns();
   void drawResultButtons();
 
   std::string dataDir;
@@ -162,9 +151,6 @@ class Frontend {
   Audio audio;
   int32_t lastNukePress = -100;
   int32_t lastTimeTap = -100;
-  std::vector<Blink> blinks;
-  int64_t menuClock = 0;
-  int32_t menuFrame = 0;
   bool rateFromKeys = false;
   bool touchInput = false;
   bool dragging = false;
@@ -217,7 +203,8 @@ class Frontend {
 
   // The screens, each with its own state.
   struct ScreenUnits {
-    explicit ScreenUnits(Frontend& owner) : code(owner), help(owner) {}
+    explicit ScreenUnits(Frontend& owner) : menu(owner), code(owner), help(owner) {}
+    MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
   };
@@ -232,7 +219,6 @@ class Frontend {
   void loadStartLevel(int r, int n);
   void keyDown(const InputEvent& key);
   void keyUp(const InputEvent& key);
-  void menuKey(Key key);
   void previewKey(Key key);
   void playKey(const InputEvent& key);
   void pointerMoved(const InputEvent& motion);
@@ -241,11 +227,9 @@ class Frontend {
   void fingerDown();
   void trackPointer(const InputEvent& pointer);
   void aimCursor();
-  void changeRating(int delta);
   void drawCursor();
   void drawButtonNumber(int button, int value);
   void drawMinimap();
-  void drawScroller();
   void drawPreviewStrip(uint32_t* image);
   void playSounds();
   void stepReplay();

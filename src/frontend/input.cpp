@@ -13,30 +13,6 @@ constexpr int kTimeTapWindow = 7;
 constexpr int kLongTouchSteps = 6;
 constexpr int kDragThreshold = 13;
 
-struct IconArea {
-  int left, right, top, bottom;
-};
-// The menu icons in command order, in the 640 by 400 space; the last two
-// are the signs of the level and options screens.
-constexpr std::array<IconArea, 8> kIcons{{
-    {68, 187, 145, 205},
-    {196, 315, 145, 205},
-    {324, 443, 145, 205},
-    {452, 571, 145, 205},
-    {196, 315, 222, 282},
-    {324, 443, 222, 282},
-    {68, 187, 222, 282},
-    {452, 571, 222, 282},
-}};
-
-int iconAt(int x, int y) {
-  for (size_t i = 0; i < kIcons.size(); ++i) {
-    const IconArea& a = kIcons[i];
-    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 // The skill keys: 1..8 and F3..F10, skill 0 to 7.
 int skillForKey(Key key) {
   const auto offset = [key](Key first) { return static_cast<int>(key) - static_cast<int>(first); };
@@ -101,8 +77,6 @@ bool Frontend::handleEvent(const InputEvent& event) {
 void Frontend::keyDown(const InputEvent& key) {
   switch (screen) {
     case Screen::Menu:
-      menuKey(key.key);
-      break;
     case Screen::Code:
     case Screen::Help:
       unit()->keyDown(key);
@@ -125,51 +99,6 @@ void Frontend::keyDown(const InputEvent& key) {
       break;
     case Screen::Options:
       optionsKey(key.key);
-      break;
-  }
-}
-
-void Frontend::changeRating(int delta) {
-  const int target = rating + delta;
-  if (target < 0 || target >= kRatings) return;
-  rating = target;
-  levelNumber = 0;
-}
-
-void Frontend::menuKey(Key key) {
-  switch (key) {
-    case Key::Return:
-    case Key::Space:
-    case Key::F1:
-      menuSelect(0);
-      break;
-    case Key::F2:
-      menuSelect(1);
-      break;
-    case Key::F3:
-      cycleSound();
-      break;
-    case Key::F4:
-      units.help.open();
-      break;
-    case Key::L:
-      openLevels();
-      break;
-    case Key::O:
-      openOptions();
-      break;
-    case Key::Down:
-    case Key::Minus:
-      changeRating(-1);
-      break;
-    case Key::Up:
-    case Key::Grave:
-      changeRating(+1);
-      break;
-    case Key::Escape:
-      quitRequested = true;
-      break;
-    default:
       break;
   }
 }
@@ -332,13 +261,7 @@ void Frontend::buttonDown(const InputEvent& button) {
     return;
   }
   switch (screen) {
-    case Screen::Menu: {
-      // The icon test uses the event's own coordinates, truncated but not clamped.
-      const float x = std::trunc(button.x);
-      const float y = std::trunc(button.y);
-      if (std::fabs(x) < 1e6f && std::fabs(y) < 1e6f) menuSelect(iconAt(static_cast<int>(x), static_cast<int>(y)));
-      break;
-    }
+    case Screen::Menu:
     case Screen::Code:
     case Screen::Help:
       unit()->buttonDown(button);

@@ -45,6 +45,15 @@ struct Rect {
   bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// Copies the bitmap's pixels but the transparent ones (or colour 0 for all
+// of them: a shadow) into `target`, only within the columns clipLeft..clipRight.
+void blitClipped(Bitmap& target, const Bitmap& bitmap, int x, int y, bool shadow, int clipLeft, int clipRight);
+
+// Text in the menu font, 16 pixels a character, drawn only within the columns
+// clipLeft..clipRight; characters without a glyph keep their cell.
+void drawMenuFont(Bitmap& target, const Frames& font, int x, int y, const std::string& text, int clipLeft,
+                  int clipRight);
+
 // Both clipped to the bitmap.
 void fillRect(Bitmap& target, const Rect& area, uint8_t colour);
 void outlineRect(Bitmap& target, const Rect& area, uint8_t colour);

@@ -33,13 +33,13 @@ TEST_F(DrawTest, OtherScreensSitBetweenBlackBands) {
 
 TEST_F(DrawTest, MenuBackgroundTilesAndTheScrollerMoves) {
   f->screen = Screen::Menu;
-  f->blinks.clear();
+  f->units.menu.blinks.clear();
   drawFrame();
   const Bitmap& tile = f->mainData.background;
   ASSERT_GT(tile.width, 0);
   EXPECT_EQ(f->menuScreen.at(639, 115), tile.at(639 % tile.width, 115 % tile.height));
   const Bitmap before = f->menuScreen;
-  f->menuFrame = 150;  // the first credit line stands centred
+  f->units.menu.menuFrame = 150;  // the first credit line stands centred
   drawFrame();
   int changed = 0;
   for (int y = 334; y < 350; ++y) {

@@ -21,28 +21,28 @@ TEST_F(FrontendTest, ConstructionClampsTheSelectionAndShowsTheMenu) {
 
 TEST_F(FrontendTest, MenuTicksFollowTheirOwnClock) {
   f->update();
-  EXPECT_EQ(f->menuFrame, 4);
-  EXPECT_EQ(f->menuClock, 11517);
+  EXPECT_EQ(f->units.menu.menuFrame, 4);
+  EXPECT_EQ(f->units.menu.menuClock, 11517);
   f->update();
-  EXPECT_EQ(f->menuFrame, 9);
+  EXPECT_EQ(f->units.menu.menuFrame, 9);
 }
 
 TEST_F(FrontendTest, FirstBlinkAnimatesAfter41TicksFor16AndThenEvery417) {
-  Frontend::Blink& b = f->blinks[0];
+  MenuScreen::Blink& b = f->units.menu.blinks[0];
   const auto animating = [&] { return b.timer >= -16 && b.timer <= -1; };
-  for (int t = 0; t < 40; ++t) f->menuTick();
+  for (int t = 0; t < 40; ++t) f->units.menu.menuTick();
   EXPECT_FALSE(animating());
   int shown = 0;
   for (int t = 0; t < 16; ++t) {
-    f->menuTick();
+    f->units.menu.menuTick();
     shown += animating();
   }
   EXPECT_EQ(shown, 16);
-  f->menuTick();
+  f->units.menu.menuTick();
   EXPECT_FALSE(animating());
-  for (int t = 0; t < 400; ++t) f->menuTick();
+  for (int t = 0; t < 400; ++t) f->units.menu.menuTick();
   EXPECT_FALSE(animating());
-  f->menuTick();
+  f->units.menu.menuTick();
   EXPECT_TRUE(animating());
 }
 
