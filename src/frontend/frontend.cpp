@@ -288,7 +288,7 @@ void Frontend::continueFromResult() {
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      &units.menu, &units.code, &units.help, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      &units.menu, &units.code, &units.help, &units.preview, nullptr, nullptr, nullptr, nullptr, nullptr,
   };
   return table[static_cast<size_t>(screen)];
 }

@@ -19,6 +19,7 @@
 #include "frontend/menu_screen.h"
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
+#include "frontend/preview_screen.h"
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
 #include "frontend/screen_unit.h"
@@ -115,7 +116,6 @@ class Frontend {
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
-  void drawPreview();
   void drawResult();
   void drawLevels();
   void drawReplays();
@@ -203,10 +203,11 @@ class Frontend {
 
   // The screens, each with its own state.
   struct ScreenUnits {
-    explicit ScreenUnits(Frontend& owner) : menu(owner), code(owner), help(owner) {}
+    explicit ScreenUnits(Frontend& owner) : menu(owner), code(owner), help(owner), preview(owner) {}
     MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
+    PreviewScreen preview;
   };
   ScreenUnits units{*this};
   // The current screen.
@@ -219,7 +220,6 @@ class Frontend {
   void loadStartLevel(int r, int n);
   void keyDown(const InputEvent& key);
   void keyUp(const InputEvent& key);
-  void previewKey(Key key);
   void playKey(const InputEvent& key);
   void pointerMoved(const InputEvent& motion);
   void buttonDown(const InputEvent& button);
@@ -230,7 +230,6 @@ class Frontend {
   void drawCursor();
   void drawButtonNumber(int button, int value);
   void drawMinimap();
-  void drawPreviewStrip(uint32_t* image);
   void playSounds();
   void stepReplay();
   void endWatchedReplayIfDone();

@@ -79,10 +79,8 @@ void Frontend::keyDown(const InputEvent& key) {
     case Screen::Menu:
     case Screen::Code:
     case Screen::Help:
-      unit()->keyDown(key);
-      break;
     case Screen::Preview:
-      previewKey(key.key);
+      unit()->keyDown(key);
       break;
     case Screen::Playing:
       playKey(key);
@@ -99,45 +97,6 @@ void Frontend::keyDown(const InputEvent& key) {
       break;
     case Screen::Options:
       optionsKey(key.key);
-      break;
-  }
-}
-
-void Frontend::previewKey(Key key) {
-  switch (key) {
-    case Key::Return:
-    case Key::Space:
-      startPlaying();
-      break;
-    case Key::Right:
-    case Key::Down:
-      if (levelNumber < kLevelsPerRating - 1) {
-        loadLevel(rating, levelNumber + 1);
-      } else {
-        loadLevel((rating + 1) % kRatings, 0);
-      }
-      break;
-    case Key::Left:
-    case Key::Up:
-      if (levelNumber > 0) {
-        loadLevel(rating, levelNumber - 1);
-      } else {
-        loadLevel((rating + kRatings - 1) % kRatings, kLevelsPerRating - 1);
-      }
-      break;
-    case Key::PageDown:
-      loadLevel((rating + 1) % kRatings, 0);
-      break;
-    case Key::PageUp:
-      loadLevel((rating + kRatings - 1) % kRatings, 0);
-      break;
-    case Key::L:
-      openLevels();
-      break;
-    case Key::Escape:
-      goToMenu();
-      break;
-    default:
       break;
   }
 }
@@ -264,10 +223,8 @@ void Frontend::buttonDown(const InputEvent& button) {
     case Screen::Menu:
     case Screen::Code:
     case Screen::Help:
-      unit()->buttonDown(button);
-      break;
     case Screen::Preview:
-      startPlaying();
+      unit()->buttonDown(button);
       break;
     case Screen::Result:
       if (right) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace quib {
 
@@ -53,6 +54,12 @@ constexpr int kButtonHeight = 22;
 std::string label(const Button& b) { return b.key.empty() ? b.action : b.key + " " + b.action; }
 
 }  // namespace
+
+std::string format(const char* pattern, int value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
 
 int panelGlyphIndex(char c) {
   if (c == '%') return 0;

@@ -54,6 +54,9 @@ void blitClipped(Bitmap& target, const Bitmap& bitmap, int x, int y, bool shadow
 void drawMenuFont(Bitmap& target, const Frames& font, int x, int y, const std::string& text, int clipLeft,
                   int clipRight);
 
+// A text made by printf from a pattern with one number.
+std::string format(const char* pattern, int value);
+
 // Both clipped to the bitmap.
 void fillRect(Bitmap& target, const Rect& area, uint8_t colour);
 void outlineRect(Bitmap& target, const Rect& area, uint8_t colour);

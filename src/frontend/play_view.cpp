@@ -69,9 +69,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
   std::fill(menuScreen.pixels.begin(), menuScreen.pixels.end(), 0);
   drawMenuBackground();
   switch (screen) {
-    case Screen::Preview:
-      drawPreview();
-      break;
     case Screen::Levels:
       drawLevels();
       break;
@@ -87,7 +84,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
   }
   const std::array<uint32_t, 16> colours = packPalette(menuColors);
   for (size_t i = 0; i < menuImage.size(); ++i) menuImage[i] = colours[menuScreen.pixels[i] & 15];
-  if (screen == Screen::Preview) drawPreviewStrip(menuImage.data());
   for (int y = 0; y < kFrameHeight; ++y) {
     uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
     const int row = y - kMenuBand;

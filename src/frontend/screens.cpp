@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kLastLevel = 119;
 
-std::string format(const char* pattern, int value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
 }  // namespace
 
 int resultMessage(int saved, int needed) {
@@ -32,33 +26,6 @@ int resultMessage(int saved, int needed) {
   if (saved == needed) return 5;
   if (saved < needed + 20) return 6;
   return 7;
-}
-
-void Frontend::drawPreview() {
-  const Level& l = currentLevel;
-  drawMenuTextCentered(100, format("Level %d", levelNumber + 1) + "  " + l.title);
-  drawMenuTextCentered(140, format("Number of Trudgels %d", l.trudgelCount));
-  drawMenuTextCentered(160, format("%d%% To Be Saved", l.trudgelCount ? l.saveCount * 100 / l.trudgelCount : 0));
-  drawMenuTextCentered(180, format("Release Rate %d", l.releaseRate));
-  drawMenuTextCentered(200, format("Time %d Minute", l.timeLimit) + (l.timeLimit == 1 ? "" : "s"));
-  drawMenuTextCentered(220, std::string("Rating  ") + ratingName(rating));
-  drawMenuTextCentered(272, "Press mouse button to continue");
-}
-
-void Frontend::drawPreviewStrip(uint32_t* image) {
-  if (!graphicSet) return;
-  const Bitmap picture = renderLevelPreview(currentLevel, *graphicSet, specialSet.get());
-  const std::array<uint32_t, 16> colours =
-      packPalette(levelPalette(specialSet ? specialSet->colours : graphicSet->vgaPreview));
-  for (int i = 0; i < 64; ++i) {
-    const int py = i * 160 / 64;
-    if (py >= picture.height) break;
-    uint32_t* dst = image + static_cast<size_t>(16 + i) * kMenuWidth;
-    for (int j = 0; j < kMenuWidth; ++j) {
-      const int px = j * 1600 / 640;
-      if (px < picture.width) dst[j] = colours[picture.at(px, py) & 15];
-    }
-  }
 }
 
 void Frontend::drawResult() {
