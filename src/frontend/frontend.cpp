@@ -272,23 +272,10 @@ void Frontend::suspend() {
 
 void Frontend::resume() { audio.pauseOutput(false); }
 
-void Frontend::continueFromResult() {
-  if (!result.passed) {
-    loadLevel(rating, levelNumber);
-    return;
-  }
-  ++levelsAdvanced;
-  if (levelNumber < kLevelsPerRating - 1) {
-    loadLevel(rating, levelNumber + 1);
-  } else {
-    loadLevel(std::min(rating, kRatings - 2) + 1, 0);
-  }
-}
-
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      &units.menu, &units.code, &units.help, &units.preview, nullptr, nullptr, nullptr, nullptr, nullptr,
+      &units.menu, &units.code, &units.help, &units.preview, nullptr, &units.result, nullptr, nullptr, nullptr,
   };
   return table[static_cast<size_t>(screen)];
 }

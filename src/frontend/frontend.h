@@ -22,6 +22,7 @@
 #include "frontend/preview_screen.h"
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
+#include "frontend/result_screen.h"
 #include "frontend/screen_unit.h"
 #include "frontend/step.h"
 #include "frontend/timeline.h"
@@ -85,7 +86,6 @@ class Frontend {
   void update();
   void suspend();
   void resume();
-  void continueFromResult();
   void openLevels();
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
@@ -116,11 +116,9 @@ class Frontend {
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
-  void drawResult();
   void drawLevels();
   void drawReplays();
   void drawOptions();
-  void drawResultButtons();
 
   std::string dataDir;
   std::string prefDir;
@@ -203,11 +201,12 @@ class Frontend {
 
   // The screens, each with its own state.
   struct ScreenUnits {
-    explicit ScreenUnits(Frontend& owner) : menu(owner), code(owner), help(owner), preview(owner) {}
+    explicit ScreenUnits(Frontend& owner) : menu(owner), code(owner), help(owner), preview(owner), result(owner) {}
     MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
     PreviewScreen preview;
+    ResultScreen result;
   };
   ScreenUnits units{*this};
   // The current screen.
@@ -263,16 +262,12 @@ class Frontend {
   std::string optionValue(OptionRow row) const;
   void menuScreenPointer(int x, int y);
   void menuScreenClick(int x, int y);
-  bool resultButtonAt(int x, int y) const;
 
   std::vector<std::string> messages;
   std::vector<ShellRequest> requests;
   std::array<std::string, kRatings * kLevelsPerRating> titles_;
   std::array<bool, kRatings * kLevelsPerRating> titleKnown_{};
 };
-
-// Which message pair of the result screen a saved and a needed percentage give.
-int resultMessage(int savedPercent, int neededPercent);
 
 // The 16 palette entries as 0x00RRGGBB pixels.
 std::array<uint32_t, 16> packPalette(const Palette& palette);

@@ -86,8 +86,7 @@ void Frontend::keyDown(const InputEvent& key) {
       playKey(key);
       break;
     case Screen::Result:
-      if (key.key == Key::Escape) goToMenu();
-      if (key.key == Key::R) openReplays(Screen::Result);
+      unit()->keyDown(key);
       break;
     case Screen::Levels:
       levelsKey(key.key);
@@ -227,13 +226,7 @@ void Frontend::buttonDown(const InputEvent& button) {
       unit()->buttonDown(button);
       break;
     case Screen::Result:
-      if (right) {
-        goToMenu();
-      } else if (resultButtonAt(mouseX, mouseY - kMenuBand)) {
-        openReplays(Screen::Result);
-      } else {
-        continueFromResult();
-      }
+      unit()->buttonDown(button);
       break;
     case Screen::Playing:
       playClick(mouseX / 2, mouseY / 2, right);

@@ -79,7 +79,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
       drawOptions();
       break;
     default:
-      drawResult();
       break;
   }
   const std::array<uint32_t, 16> colours = packPalette(menuColors);

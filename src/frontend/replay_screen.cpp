@@ -28,13 +28,6 @@ const std::vector<Button>& listButtons() {
   return kButtons;
 }
 
-// The result screen's way here, below its own lines.
-constexpr int kResultButtonTop = 324;
-const std::vector<Button>& resultButtons() {
-  static const std::vector<Button> kButtons{{"R", "REPLAYS"}};
-  return kButtons;
-}
-
 const std::vector<Button>& askButtons() {
   static const std::vector<Button> kButtons{{"Y", "DELETE"}, {"N", "KEEP"}};
   return kButtons;
@@ -63,8 +56,6 @@ Rect replayRow(int row) { return {kRowLeft, kListTop + row * kRowPitch, kRowWidt
 Rect replayButton(int index) { return layoutButtons(listButtons(), kButtonsTop).at(static_cast<size_t>(index)); }
 
 Rect deleteAnswer(int index) { return layoutButtons(askButtons(), kAskTop).at(static_cast<size_t>(index)); }
-
-Rect resultReplaysButton() { return layoutButtons(resultButtons(), kResultButtonTop).at(0); }
 
 void Frontend::openReplays(Screen from) {
   replayReturn = from;
@@ -178,10 +169,6 @@ void Frontend::replaysWheel(float wheel) {
   if (wheel > 0.0f) selectReplay(replaySelected - 1);
   if (wheel < 0.0f) selectReplay(replaySelected + 1);
 }
-
-bool Frontend::resultButtonAt(int x, int y) const { return buttonAt(resultButtons(), kResultButtonTop, x, y) >= 0; }
-
-void Frontend::drawResultButtons() { drawButtons(menuScreen, mainData.panelFont, resultButtons(), kResultButtonTop); }
 
 void Frontend::drawReplays() {
   drawMenuTextCentered(4, "Replays");

@@ -14,7 +14,4 @@ Rect replayButton(int index);
 // The answers to "Delete this replay?": delete, keep.
 Rect deleteAnswer(int index);
 
-// The result screen's way to the replays.
-Rect resultReplaysButton();
-
 }  // namespace quib
