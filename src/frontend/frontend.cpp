@@ -185,7 +185,7 @@ void Frontend::menuSelect(int item) {
       units.help.open();
       break;
     case 6:
-      openLevels();
+      units.levels.open();
       break;
     case 7:
       openOptions();
@@ -272,10 +272,24 @@ void Frontend::suspend() {
 
 void Frontend::resume() { audio.pauseOutput(false); }
 
+const std::string& Frontend::levelTitle(int r, int n) {
+  const size_t slot =
+      static_cast<size_t>(std::clamp(r, 0, kRatings - 1) * kLevelsPerRating + std::clamp(n, 0, kLevelsPerRating - 1));
+  if (!titleKnown_[slot]) {
+    try {
+      titles_[slot] = pack.level(r, n).title;
+    } catch (const std::exception&) {
+      titles_[slot] = "?";  // the preview says what is wrong with it
+    }
+    titleKnown_[slot] = true;
+  }
+  return titles_[slot];
+}
+
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      &units.menu, &units.code, &units.help, &units.preview, nullptr, &units.result, nullptr, nullptr, nullptr,
+      &units.menu, &units.code, &units.help, &units.preview, nullptr, &units.result, &units.levels, nullptr, nullptr,
   };
   return table[static_cast<size_t>(screen)];
 }

@@ -16,6 +16,7 @@
 #include "frontend/code_screen.h"
 #include "frontend/help_screen.h"
 #include "frontend/input_event.h"
+#include "frontend/level_screen.h"
 #include "frontend/menu_screen.h"
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
@@ -86,7 +87,6 @@ class Frontend {
   void update();
   void suspend();
   void resume();
-  void openLevels();
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
   void openOptions();
@@ -116,7 +116,6 @@ class Frontend {
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
-  void drawLevels();
   void drawReplays();
   void drawOptions();
 
@@ -201,16 +200,21 @@ class Frontend {
 
   // The screens, each with its own state.
   struct ScreenUnits {
-    explicit ScreenUnits(Frontend& owner) : menu(owner), code(owner), help(owner), preview(owner), result(owner) {}
+    explicit ScreenUnits(Frontend& owner)
+        : menu(owner), code(owner), help(owner), preview(owner), result(owner), levels(owner) {}
     MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
     PreviewScreen preview;
     ResultScreen result;
+    LevelScreen levels;
   };
   ScreenUnits units{*this};
   // The current screen.
   ScreenUnit* unit();
+
+  // A level's title, kept once read; "?" for a level that cannot be read.
+  const std::string& levelTitle(int r, int n);
 
   // The 640 by 350 screens in colours, before they go into the frame.
   std::vector<uint32_t> menuImage;
@@ -241,10 +245,6 @@ class Frontend {
   void drawPaused();
   void drawMenuCursor(uint32_t* pixels, int stride);
   void keepResult();
-  const std::string& levelTitle(int r, int n);
-  void levelsKey(Key key);
-  void levelsPointer(int x, int y);
-  void levelsClick(int x, int y);
   void replaysKey(Key key);
   void replaysPointer(int x, int y);
   void replaysClick(int x, int y);

@@ -89,7 +89,7 @@ void Frontend::keyDown(const InputEvent& key) {
       unit()->keyDown(key);
       break;
     case Screen::Levels:
-      levelsKey(key.key);
+      unit()->keyDown(key);
       break;
     case Screen::Replays:
       replaysKey(key.key);
@@ -180,14 +180,16 @@ void Frontend::pointerMoved(const InputEvent& motion) {
     scrollX = std::clamp(dragStartScroll - dx / 2, 0, kMaxScroll);
   } else {
     if (game) aimCursor();
-    if (screen != Screen::Playing) menuScreenPointer(mouseX, mouseY - kMenuBand);
+    if (ScreenUnit* shownUnit = unit()) {
+      shownUnit->pointerMoved(motion);
+    } else if (screen != Screen::Playing) {
+      menuScreenPointer(mouseX, mouseY - kMenuBand);
+    }
   }
 }
 
 void Frontend::menuScreenPointer(int x, int y) {
-  if (screen == Screen::Levels) {
-    levelsPointer(x, y);
-  } else if (screen == Screen::Replays) {
+  if (screen == Screen::Replays) {
     replaysPointer(x, y);
   } else if (screen == Screen::Options) {
     optionsPointer(x, y);
@@ -196,9 +198,7 @@ void Frontend::menuScreenPointer(int x, int y) {
 
 // One screen's click, which may open another.
 void Frontend::menuScreenClick(int x, int y) {
-  if (screen == Screen::Levels) {
-    levelsClick(x, y);
-  } else if (screen == Screen::Replays) {
+  if (screen == Screen::Replays) {
     replaysClick(x, y);
   } else if (screen == Screen::Options) {
     optionsClick(x, y);
@@ -226,12 +226,12 @@ void Frontend::buttonDown(const InputEvent& button) {
       unit()->buttonDown(button);
       break;
     case Screen::Result:
+    case Screen::Levels:
       unit()->buttonDown(button);
       break;
     case Screen::Playing:
       playClick(mouseX / 2, mouseY / 2, right);
       break;
-    case Screen::Levels:
     case Screen::Replays:
     case Screen::Options:
       menuScreenClick(mouseX, mouseY - kMenuBand);

@@ -40,7 +40,7 @@ void PreviewScreen::keyDown(const InputEvent& event) {
       f.loadLevel((rating + kRatings - 1) % kRatings, 0);
       break;
     case Key::L:
-      f.openLevels();
+      f.units.levels.open();
       break;
     case Key::Escape:
       f.goToMenu();

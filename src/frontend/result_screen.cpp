@@ -94,7 +94,7 @@ void ResultScreen::drawScreen() {
     }
   }
   f.drawMenuTextCentered(272,
-                       goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
+                         goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
   f.drawMenuTextCentered(304, "Press right mouse button for menu");
   drawButtons(f.menuScreen, f.mainData.panelFont, replaysButton(), kButtonTop);
 }

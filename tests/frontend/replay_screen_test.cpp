@@ -26,7 +26,7 @@ class ReplayScreenTest : public KeptTest {
 };
 
 TEST_F(ReplayScreenTest, ReachedFromTheLevelAndResultScreensAndBackAgain) {
-  f->openLevels();
+  f->units.levels.open();
   press(Key::R);
   EXPECT_EQ(f->screen, Screen::Replays);
   press(Key::Escape);
