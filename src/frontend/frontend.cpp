@@ -153,6 +153,20 @@ void Frontend::keepResult() {
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }
 
+void Frontend::addMessage(const std::string& message) { messages.push_back(message); }
+
+void Frontend::setOptions(const Options& chosen) {
+  options = chosen;
+  options.windowScale = std::max(options.windowScale, kMinOptionScale);
+  options.musicVolume = std::clamp(options.musicVolume, 0, 100);
+  options.sfxVolume = std::clamp(options.sfxVolume, 0, 100);
+  audio.setVolumes(options.musicVolume, options.sfxVolume);
+}
+
+std::vector<ShellRequest> Frontend::takeRequests() { return std::exchange(requests, {}); }
+
+void Frontend::addRequest(const ShellRequest& request) { requests.push_back(request); }
+
 void Frontend::goToMenu() {
   feed.reset();
   timeline.reset();
@@ -188,7 +202,7 @@ void Frontend::menuSelect(int item) {
       units.levels.open();
       break;
     case 7:
-      openOptions();
+      units.options.open();
       break;
     default:
       break;
@@ -289,7 +303,8 @@ const std::string& Frontend::levelTitle(int r, int n) {
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      &units.menu, &units.code, &units.help, &units.preview, nullptr, &units.result, &units.levels, nullptr, nullptr,
+      &units.menu,   &units.code,   &units.help, &units.preview, nullptr,
+      &units.result, &units.levels, nullptr,     &units.options,
   };
   return table[static_cast<size_t>(screen)];
 }

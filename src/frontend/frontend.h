@@ -89,7 +89,6 @@ class Frontend {
   void resume();
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
-  void openOptions();
   // The options as the settings hold them (volumes reach the audio at once).
   void setOptions(const Options& chosen);
 
@@ -105,6 +104,8 @@ class Frontend {
 
   // What the shell is asked to do for the options screen (window, folder).
   std::vector<ShellRequest> takeRequests();
+  void addRequest(const ShellRequest& request);
+  void addMessage(const std::string& message);
 
   // Drawing: the whole 640 by 400 frame of 0x00RRGGBB pixels.
   void draw(uint32_t* pixels, int stride);
@@ -117,7 +118,6 @@ class Frontend {
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
   void drawReplays();
-  void drawOptions();
 
   std::string dataDir;
   std::string prefDir;
@@ -201,13 +201,14 @@ class Frontend {
   // The screens, each with its own state.
   struct ScreenUnits {
     explicit ScreenUnits(Frontend& owner)
-        : menu(owner), code(owner), help(owner), preview(owner), result(owner), levels(owner) {}
+        : menu(owner), code(owner), help(owner), preview(owner), result(owner), levels(owner), options(owner) {}
     MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
     PreviewScreen preview;
     ResultScreen result;
     LevelScreen levels;
+    OptionsScreen options;
   };
   ScreenUnits units{*this};
   // The current screen.
@@ -253,13 +254,6 @@ class Frontend {
   void selectReplay(int index);
   void watchSelectedReplay();
   void deleteSelectedReplay();
-  // Pointer events of the screens drawn at 640 by 350, in their coordinates.
-  void optionsKey(Key key);
-  void optionsPointer(int x, int y);
-  void optionsClick(int x, int y);
-  int optionRowAt(int x, int y) const;
-  void changeOption(OptionRow row, int step);
-  std::string optionValue(OptionRow row) const;
   void menuScreenPointer(int x, int y);
   void menuScreenClick(int x, int y);
 

@@ -95,7 +95,7 @@ void Frontend::keyDown(const InputEvent& key) {
       replaysKey(key.key);
       break;
     case Screen::Options:
-      optionsKey(key.key);
+      unit()->keyDown(key);
       break;
   }
 }
@@ -189,20 +189,12 @@ void Frontend::pointerMoved(const InputEvent& motion) {
 }
 
 void Frontend::menuScreenPointer(int x, int y) {
-  if (screen == Screen::Replays) {
-    replaysPointer(x, y);
-  } else if (screen == Screen::Options) {
-    optionsPointer(x, y);
-  }
+  if (screen == Screen::Replays) replaysPointer(x, y);
 }
 
 // One screen's click, which may open another.
 void Frontend::menuScreenClick(int x, int y) {
-  if (screen == Screen::Replays) {
-    replaysClick(x, y);
-  } else if (screen == Screen::Options) {
-    optionsClick(x, y);
-  }
+  if (screen == Screen::Replays) replaysClick(x, y);
 }
 
 void Frontend::buttonDown(const InputEvent& button) {
@@ -232,8 +224,10 @@ void Frontend::buttonDown(const InputEvent& button) {
     case Screen::Playing:
       playClick(mouseX / 2, mouseY / 2, right);
       break;
-    case Screen::Replays:
     case Screen::Options:
+      unit()->buttonDown(button);
+      break;
+    case Screen::Replays:
       menuScreenClick(mouseX, mouseY - kMenuBand);
       break;
   }

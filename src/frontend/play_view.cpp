@@ -72,9 +72,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
     case Screen::Replays:
       drawReplays();
       break;
-    case Screen::Options:
-      drawOptions();
-      break;
     default:
       break;
   }
