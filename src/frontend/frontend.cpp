@@ -303,8 +303,8 @@ const std::string& Frontend::levelTitle(int r, int n) {
 // The one place that knows which unit draws and answers for which screen.
 ScreenUnit* Frontend::unit() {
   const std::array<ScreenUnit*, kScreenCount> table{
-      &units.menu,   &units.code,   &units.help, &units.preview, nullptr,
-      &units.result, &units.levels, nullptr,     &units.options,
+      &units.menu,   &units.code,   &units.help,    &units.preview, nullptr,
+      &units.result, &units.levels, &units.replays, &units.options,
   };
   return table[static_cast<size_t>(screen)];
 }

@@ -23,6 +23,7 @@
 #include "frontend/preview_screen.h"
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
+#include "frontend/replay_screen.h"
 #include "frontend/result_screen.h"
 #include "frontend/screen_unit.h"
 #include "frontend/step.h"
@@ -87,8 +88,6 @@ class Frontend {
   void update();
   void suspend();
   void resume();
-  // `from` is the screen Escape goes back to.
-  void openReplays(Screen from);
   // The options as the settings hold them (volumes reach the audio at once).
   void setOptions(const Options& chosen);
 
@@ -117,7 +116,6 @@ class Frontend {
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
-  void drawReplays();
 
   std::string dataDir;
   std::string prefDir;
@@ -169,13 +167,6 @@ class Frontend {
   ReplayLibrary library;
   Clock clock{};
 
-  // The replay screen: the list shown, its selection and first row shown.
-  std::vector<ReplayEntry> replayList;
-  int32_t replaySelected = 0;
-  int32_t replayTop = 0;
-  bool confirmingDelete = false;
-  Screen replayReturn = Screen::Levels;
-
   // The options screen: the settings it changes and its selected row.
   Options options;
   int32_t optionRow = 0;
@@ -201,13 +192,21 @@ class Frontend {
   // The screens, each with its own state.
   struct ScreenUnits {
     explicit ScreenUnits(Frontend& owner)
-        : menu(owner), code(owner), help(owner), preview(owner), result(owner), levels(owner), options(owner) {}
+        : menu(owner),
+          code(owner),
+          help(owner),
+          preview(owner),
+          result(owner),
+          levels(owner),
+          replays(owner),
+          options(owner) {}
     MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
     PreviewScreen preview;
     ResultScreen result;
     LevelScreen levels;
+    ReplayScreen replays;
     OptionsScreen options;
   };
   ScreenUnits units{*this};
@@ -246,16 +245,6 @@ class Frontend {
   void drawPaused();
   void drawMenuCursor(uint32_t* pixels, int stride);
   void keepResult();
-  void replaysKey(Key key);
-  void replaysPointer(int x, int y);
-  void replaysClick(int x, int y);
-  void replaysWheel(float wheel);
-  int replayRowAt(int x, int y) const;
-  void selectReplay(int index);
-  void watchSelectedReplay();
-  void deleteSelectedReplay();
-  void menuScreenPointer(int x, int y);
-  void menuScreenClick(int x, int y);
 
   std::vector<std::string> messages;
   std::vector<ShellRequest> requests;

@@ -46,8 +46,8 @@ bool Frontend::handleEvent(const InputEvent& event) {
       buttonUp(event);
       break;
     case Type::Wheel:
-      if (screen == Screen::Replays) {
-        replaysWheel(event.wheel);
+      if (ScreenUnit* shownUnit = unit()) {
+        shownUnit->wheel(event.wheel);
       } else {
         wheelSkill(event.wheel);
       }
@@ -92,7 +92,7 @@ void Frontend::keyDown(const InputEvent& key) {
       unit()->keyDown(key);
       break;
     case Screen::Replays:
-      replaysKey(key.key);
+      unit()->keyDown(key);
       break;
     case Screen::Options:
       unit()->keyDown(key);
@@ -182,19 +182,8 @@ void Frontend::pointerMoved(const InputEvent& motion) {
     if (game) aimCursor();
     if (ScreenUnit* shownUnit = unit()) {
       shownUnit->pointerMoved(motion);
-    } else if (screen != Screen::Playing) {
-      menuScreenPointer(mouseX, mouseY - kMenuBand);
     }
   }
-}
-
-void Frontend::menuScreenPointer(int x, int y) {
-  if (screen == Screen::Replays) replaysPointer(x, y);
-}
-
-// One screen's click, which may open another.
-void Frontend::menuScreenClick(int x, int y) {
-  if (screen == Screen::Replays) replaysClick(x, y);
 }
 
 void Frontend::buttonDown(const InputEvent& button) {
@@ -228,7 +217,7 @@ void Frontend::buttonDown(const InputEvent& button) {
       unit()->buttonDown(button);
       break;
     case Screen::Replays:
-      menuScreenClick(mouseX, mouseY - kMenuBand);
+      unit()->buttonDown(button);
       break;
   }
 }

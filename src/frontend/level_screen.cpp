@@ -79,7 +79,7 @@ void LevelScreen::keyDown(const InputEvent& event) {
       rating = (rating + 1) % kRatings;
       break;
     case Key::R:
-      f.openReplays(Screen::Levels);
+      f.units.replays.open(Screen::Levels);
       break;
     case Key::Escape:
       f.goToMenu();

@@ -69,9 +69,6 @@ void Frontend::draw(uint32_t* pixels, int stride) {
   std::fill(menuScreen.pixels.begin(), menuScreen.pixels.end(), 0);
   drawMenuBackground();
   switch (screen) {
-    case Screen::Replays:
-      drawReplays();
-      break;
     default:
       break;
   }

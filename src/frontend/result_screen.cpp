@@ -26,14 +26,14 @@ Rect resultReplaysButton() { return layoutButtons(replaysButton(), kButtonTop).a
 
 void ResultScreen::keyDown(const InputEvent& key) {
   if (key.key == Key::Escape) frontend.goToMenu();
-  if (key.key == Key::R) frontend.openReplays(Screen::Result);
+  if (key.key == Key::R) frontend.units.replays.open(Screen::Result);
 }
 
 void ResultScreen::clickAt(int x, int y, MouseButton button) {
   if (button == MouseButton::Right) {
     frontend.goToMenu();
   } else if (buttonAt(replaysButton(), kButtonTop, x, y) >= 0) {
-    frontend.openReplays(Screen::Result);
+    frontend.units.replays.open(Screen::Result);
   } else {
     continueFromResult();
   }

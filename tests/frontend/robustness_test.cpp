@@ -145,7 +145,7 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     ASSERT_LE(f->units.code.typedCode.size(), 10u);
     ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
     // The result screen's game stays while its replays are looked at.
-    const bool resultBehind = f->screen == Screen::Replays && f->replayReturn == Screen::Result;
+    const bool resultBehind = f->screen == Screen::Replays && f->units.replays.returnTo == Screen::Result;
     ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result || resultBehind);
     ASSERT_EQ(f->timeline != nullptr, f->game != nullptr);
     if (i % 97 == 0) f->draw(frame.data(), 640);
