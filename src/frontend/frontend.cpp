@@ -1,7 +1,6 @@
 #include "frontend/frontend.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,7 +9,6 @@
 #include "data/files.h"
 #include "data/level_files.h"
 #include "data/terrain.h"
-#include "frontend/access_code.h"
 #include "frontend/menu_draw.h"
 
 namespace quib {
@@ -29,11 +27,9 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       mainData(loadMainData(folder)),
       animSet(mainData),
       menuColors(menuPalette()),
-      playField(kLevelWidth, kLevelHeight, 0),
-      lowScreen(320, 200, 0),
-      menuScreen(640, 350, 0),
-      clock(setup.clock ? setup.clock : Clock(utcNow)),
-      menuImage(static_cast<size_t>(kMenuWidth) * kMenuHeight, 0) {
+      menuScreen(kMenuWidth, kMenuHeight, 0),
+      menuImage(static_cast<size_t>(kMenuWidth) * kMenuHeight, 0),
+      clock(setup.clock ? setup.clock : Clock(utcNow)) {
   progress = Progress(prefDir, dataDir, messages);
   library = ReplayLibrary(prefDir, messages);
   if (setup.openAudio) audio.open(dataDir);
@@ -91,16 +87,7 @@ void Frontend::startPlaying() {
   game.reset();
   game = std::make_unique<Game>(currentLevel, *graphicSet, specialSet.get(), animSet, mainData);
   timeline = std::make_unique<Timeline>(*game);
-  scrollX = std::clamp(currentLevel.startX, 0, kMaxScroll);
-  skill = 0;
-  paused = false;
-  fastForward = false;
-  rateChange = 0;
-  turbo = false;
-  slowMotion = false;
-  pointerSinceStart = false;
-  followingReplay = true;
-  followedScroll = scrollX;
+  units.play.start();
   screen = Screen::Playing;
   const int special = currentLevel.specialSetNumber;
   if (special >= 1 && special <= 4) {
@@ -223,64 +210,11 @@ void Frontend::cycleSound() {
 
 void Frontend::update() {
   ++stepCount;
-  switch (screen) {
-    case Screen::Menu:
-    case Screen::Code:
-      unit()->step();
-      break;
-    case Screen::Playing: {
-      if (!game) break;
-      if (edgeScrollAllowed()) {
-        if (mouseX < 2) scrollX -= 8;
-        if (mouseX >= 638) scrollX += 8;
-      }
-      scrollX = std::clamp(scrollX + 8 * scrollDir, 0, kMaxScroll);
-      if (feed) {
-        stepReplay();
-        break;
-      }
-      if (paused) {
-        game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
-        game->tickPaused();
-        timeline->stepped(*game, true);
-        playSounds();
-        break;
-      }
-      game->setReleaseRateChange(rateChange);
-      runFrames(framesThisStep());
-      playSounds();
-      if (game->finished) finishLevel();
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void Frontend::stepReplay() {
-  const int frames = paused ? 0 : framesThisStep();
-  for (int i = 0; i < frames && !feed->done(*game); ++i) timeline->stepped(*game, feed->step(*game));
-  playSounds();
-  followReplayCursor();
-  endWatchedReplayIfDone();
-}
-
-void Frontend::endWatchedReplayIfDone() {
-  if (!feed->done(*game)) return;
-  // The tick that ends a recorded level is not in its recording (see
-  // Game::playToEnd): without it a level lost on time would not say so.
-  if (!game->finished) game->tick();
-  finishLevel();
-}
-
-void Frontend::aimCursor() { game->setCursor(scrollX + mouseX / 2 - 3, mouseY / 2 + 2, preferWalkers); }
-
-void Frontend::playSounds() {
-  for (int effect : game->takeSounds()) audio.sfx(effect);
+  unit().step();
 }
 
 void Frontend::suspend() {
-  if (screen == Screen::Playing) paused = true;
+  unit().background();
   audio.pauseOutput(true);
 }
 
@@ -300,13 +234,14 @@ const std::string& Frontend::levelTitle(int r, int n) {
   return titles_[slot];
 }
 
-// The one place that knows which unit draws and answers for which screen.
-ScreenUnit* Frontend::unit() {
-  const std::array<ScreenUnit*, kScreenCount> table{
-      &units.menu,   &units.code,   &units.help,    &units.preview, nullptr,
-      &units.result, &units.levels, &units.replays, &units.options,
-  };
-  return table[static_cast<size_t>(screen)];
+std::array<uint32_t, 16> packPalette(const Palette& palette) {
+  std::array<uint32_t, 16> packed{};
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = packRgb(palette[i]);
+  return packed;
 }
+
+ScreenUnit& Frontend::unit() { return *units.all()[static_cast<size_t>(screen)]; }
+
+void Frontend::draw(uint32_t* pixels, int stride) { unit().draw(pixels, stride); }
 
 }  // namespace quib

@@ -20,6 +20,7 @@
 #include "frontend/menu_screen.h"
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
+#include "frontend/play_screen.h"
 #include "frontend/preview_screen.h"
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
@@ -51,8 +52,6 @@ constexpr int kScreenCount = 9;
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 400;
-// The largest scrollX: the view's left edge when it shows the level's last 320 columns.
-constexpr int kMaxScroll = 1280;
 
 // What the platform hands the frontend besides the data folder.
 struct FrontendSetup {
@@ -65,8 +64,9 @@ struct FrontendSetup {
   Clock clock{};
 };
 
-// The game's screen controller: owns every game object, runs the six screens
-// and the flow between them, and draws the whole frame.
+// The game's screen controller: owns every game object and what the screens
+// share, runs the flow between the screens, and hands each event, step and
+// frame to the screen shown (screen_unit.h), each of which keeps its own state.
 class Frontend {
  public:
   // Loads everything from the data folder; throws on damaged or missing files.
@@ -91,31 +91,27 @@ class Frontend {
   // The options as the settings hold them (volumes reach the audio at once).
   void setOptions(const Options& chosen);
 
-  // Input.
   bool handleEvent(const InputEvent& event);
-  void playClick(int x, int y, bool rightButton);
-  void selectSkill(int button);
-  void pressNuke();
 
   // Problems the player should hear about that did not stop the game (a
   // replay that could not be written); the shell shows them.
   std::vector<std::string> takeMessages();
+  void addMessage(const std::string& message);
 
   // What the shell is asked to do for the options screen (window, folder).
   std::vector<ShellRequest> takeRequests();
   void addRequest(const ShellRequest& request);
-  void addMessage(const std::string& message);
 
   // Drawing: the whole 640 by 400 frame of 0x00RRGGBB pixels.
   void draw(uint32_t* pixels, int stride);
-  void drawPlay();
-  void drawPanel();
-  void drawPanelText(int column, const std::string& text);
-  void drawPanelFont(int left, int top, const std::string& text);
+  // Into menuScreen, for the screens drawn at 640 by 350.
   void drawMenuBackground();
   void blitMenu(const Bitmap& bitmap, int x, int y, bool shadow);
   void drawMenuText(int x, int y, const std::string& text);
   void drawMenuTextCentered(int y, const std::string& text);
+
+  // A level's title, kept once read; "?" for a level that cannot be read.
+  const std::string& levelTitle(int r, int n);
 
   std::string dataDir;
   std::string prefDir;
@@ -124,78 +120,49 @@ class Frontend {
   AnimSet animSet;
   std::unique_ptr<GraphicSet> graphicSet;
   std::unique_ptr<SpecialSet> specialSet;
+  // The running level: made when play starts, kept on the result screen.
   std::unique_ptr<Game> game;
-  std::unique_ptr<ReplayFeed> feed;  // while a replay is watched
+  std::unique_ptr<ReplayFeed> feed;    // while a replay is watched
+  std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
   Level currentLevel;
   Palette levelColors{};
   Palette menuColors{};
   Screen screen = Screen::Menu;
   int32_t rating = 0;
   int32_t levelNumber = 0;
-  int32_t scrollX = 0;
-  int32_t scrollDir = 0;
-  int32_t skill = 0;
-  bool paused = false;
-  bool fastForward = false;
-  int32_t rateChange = 0;
-  int32_t mouseX = 0;
-  int32_t mouseY = 0;
-  bool preferWalkers = false;
   int32_t stepCount = 0;
   int32_t levelsAdvanced = 0;
   Audio audio;
-  int32_t lastNukePress = -100;
-  int32_t lastTimeTap = -100;
-  bool rateFromKeys = false;
-  bool touchInput = false;
-  bool dragging = false;
-  bool dragScrolling = false;
-  int32_t dragStartX = 0;
-  int32_t dragStartY = 0;
-  int32_t dragStartScroll = 0;
-  int32_t touchCount = 0;
-  int32_t dragStartStep = 0;
   GameResult result;
-  int32_t codeExtra = 0;
+  int32_t codeExtra = 0;  // carried from the last accepted access code into the codes shown
   bool quitRequested = false;
-  Bitmap playField;
-  Bitmap lowScreen;
+
+  // The pointer, in the 640 by 400 frame.
+  int32_t mouseX = 0;
+  int32_t mouseY = 0;
+  bool preferWalkers = false;
+  bool touchInput = false;       // the last pointer event came from a touch
+  int32_t touchCount = 0;        // fingers down
+  bool pointerInWindow = false;  // the last pointer event lay inside the window, and it has not left
+
+  // The 640 by 350 screens, and the same in colours before they go into the frame.
   Bitmap menuScreen;
+  std::vector<uint32_t> menuImage;
 
   // What the player has done on this data folder, and the replays kept.
   Progress progress;
   ReplayLibrary library;
   Clock clock{};
-
-  // The options screen: the settings it changes and its selected row.
   Options options;
-  int32_t optionRow = 0;
 
-  // Comforts beyond the original controls (play_comforts.cpp).
-  std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
-  bool turbo = false;                  // with fastForward: 16 frames a step
-  bool slowMotion = false;             // a frame every second step
-  bool slowPhase = false;              // this step runs slow motion's frame
-  bool pointerInWindow = false;        // the last pointer event lay inside the window, and it has not left
-  bool pointerSinceStart = false;      // and such an event came since the level started
-  bool followingReplay = true;         // the view keeps a watched replay's cursor in sight
-  int32_t followedScroll = 0;          // scrollX as the following last left it
-
-  void restartLevel();
-  void takeOverReplay();
-  void stepOneFrame();
-  void goBack(int frames);
-  void toggleFastForward(bool turboWanted);
-  void toggleSlowMotion();
-  void wheelSkill(float wheel);
-
-  // The screens, each with its own state.
+  // The screens, each with its own state, in the order of Screen.
   struct ScreenUnits {
     explicit ScreenUnits(Frontend& owner)
         : menu(owner),
           code(owner),
           help(owner),
           preview(owner),
+          play(owner),
           result(owner),
           levels(owner),
           replays(owner),
@@ -204,46 +171,24 @@ class Frontend {
     CodeScreen code;
     HelpScreen help;
     PreviewScreen preview;
+    PlayScreen play;
     ResultScreen result;
     LevelScreen levels;
     ReplayScreen replays;
     OptionsScreen options;
+    // Every screen, by its Screen value: the one place that knows which unit
+    // answers for which screen.
+    std::array<ScreenUnit*, kScreenCount> all() {
+      return {&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options};
+    }
   };
   ScreenUnits units{*this};
-  // The current screen.
-  ScreenUnit* unit();
-
-  // A level's title, kept once read; "?" for a level that cannot be read.
-  const std::string& levelTitle(int r, int n);
-
-  // The 640 by 350 screens in colours, before they go into the frame.
-  std::vector<uint32_t> menuImage;
+  // The screen shown.
+  ScreenUnit& unit();
 
  private:
   void loadStartLevel(int r, int n);
-  void keyDown(const InputEvent& key);
-  void keyUp(const InputEvent& key);
-  void playKey(const InputEvent& key);
-  void pointerMoved(const InputEvent& motion);
-  void buttonDown(const InputEvent& button);
-  void buttonUp(const InputEvent& button);
-  void fingerDown();
   void trackPointer(const InputEvent& pointer);
-  void aimCursor();
-  void drawCursor();
-  void drawButtonNumber(int button, int value);
-  void drawMinimap();
-  void playSounds();
-  void stepReplay();
-  void endWatchedReplayIfDone();
-  void runFrames(int frames);
-  int framesThisStep();
-  bool edgeScrollAllowed() const;
-  void followReplayCursor();
-  bool playComfortKey(const InputEvent& key);
-  void notePointer();
-  void drawPaused();
-  void drawMenuCursor(uint32_t* pixels, int stride);
   void keepResult();
 
   std::vector<std::string> messages;

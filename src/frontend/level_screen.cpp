@@ -112,7 +112,7 @@ void LevelScreen::drawScreen() {
   const std::string heading = std::string(ratingName(rating)) + " levels";
   f.drawMenuTextCentered(4, heading);
   const std::string count = "PASSED " + std::to_string(f.progress.passedCount(rating)) + "/30";
-  drawSmallText(menuScreen, font, 632 - smallTextWidth(count), 6, count, ui::kGrey);
+  drawHeadingNote(menuScreen, font, count);
   for (int n = 0; n < kLevelsPerRating; ++n) {
     const Rect cell = levelCell(n);
     const bool selected = n == f.levelNumber;

@@ -110,6 +110,10 @@ void drawSmallText(Bitmap& target, const Frames& panelFont, int x, int y, const 
   }
 }
 
+void drawHeadingNote(Bitmap& target, const Frames& panelFont, const std::string& text) {
+  drawSmallText(target, panelFont, kMenuWidth - 8 - smallTextWidth(text), 6, text, ui::kGrey);
+}
+
 void drawCheckMark(Bitmap& target, int x, int y, uint8_t colour) {
   // Down from the left to the foot, then up to the right, two pixels thick.
   for (int i = 0; i <= 3; ++i) fillRect(target, {x + i, y + 5 + i, 2, 2}, colour);
@@ -120,7 +124,7 @@ std::vector<Rect> layoutButtons(const std::vector<Button>& buttons, int y) {
   std::vector<Rect> areas;
   int total = -kButtonGap;
   for (const Button& b : buttons) total += smallTextWidth(label(b)) + 2 * kButtonPad + kButtonGap;
-  int x = (640 - total) / 2;
+  int x = (kMenuWidth - total) / 2;
   for (const Button& b : buttons) {
     const int w = smallTextWidth(label(b)) + 2 * kButtonPad;
     areas.push_back({x, y, w, kButtonHeight});

@@ -79,6 +79,9 @@ inline int smallTextWidth(const std::string& text) { return kSmallCharWidth * st
 // and ": . , ! ' ? / ( )" drawn here; other characters keep their cell empty.
 void drawSmallText(Bitmap& target, const Frames& panelFont, int x, int y, const std::string& text, uint8_t colour);
 
+// A small text at the right end of a screen's heading.
+void drawHeadingNote(Bitmap& target, const Frames& panelFont, const std::string& text);
+
 // A tick of 10 by 10 pixels from (x, y).
 void drawCheckMark(Bitmap& target, int x, int y, uint8_t colour);
 

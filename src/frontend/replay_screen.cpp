@@ -204,7 +204,7 @@ void ReplayScreen::drawScreen() {
   }
   const std::string position =
       list.empty() ? std::string() : std::to_string(selected + 1) + "/" + std::to_string(list.size());
-  drawSmallText(menuScreen, font, 632 - smallTextWidth(position), 6, position, ui::kGrey);
+  drawHeadingNote(menuScreen, font, position);
   drawButtons(menuScreen, font, listButtons(), kButtonRowTop);
   if (!confirmingDelete) return;
   const ReplayEntry& e = list[static_cast<size_t>(selected)];

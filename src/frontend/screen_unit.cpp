@@ -27,7 +27,7 @@ void fillBlock(uint32_t* pixels, int stride, int left, int top, int size, uint32
 
 }  // namespace
 
-bool ScreenUnit::shown() const { return frontend.unit() == this; }
+bool ScreenUnit::shown() const { return &frontend.unit() == this; }
 
 void BandedScreen::draw(uint32_t* pixels, int stride) {
   Bitmap& canvas = frontend.menuScreen;

@@ -4,13 +4,13 @@
 //
 // The Frontend keeps what every screen shares (the level selection, the game,
 // the pointer, the sound, the player's progress, the canvases) and the flow
-// between screens; it hands the current screen each step, each event and each
-// frame from one place, Frontend::units(). A new screen is a class derived
-// from ScreenUnit (or from BandedScreen when it is drawn at 640 by 350 like
-// the menu), a value of Screen, a member of the Frontend and its line in
-// Frontend::units(). A screen opens itself (an `open` of its own, which sets
-// its state and then Frontend::screen) and leaves through the Frontend's flow
-// (goToMenu, loadLevel, ...).
+// between screens; it hands the screen shown each step, each event and each
+// frame, and finds it in one place, Frontend::ScreenUnits::all(). A new screen
+// is a class derived from ScreenUnit (or from BandedScreen when it is drawn at
+// 640 by 350 like the menu), a value of Screen, and its member and line in
+// Frontend::ScreenUnits. A screen opens itself (an `open` of its own, which
+// sets its state and then Frontend::screen) and leaves through the Frontend's
+// flow (goToMenu, loadLevel, startPlaying, ...).
 
 #include <cstdint>
 

@@ -278,12 +278,12 @@ TEST_F(FrontendTest, TwoFingersLeaveTheOtherScreensThreeEndPlay) {
 
 TEST_F(FrontendTest, SuspendPausesPlayAndResumeKeepsItPaused) {
   f->suspend();
-  EXPECT_FALSE(f->paused) << "only play pauses";
+  EXPECT_FALSE(f->units.play.paused) << "only play pauses";
   f->startPlaying();
   f->suspend();
-  EXPECT_TRUE(f->paused);
+  EXPECT_TRUE(f->units.play.paused);
   f->resume();
-  EXPECT_TRUE(f->paused);
+  EXPECT_TRUE(f->units.play.paused);
 }
 
 }  // namespace

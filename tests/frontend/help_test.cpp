@@ -69,7 +69,7 @@ TEST_F(HelpTest, PagesListEveryKeyAndTheLastGoesToTheMenu) {
     const auto& [skill, name] = skills[n];
     EXPECT_TRUE(listed(pages, key, name)) << key;
     press(static_cast<Key>(static_cast<int>(Key::Num1) + n));
-    EXPECT_EQ(f->skill, static_cast<int>(skill)) << name;
+    EXPECT_EQ(f->units.play.skill, static_cast<int>(skill)) << name;
   }
 }
 

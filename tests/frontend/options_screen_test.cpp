@@ -120,8 +120,8 @@ TEST_F(OptionsTest, ThePlayCursorsSizeAndOutline) {
   const auto picture = [&](bool large, bool outlined) {
     f->options.largeCursor = large;
     f->options.outlinedCursor = outlined;
-    f->drawPlay();
-    return f->lowScreen;
+    f->units.play.drawPlay();
+    return f->units.play.lowScreen;
   };
   const Bitmap plain = picture(false, false);
   const Bitmap large = picture(true, false);

@@ -140,8 +140,8 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
     ASSERT_LE(f->rating, 3);
     ASSERT_GE(f->levelNumber, 0);
     ASSERT_LE(f->levelNumber, 29);
-    ASSERT_GE(f->scrollX, 0);
-    ASSERT_LE(f->scrollX, 1280);
+    ASSERT_GE(f->units.play.scrollX, 0);
+    ASSERT_LE(f->units.play.scrollX, 1280);
     ASSERT_LE(f->units.code.typedCode.size(), 10u);
     ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
     // The result screen's game stays while its replays are looked at.
