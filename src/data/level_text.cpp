@@ -14,7 +14,10 @@ using namespace levelRecord;
 using namespace levelText;
 
 LevelTextError::LevelTextError(const std::string& file, int line, const std::string& message)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), file_(file), line_(line), message_(message) {}
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + message),
+      file_(file),
+      line_(line),
+      message_(message) {}
 
 namespace levelText {
 
@@ -108,7 +111,8 @@ class LineReader {
           fail("expected a space after the closing quote");
         return out;
       }
-      if (static_cast<unsigned char>(c) < 32 || c == 127) fail("control character in a quoted text (write it as \\xHH)");
+      if (static_cast<unsigned char>(c) < 32 || c == 127)
+        fail("control character in a quoted text (write it as \\xHH)");
       if (c != '\\') {
         out += c;
         continue;
@@ -371,14 +375,13 @@ class Parser {
     }
     while (!words.done()) {
       const Token& t = words.peek();
-      if (e.kind == TextEntry::Kind::Object && flag(words, {"no-overwrite", "on-terrain", "upside-down"},
-                                                    {&e.object.doNotOverwrite, &e.object.onlyOnTerrain,
-                                                     &e.object.upsideDown})) {
+      if (e.kind == TextEntry::Kind::Object &&
+          flag(words, {"no-overwrite", "on-terrain", "upside-down"},
+               {&e.object.doNotOverwrite, &e.object.onlyOnTerrain, &e.object.upsideDown})) {
         continue;
       }
-      if (e.kind == TextEntry::Kind::Piece &&
-          flag(words, {"no-overwrite", "upside-down", "erase"},
-               {&e.piece.doNotOverwrite, &e.piece.upsideDown, &e.piece.erase})) {
+      if (e.kind == TextEntry::Kind::Piece && flag(words, {"no-overwrite", "upside-down", "erase"},
+                                                   {&e.piece.doNotOverwrite, &e.piece.upsideDown, &e.piece.erase})) {
         continue;
       }
       if (words.takeIf("slot")) {

@@ -30,9 +30,7 @@ std::string quote(const uint8_t* bytes, size_t size) {
   return out + "\"";
 }
 
-std::string quote(const std::string& text) {
-  return quote(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
+std::string quote(const std::string& text) { return quote(reinterpret_cast<const uint8_t*>(text.data()), text.size()); }
 
 std::string hex(uint32_t value) {
   char text[16];
@@ -173,9 +171,15 @@ class Placer {
     slots[next++] = entry;
   }
 
-  void object(const RecordObject& o, int slot, int line) { put(record_.objects, objects_, o, slot, line, "object", "objects"); }
-  void piece(const RecordPiece& p, int slot, int line) { put(record_.pieces, pieces_, p, slot, line, "piece", "pieces"); }
-  void steel(const RecordSteel& s, int slot, int line) { put(record_.steel, steel_, s, slot, line, "steel area", "steel areas"); }
+  void object(const RecordObject& o, int slot, int line) {
+    put(record_.objects, objects_, o, slot, line, "object", "objects");
+  }
+  void piece(const RecordPiece& p, int slot, int line) {
+    put(record_.pieces, pieces_, p, slot, line, "piece", "pieces");
+  }
+  void steel(const RecordSteel& s, int slot, int line) {
+    put(record_.steel, steel_, s, slot, line, "steel area", "steel areas");
+  }
 
   // The entries a shorthand line stands for, after those before it.
   void add(Level added, int line) {
@@ -279,7 +283,8 @@ LevelRecord recordOf(const LevelText& level, const std::string& file, const Shor
         placer.steel(e.steel, e.slot, e.line);
         break;
       case TextEntry::Kind::Shorthand: {
-        if (!expand) throw LevelTextError(file, e.line, "\"" + e.shorthand.word + "\" is a shorthand only the level kit expands");
+        if (!expand)
+          throw LevelTextError(file, e.line, "\"" + e.shorthand.word + "\" is a shorthand only the level kit expands");
         Level added;
         expand(e.shorthand, record, added);
         placer.add(std::move(added), e.line);

@@ -30,7 +30,7 @@ const ShorthandWord* findShorthand(std::string_view word, bool walk);
 // The counter words' names in record order: the four counters, then the skills.
 constexpr std::array<std::string_view, 4> kCounterNames = {"release-rate", "trudgels", "save", "minutes"};
 constexpr std::array<std::string_view, 8> kSkillNames = {"climber", "floater", "bomber", "blocker",
-                                                        "builder", "basher",  "miner",  "digger"};
+                                                         "builder", "basher",  "miner",  "digger"};
 
 // The widest value a shorthand number may have.
 constexpr int kShorthandLimit = 4096;

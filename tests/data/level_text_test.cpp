@@ -168,8 +168,7 @@ TEST(LevelText, RefusesMalformedLinesWithFileAndLine) {
       EXPECT_EQ(error.file(), "levels/bad.txt");
       EXPECT_EQ(error.line(), c.line) << c.text;
       EXPECT_EQ(error.message(), c.message) << c.text;
-      EXPECT_EQ(std::string(error.what()),
-                "levels/bad.txt:" + std::to_string(c.line) + ": " + c.message);
+      EXPECT_EQ(std::string(error.what()), "levels/bad.txt:" + std::to_string(c.line) + ": " + c.message);
     }
   }
 }
