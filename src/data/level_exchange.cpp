@@ -42,8 +42,8 @@ std::vector<SetProblem> setProblems(const std::string& dataDir, const LevelRecor
     set = std::make_unique<GraphicSet>(loadGraphicSet(dataDir, level.graphicSet));
   } catch (const std::exception&) {
     if (!sameSet)
-      problems.push_back({SetProblem::Where::GraphicSet, 0,
-                          "the data folder has no graphic set " + std::to_string(level.graphicSet)});
+      problems.push_back(
+          {SetProblem::Where::GraphicSet, 0, "the data folder has no graphic set " + std::to_string(level.graphicSet)});
     return problems;
   }
   const std::string setName = "graphic set " + std::to_string(level.graphicSet);

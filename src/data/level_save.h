@@ -23,7 +23,7 @@ LevelRecord packLevelRecord(const LevelPack& pack, int rating, int number);
 std::vector<std::pair<int, int>> groundSharers(int rating, int number);
 
 struct LevelSave {
-  std::vector<std::string> written;  // the files written, none when nothing changed
+  std::vector<std::string> written;               // the files written, none when nothing changed
   std::vector<std::pair<int, int>> groundAlsoOf;  // other levels whose ground changed with this one
 };
 

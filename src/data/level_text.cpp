@@ -210,6 +210,8 @@ class Parser {
   explicit Parser(const std::string& file) : file_(file) {}
 
   LevelText run(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     bool content = false;
     int line = 0;
     for (size_t from = 0; from <= text.size();) {

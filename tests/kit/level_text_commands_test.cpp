@@ -94,7 +94,8 @@ TEST_F(LevelTextCommands, AnOddTableLevelNamesTheGroundItPlaysOn) {
   const std::string out = texts.file("odd.txt");
   ASSERT_EQ(kit("export-level " + data.path() + " 0 7 " + out).status, 0);
   const std::string text = readText(out);
-  EXPECT_EQ(text.substr(0, text.find("release-rate")), "title \"Down and through\"\nground-of \"The miner's window\"\n");
+  EXPECT_EQ(text.substr(0, text.find("release-rate")),
+            "title \"Down and through\"\nground-of \"The miner's window\"\n");
   EXPECT_EQ(text.find("piece"), std::string::npos);
 
   std::string wrong = text;
