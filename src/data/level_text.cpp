@@ -39,6 +39,7 @@ const std::vector<ShorthandWord>& shorthandWords() {
       {"trap", false, {n, n, {K::Flag, "second"}}},
       {"one-way", false, {n, n, {K::Choice, "left", "right"}}},
       {"course", false, {n, n, {K::Flag, "leftwards"}}},
+      {"keep-clear", false, {n, n, n}},
       {"scenery", false, {n}},
       {"run", true, {n}},
       {"gap", true, {n}},
