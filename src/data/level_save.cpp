@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "data/byte_order.h"
 #include "data/dat.h"
@@ -39,8 +40,15 @@ bool sameGround(const Bytes& a, const Bytes& b) {
   return std::equal(a.begin() + from, a.begin() + to, b.begin() + from);
 }
 
+// A file as it was before a save wrote it.
+struct Written {
+  std::string name;
+  std::string path;
+  Bytes before;
+};
+
 // Replaces record `index` (counted over all level files) with `record`.
-std::string writeRecord(const std::string& dataDir, int index, const Bytes& record) {
+Written writeRecord(const std::string& dataDir, int index, const Bytes& record) {
   int first = 0;
   for (int k = 0; k < kLevelFiles; ++k) {
     const std::string name = levelFileName(k);
@@ -53,7 +61,7 @@ std::string writeRecord(const std::string& dataDir, int index, const Bytes& reco
       Bytes out;
       for (const Bytes& s : sections) out.insert(out.end(), s.begin(), s.end());
       writeFile(path, out);
-      return name;
+      return {name, path, file};
     }
     first += static_cast<int>(count);
   }
@@ -96,8 +104,10 @@ LevelSave saveLevel(const std::string& dataDir, int rating, int number, const Le
   }
   const Bytes bytes = record.bytes();
   LevelSave save;
+  std::optional<Written> levelFile;
   if (bytes != stored) {
-    save.written.push_back(writeRecord(dataDir, index, bytes));
+    levelFile = writeRecord(dataDir, index, bytes);
+    save.written.push_back(levelFile->name);
     if (!sameGround(bytes, stored)) save.groundAlsoOf = groundSharers(rating, number);
   }
   if (odd) {
@@ -106,7 +116,13 @@ LevelSave saveLevel(const std::string& dataDir, int rating, int number, const Le
     if (!std::equal(entry.begin(), entry.end(), at)) {
       Bytes table = pack.oddTable;
       std::copy(entry.begin(), entry.end(), table.begin() + (at - pack.oddTable.begin()));
-      writeFile(joinPath(dataDir, "oddtable.dat"), table);
+      try {
+        writeFile(joinPath(dataDir, "oddtable.dat"), table);
+      } catch (...) {
+        // Half a level is no level: the level file goes back to what it was.
+        if (levelFile) writeFile(levelFile->path, levelFile->before);
+        throw;
+      }
       save.written.push_back("oddtable.dat");
     }
   }
