@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -84,6 +86,34 @@ FILE* createTemporary(const fs::path& target, fs::path& temp) {
   return nullptr;
 }
 
+// Temporary files of ours are NAME.STAMP-COUNT.tmp; true for such a name.
+bool isTemporaryName(const std::string& name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return false;
+  size_t i = name.size() - kEnd.size();
+  const auto digitsBefore = [&](char mark) {
+    const size_t end = i;
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
+    if (i == end || i == 0 || name[i - 1] != mark) return false;
+    --i;
+    return true;
+  };
+  return digitsBefore('-') && digitsBefore('.') && i > 0;
+}
+
+// Temporary files that a killed copy left in `folder` more than a minute ago
+// (a newer one may still be another copy's write in progress).
+void removeLeftovers(const fs::path& folder) {
+  std::error_code error;
+  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  const fs::path listed = folder.empty() ? fs::path(".") : folder;
+  for (fs::directory_iterator entry(listed, error), end; !error && entry != end; entry.increment(error)) {
+    if (!isTemporaryName(utf8FromPath(entry->path().filename()))) continue;
+    std::error_code ignored;
+    if (entry->is_regular_file(ignored) && entry->last_write_time(ignored) < cutoff) fs::remove(entry->path(), ignored);
+  }
+}
+
 // Puts `temp` in the place of `target` in one step; Windows' plain rename
 // refuses a target that exists.
 bool replaceWith(const fs::path& temp, const fs::path& target) {
@@ -145,20 +175,116 @@ Bytes readFile(const std::string& path) {
   return bytes;
 }
 
-void writeFile(const std::string& path, const Bytes& bytes) {
-  const fs::path target = writeTarget(path);
+namespace {
+
+// Checks the target and writes the bytes to a temporary file beside it; the
+// temporary file's path. Throws as writeFile does.
+fs::path writeBeside(const fs::path& target, const std::string& path, const Bytes& bytes) {
+  // What exists and is not a plain file (a device, a FIFO, a folder) is never
+  // replaced by one.
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw std::runtime_error("not a regular file: " + path);
+  if (error && status.type() != fs::file_type::not_found) throw std::runtime_error("cannot write " + path);
+  removeLeftovers(target.parent_path());
   fs::path temp;
   FILE* file = createTemporary(target, temp);
   if (!file) throw std::runtime_error("cannot write " + path);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fflush(file) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
-  if (!ok || !replaceWith(temp, target)) {
+  if (!ok) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw std::runtime_error("cannot write " + path);
+  }
+  return temp;
+}
+
+// Puts `temp` at `target` only if nothing is there, in one step: false, with
+// `temp` left, when something is.
+bool placeNew(const fs::path& temp, const fs::path& target) {
+#ifdef _WIN32
+  return ::MoveFileExW(temp.c_str(), target.c_str(), 0) != 0;
+#elif defined(__EMSCRIPTEN__)
+  // One copy per page, and the page's file system has no hard links.
+  std::error_code error;
+  return !fs::exists(fs::symlink_status(target, error)) && std::rename(temp.c_str(), target.c_str()) == 0;
+#else
+  if (::link(temp.c_str(), target.c_str()) != 0) return false;
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  return true;
+#endif
+}
+
+}  // namespace
+
+void writeFile(const std::string& path, const Bytes& bytes) {
+  const fs::path target = writeTarget(path);
+  const fs::path temp = writeBeside(target, path, bytes);
+  if (!replaceWith(temp, target)) {
     std::error_code ignored;
     fs::remove(temp, ignored);
     throw std::runtime_error("cannot write " + path);
   }
 }
+
+bool writeNewFile(const std::string& path, const Bytes& bytes) {
+  const fs::path target = pathFromUtf8(path);
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(target, error))) return false;
+  const fs::path temp = writeBeside(target, path, bytes);
+  const bool placed = placeNew(temp, target);
+  std::error_code ignored;
+  if (!placed) fs::remove(temp, ignored);
+  if (!placed && !fs::exists(fs::symlink_status(target, ignored))) throw std::runtime_error("cannot write " + path);
+  return placed;
+}
+
+#if defined(_WIN32)
+FileLock::FileLock(const std::string& path) {
+  const HANDLE file = ::CreateFileW(pathFromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  OVERLAPPED whole{};
+  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot lock " + path);
+  if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+    ::CloseHandle(file);
+    throw std::runtime_error("cannot lock " + path);
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+}
+
+FileLock::~FileLock() {
+  const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+  OVERLAPPED whole{};
+  ::UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+  ::CloseHandle(file);
+}
+#elif defined(__EMSCRIPTEN__)
+// One copy per page; the page merges what several pages keep (in one
+// transaction of its store).
+FileLock::FileLock(const std::string&) : handle_(-1) {}
+FileLock::~FileLock() = default;
+#else
+FileLock::FileLock(const std::string& path) : handle_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+  struct stat info {};
+  if (handle_ < 0) throw std::runtime_error("cannot lock " + path);
+  const int fd = static_cast<int>(handle_);
+  // A device or a FIFO is never taken for the lock file.
+  bool locked = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  while (locked && ::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) locked = false;
+  }
+  if (!locked) {
+    ::close(fd);
+    throw std::runtime_error("cannot lock " + path);
+  }
+}
+
+FileLock::~FileLock() { ::close(static_cast<int>(handle_)); }
+#endif
 
 bool fileExists(const std::string& path) {
   std::error_code error;

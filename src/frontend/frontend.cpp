@@ -48,8 +48,10 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       menuScreen(640, 350, 0),
       clock(setup.clock ? setup.clock : Clock(utcNow)),
       menuImage(640 * 350, 0) {
-  progress = Progress(prefDir, dataDir, messages);
+  dataKey = playerDataKey(prefDir, dataDir, pack);
+  progress = Progress(prefDir, dataKey, dataDir, messages);
   library = ReplayLibrary(prefDir, messages);
+  library.adopt(dataDir, dataKey, messages);
   if (setup.openAudio) audio.open(dataDir);
   loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
@@ -166,7 +168,7 @@ void Frontend::keepResult() {
     const std::string text = replay.save();
     writeFile(prefDir + "last.lrp", Bytes(text.begin(), text.end()));
   });
-  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataDir); });
+  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataKey); });
 }
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }

@@ -187,7 +187,9 @@ class Frontend {
   Bitmap lowScreen;
   Bitmap menuScreen;
 
-  // What the player has done on this data folder, and the replays kept.
+  // What the player has done on this game, and the replays kept; both are
+  // keyed by `dataKey` (playerDataKey), not by the folder's path.
+  std::string dataKey;
   Progress progress;
   ReplayLibrary library;
   Clock clock{};

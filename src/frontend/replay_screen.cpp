@@ -68,7 +68,7 @@ Rect resultReplaysButton() { return layoutButtons(resultButtons(), kResultButton
 
 void Frontend::openReplays(Screen from) {
   replayReturn = from;
-  replayList = library.of(dataDir);
+  replayList = library.of(dataKey);
   replaySelected = 0;
   replayTop = 0;
   confirmingDelete = false;
@@ -100,7 +100,7 @@ void Frontend::deleteSelectedReplay() {
   } catch (const std::exception& error) {
     messages.push_back("The replay " + file + " could not be deleted: " + error.what());
   }
-  replayList = library.of(dataDir);
+  replayList = library.of(dataKey);
   selectReplay(replaySelected);
 }
 

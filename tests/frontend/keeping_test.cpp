@@ -27,14 +27,14 @@ TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
     endLevelSoon(*f, 0, 3);
     EXPECT_TRUE(f->progress.level(0, 3).played);
     EXPECT_FALSE(f->progress.level(0, 3).passed);
-    std::vector<ReplayEntry> kept = f->library.of(freeDataDir());
+    std::vector<ReplayEntry> kept = f->library.of(f->dataKey);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].file, "0-04-20240501-120007.lrp");
     EXPECT_EQ(kept[0].saved, f->result.savedPercent);
     EXPECT_EQ(kept[0].needed, f->result.neededPercent);
-    EXPECT_EQ(read(f->library.folder() + kept[0].file), read(pref() + "last.lrp"));
+    EXPECT_EQ(f->library.read(kept[0].file).save(), read(pref() + "last.lrp"));
     passAsThePlayer(*f, 0, 12);
-    kept = f->library.of(freeDataDir());
+    kept = f->library.of(f->dataKey);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].file, "0-13-20240501-120007.lrp");
     EXPECT_TRUE(kept[0].passed);
@@ -47,9 +47,9 @@ TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
   const LevelProgress& passed = again->progress.level(0, 12);
   EXPECT_TRUE(passed.passed);
   EXPECT_GT(passed.bestTimeLeft, 0);
-  EXPECT_EQ(passed.bestSaved, again->library.of(freeDataDir())[0].saved);
+  EXPECT_EQ(passed.bestSaved, again->library.of(again->dataKey)[0].saved);
   endLevelSoon(*again, 0, 3);
-  EXPECT_EQ(again->library.of(freeDataDir())[0].file, "0-04-20240501-120007-2.lrp") << "the name was taken";
+  EXPECT_EQ(again->library.of(again->dataKey)[0].file, "0-04-20240501-120007-2.lrp") << "the name was taken";
 }
 
 TEST_F(KeepingTest, AWatchedReplayKeepsNothing) {
@@ -58,12 +58,12 @@ TEST_F(KeepingTest, AWatchedReplayKeepsNothing) {
   for (int i = 0; i <= solution.frames && f->screen == Screen::Playing; ++i) f->update();
   ASSERT_EQ(f->screen, Screen::Result);
   EXPECT_FALSE(f->progress.level(0, 12).played);
-  EXPECT_TRUE(f->library.of(freeDataDir()).empty());
+  EXPECT_TRUE(f->library.of(f->dataKey).empty());
   EXPECT_FALSE(fileExists(pref() + "last.lrp"));
 }
 
 TEST_F(KeepingTest, DamagedFilesAreReportedAtStartAndPlayGoesOn) {
-  write(pref() + progressFileName(freeDataDir()), "level 0 0 1 100\n");
+  write(pref() + progressFileName(f->dataKey), "level 0 0 1 100\n");
   std::filesystem::create_directory(pref() + "replays");
   write(pref() + "replays/index.txt", "quibrant replay index 1\nnonsense\n");
   f = make();
@@ -77,7 +77,7 @@ TEST_F(KeepingTest, DamagedFilesAreReportedAtStartAndPlayGoesOn) {
 }
 
 TEST_F(KeepingTest, FilesThatCannotBeWrittenAreReportedAndTheResultShown) {
-  std::filesystem::create_directory(pref() + progressFileName(freeDataDir()));
+  std::filesystem::create_directory(pref() + progressFileName(f->dataKey));
   write(pref() + "replays", "a file where the folder goes");
   f = make();
   f->takeMessages();
