@@ -52,7 +52,8 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
   progress = Progress(prefDir, dataKey, dataDir, messages);
   library = ReplayLibrary(prefDir, messages);
   library.adopt(dataDir, dataKey, messages);
-  if (setup.openAudio) audio.open(dataDir);
+  if (setup.openAudio && !audio.open(dataDir))
+    messages.push_back("The sound driver of adlib.dat did not start: the game plays without sound.");
   loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
   for (size_t i = 0; i < kBlinks.size(); ++i) {
