@@ -52,6 +52,40 @@ TEST_F(KeepingTest, EachEndOfALevelKeepsItsProgressAndItsReplay) {
   EXPECT_EQ(again->library.of(again->dataKey)[0].file, "0-04-20240501-120007-2.lrp") << "the name was taken";
 }
 
+// Progress and replays follow the game, not the folder: a copy of the data
+// folder elsewhere shows them, a folder of other levels does not, and a pack
+// of the preference folder goes by its name.
+TEST_F(KeepingTest, ACopiedDataFolderKeepsItsProgressAndReplays) {
+  endLevelSoon(*f, 1, 2);
+  const std::string key = f->dataKey;
+  f.reset();
+  const auto open = [&](const std::string& folder) {
+    return std::make_unique<Frontend>(folder, 0, 0, FrontendSetup{.prefDir = pref(), .openAudio = false});
+  };
+  const TempDir elsewhere;
+  const std::string copy = elsewhere.file("moved game");
+  std::filesystem::copy(freeDataDir(), copy);
+  auto copied = open(copy);
+  EXPECT_EQ(copied->dataKey, key);
+  EXPECT_TRUE(copied->progress.level(1, 2).played);
+  EXPECT_EQ(copied->library.of(key).size(), 1u);
+  EXPECT_TRUE(copied->takeMessages().empty());
+  copied.reset();
+
+  // Another ground file: another game.
+  Bytes ground = readFile(copy + "/ground0o.dat");
+  ground[10] ^= 1;
+  writeFile(copy + "/ground0o.dat", ground);
+  EXPECT_FALSE(open(copy)->progress.level(1, 2).played);
+
+  const std::string pack = pref() + "packs/My levels";
+  std::filesystem::create_directories(pref() + "packs");
+  std::filesystem::copy(freeDataDir(), pack);
+  auto packed = open(pack + "/");
+  EXPECT_EQ(packed->dataKey, "pack My levels");
+  EXPECT_FALSE(packed->progress.level(1, 2).played);
+}
+
 TEST_F(KeepingTest, AWatchedReplayKeepsNothing) {
   const Replay solution = readSolution(0, 12);
   f->watchReplay(solution);

@@ -2,6 +2,8 @@
 // device, a FIFO or a folder (run as root, as in a container, a device would
 // otherwise be replaced).
 
+#include "support/write_targets.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "data/files.h"
 #include "support/free_data.h"
 #include "support/kit_run.h"
-#include "support/write_targets.h"
 
 namespace quib {
 namespace {

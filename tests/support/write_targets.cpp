@@ -39,7 +39,8 @@ std::vector<WriteTarget> makeWriteTargets(const TempDir& dir) {
     throw std::runtime_error("mknod failed: the tests run as root");
   if (::mkfifo(dir.file("fifo").c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
   fs::create_directory(dir.file("folder"));
-  for (const char* kind : {"device", "fifo", "folder"}) fs::create_symlink(kind, dir.file(std::string("link-to-") + kind));
+  for (const char* kind : {"device", "fifo", "folder"})
+    fs::create_symlink(kind, dir.file(std::string("link-to-") + kind));
   fs::create_symlink("nothing-yet", dir.file("dangling"));
   std::ofstream(dir.file("regular")) << "old";
   std::ofstream(dir.file("linked")) << "old";
