@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -27,6 +26,8 @@ namespace quib {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = "quibrant-write-";
 
 struct FileCloser {
   void operator()(FILE* f) const { std::fclose(f); }
@@ -61,33 +62,51 @@ fs::path writeTarget(const std::string& path) {
   return target;
 }
 
-// A new, empty file beside `target` that no one else could have made, open for
-// writing; its path in `temp`. Null when none can be made there.
-FILE* createTemporary(const fs::path& target, fs::path& temp) {
-  static std::atomic<unsigned> counter{0};
-  const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string suffix = ".";
-    suffix += std::to_string(stamp % 1000000007ULL);
-    suffix += '-';
-    suffix += std::to_string(counter++);
-    suffix += ".tmp";
-    temp = target;
-    temp += suffix;
-#ifdef _WIN32
-    const int fd = ::_wopen(temp.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-    if (fd >= 0) return ::_fdopen(fd, "wb");
-#else
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) return ::fdopen(fd, "wb");
-#endif
-    if (errno != EEXIST) return nullptr;
-  }
-  return nullptr;
+// Temporary files are .quibrant-write-K.tmp in the target's folder, K one of
+// kTemporarySlots: what a killed copy left is found by trying those names,
+// without listing a folder of thousands of replays at every write.
+constexpr int kTemporarySlots = 32;
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+
+fs::path temporarySlot(const fs::path& folder, int slot) {
+  return folder / ("." + std::string(kTemporaryPrefix) + std::to_string(slot) + ".tmp");
 }
 
-// Temporary files of ours are NAME.STAMP-COUNT.tmp; true for such a name.
-bool isTemporaryName(const std::string& name) {
+bool isStale(const fs::path& path) {
+  std::error_code error;
+  const auto written = fs::last_write_time(path, error);
+  return !error && written < fs::file_time_type::clock::now() - kStaleAfter &&
+         fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+// A new, empty temporary file in `folder` that no one else could have made,
+// open for writing; its path in `temp`. Stale ones met on the way are
+// removed. Null when none can be made there.
+FILE* createTemporary(const fs::path& folder, fs::path& temp) {
+  FILE* made = nullptr;
+  for (int slot = 0; slot < kTemporarySlots; ++slot) {
+    const fs::path candidate = temporarySlot(folder, slot);
+    std::error_code ignored;
+    if (isStale(candidate)) fs::remove(candidate, ignored);
+    if (made) continue;
+#ifdef _WIN32
+    const int fd = ::_wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd >= 0) made = ::_fdopen(fd, "wb");
+#else
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) made = ::fdopen(fd, "wb");
+#endif
+    if (made) {
+      temp = candidate;
+    } else if (errno != EEXIST) {
+      return nullptr;
+    }
+  }
+  return made;
+}
+
+// Earlier versions named their temporary files NAME.STAMP-COUNT.tmp.
+bool isOldTemporaryName(const std::string& name) {
   constexpr std::string_view kEnd = ".tmp";
   if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return false;
   size_t i = name.size() - kEnd.size();
@@ -99,19 +118,6 @@ bool isTemporaryName(const std::string& name) {
     return true;
   };
   return digitsBefore('-') && digitsBefore('.') && i > 0;
-}
-
-// Temporary files that a killed copy left in `folder` more than a minute ago
-// (a newer one may still be another copy's write in progress).
-void removeLeftovers(const fs::path& folder) {
-  std::error_code error;
-  const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-  const fs::path listed = folder.empty() ? fs::path(".") : folder;
-  for (fs::directory_iterator entry(listed, error), end; !error && entry != end; entry.increment(error)) {
-    if (!isTemporaryName(utf8FromPath(entry->path().filename()))) continue;
-    std::error_code ignored;
-    if (entry->is_regular_file(ignored) && entry->last_write_time(ignored) < cutoff) fs::remove(entry->path(), ignored);
-  }
 }
 
 // Puts `temp` in the place of `target` in one step; Windows' plain rename
@@ -186,9 +192,8 @@ fs::path writeBeside(const fs::path& target, const std::string& path, const Byte
   const fs::file_status status = fs::status(target, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) throw std::runtime_error("not a regular file: " + path);
   if (error && status.type() != fs::file_type::not_found) throw std::runtime_error("cannot write " + path);
-  removeLeftovers(target.parent_path());
   fs::path temp;
-  FILE* file = createTemporary(target, temp);
+  FILE* file = createTemporary(target.parent_path().empty() ? fs::path(".") : target.parent_path(), temp);
   if (!file) throw std::runtime_error("cannot write " + path);
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   ok = std::fflush(file) == 0 && ok;
@@ -240,6 +245,16 @@ bool writeNewFile(const std::string& path, const Bytes& bytes) {
   if (!placed) fs::remove(temp, ignored);
   if (!placed && !fs::exists(fs::symlink_status(target, ignored))) throw std::runtime_error("cannot write " + path);
   return placed;
+}
+
+void removeStaleTemporaryFiles(const std::string& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(pathFromUtf8(folder), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = utf8FromPath(entry->path().filename());
+    const bool ours = name.rfind("." + std::string(kTemporaryPrefix), 0) == 0 || isOldTemporaryName(name);
+    std::error_code ignored;
+    if (ours && isStale(entry->path())) fs::remove(entry->path(), ignored);
+  }
 }
 
 #if defined(_WIN32)

@@ -109,6 +109,7 @@ Progress::Progress(const std::string& prefDir, const std::string& key, const std
   if (prefDir.empty()) return;
   path_ = prefDir + progressFileName(key_);
   lockPath_ = prefDir + kLockName;
+  removeStaleTemporaryFiles(prefDir);
   const KeptText kept = readKeptFile(path_, kWhat, messages);
   if (kept.text && !readProgressText(*kept.text, levels_)) {
     const FileLock lock(lockPath_);

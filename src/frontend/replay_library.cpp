@@ -189,6 +189,7 @@ ReplayLibrary::ReplayLibrary(const std::string& prefDir, std::vector<std::string
 
   // One listing of the folder both drops the entries whose files are gone and
   // finds the replays the index lacks.
+  removeStaleTemporaryFiles(folder_);
   std::unordered_set<std::string> files;
   std::error_code error;
   for (std::filesystem::directory_iterator it(pathFromUtf8(folder_), error), end; !error && it != end;

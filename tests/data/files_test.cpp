@@ -77,6 +77,7 @@ TEST(Files, FailedWriteLeavesTheOldFile) {
 TEST(Files, WritesPastLeftoversAndThroughLinks) {
   TempDir dir;
   std::filesystem::create_directory(dir.file("config.txt.tmp"));
+  std::filesystem::create_directory(dir.file(".quibrant-write-0.tmp"));
   writeFile(dir.file("config.txt"), {4});
   EXPECT_EQ(readFile(dir.file("config.txt")), Bytes{4});
   std::filesystem::create_directory(dir.file("real"));
@@ -115,28 +116,34 @@ TEST(Files, WritesOnlyToRegularFilesOrNewOnes) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
-// Temporary files that a killed copy left are removed at the folder's next
-// write once they are a minute old; a younger one may be another copy's
-// write in progress, and files of other shapes are not ours.
-TEST(Files, AWriteClearsTheFoldersStaleTemporaryFiles) {
+// Temporary files that a killed copy left are removed once they are a
+// minute old (a younger one may be another copy's write in progress): the
+// program's own at the folder's next write, those of earlier versions too
+// when the folder is swept; files of other shapes are not ours.
+TEST(Files, StaleTemporaryFilesAreRemoved) {
   TempDir dir;
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
   struct Case {
     const char* name;
     bool stale;
-    bool removed;
+    bool byWrite;
+    bool bySweep;
   };
   const Case cases[] = {
-      {"config.txt.123456-0.tmp", true, true},   {"index.txt.9-17.tmp", true, true},
-      {"config.txt.123456-1.tmp", false, false}, {"notes.tmp", true, false},
-      {"config.txt.12a-0.tmp", true, false},     {".1-2.tmp", true, false},
+      {".quibrant-write-0.tmp", true, true, true},      {".quibrant-write-7.tmp", true, true, true},
+      {".quibrant-write-1.tmp", false, false, false},   {"config.txt.123456-0.tmp", true, false, true},
+      {"config.txt.123456-1.tmp", false, false, false}, {"notes.tmp", true, false, false},
+      {"config.txt.12a-0.tmp", true, false, false},     {".1-2.tmp", true, false, false},
   };
   for (const Case& c : cases) {
     touch(dir.file(c.name));
     if (c.stale) std::filesystem::last_write_time(dir.file(c.name), old);
   }
   writeFile(dir.file("other"), {1});
-  for (const Case& c : cases) EXPECT_EQ(fileExists(dir.file(c.name)), !c.removed) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(fileExists(dir.file(c.name)), !c.byWrite) << c.name;
+  removeStaleTemporaryFiles(dir.path());
+  for (const Case& c : cases) EXPECT_EQ(fileExists(dir.file(c.name)), !c.bySweep) << c.name;
+  EXPECT_EQ(readFile(dir.file("other")), Bytes{1});
 }
 
 TEST(Files, ANewFileIsNeverWrittenInThePlaceOfAnything) {
