@@ -211,15 +211,18 @@ fs::path writeBeside(const fs::path& target, const std::string& path, const Byte
 bool placeNew(const fs::path& temp, const fs::path& target) {
 #ifdef _WIN32
   return ::MoveFileExW(temp.c_str(), target.c_str(), 0) != 0;
-#elif defined(__EMSCRIPTEN__)
-  // One copy per page, and the page's file system has no hard links.
-  std::error_code error;
-  return !fs::exists(fs::symlink_status(target, error)) && std::rename(temp.c_str(), target.c_str()) == 0;
 #else
-  if (::link(temp.c_str(), target.c_str()) != 0) return false;
   std::error_code ignored;
-  fs::remove(temp, ignored);
-  return true;
+#ifndef __EMSCRIPTEN__
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    fs::remove(temp, ignored);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+#endif
+  // A file system without hard links (the page's, a memory stick's): looked
+  // at, then renamed.
+  return !fs::exists(fs::symlink_status(target, ignored)) && std::rename(temp.c_str(), target.c_str()) == 0;
 #endif
 }
 

@@ -156,11 +156,22 @@ void Progress::save() {
   writeFile(path_, Bytes(text.begin(), text.end()));
 }
 
-std::string Progress::fileText() const {
-  std::string text = std::string(kHeader) + "\nkey " + key_ + "\n";
+std::string Progress::fileText() const { return progressText(key_, levels_); }
+
+std::string mergeProgressText(const std::string& stored, const std::string& ours) {
+  LevelProgressTable levels{};
+  readProgressText(stored, levels);
+  readProgressText(ours, levels);
+  const size_t key = ours.find("\nkey ");
+  const size_t end = key == std::string::npos ? key : ours.find('\n', key + 1);
+  return progressText(key == std::string::npos ? std::string() : ours.substr(key + 5, end - key - 5), levels);
+}
+
+std::string progressText(const std::string& key, const LevelProgressTable& levels) {
+  std::string text = std::string(kHeader) + "\nkey " + key + "\n";
   for (int r = 0; r < kRatings; ++r) {
     for (int n = 0; n < kLevelsPerRating; ++n) {
-      const LevelProgress& l = level(r, n);
+      const LevelProgress& l = levels[slot(r, n)];
       if (!l.played) continue;
       char line[80];
       std::snprintf(line, sizeof line, "level %d %d %d %d %d\n", r, n, l.passed ? 1 : 0, l.bestSaved, l.bestTimeLeft);

@@ -74,6 +74,13 @@ std::string legacyProgressFileName(const std::string& dataDir);
 // the most time left.
 void mergeProgress(LevelProgressTable& into, const LevelProgressTable& from);
 
+// The text of a progress file of `key` holding `levels`.
+std::string progressText(const std::string& key, const LevelProgressTable& levels);
+
+// Two texts of one progress file merged, as a write under the lock merges
+// them: for a store that merges in its own transaction (the browser's).
+std::string mergeProgressText(const std::string& stored, const std::string& ours);
+
 // A progress file's text read into `levels`; false when some line was not
 // one of ours (what could be read is kept).
 bool readProgressText(const std::string& text, LevelProgressTable& levels);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "data/files.h"
@@ -157,6 +158,24 @@ bool readReplayIndex(const std::string& text, std::vector<ReplayEntry>& entries)
     }
   }
   return header && !damaged;
+}
+
+std::string mergeReplayIndexText(const std::string& stored, const std::string& ours) {
+  std::vector<ReplayEntry> entries;
+  readReplayIndex(stored, entries);
+  std::unordered_map<std::string, size_t> where;
+  for (size_t i = 0; i < entries.size(); ++i) where.emplace(entries[i].file, i);
+  std::vector<ReplayEntry> mine;
+  readReplayIndex(ours, mine);
+  for (ReplayEntry& e : mine) {
+    const auto [found, added] = where.emplace(e.file, entries.size());
+    if (added) {
+      entries.push_back(std::move(e));
+    } else {
+      entries[found->second] = std::move(e);  // ours is the later word (a replay adopted by its game)
+    }
+  }
+  return replayIndexText(entries);
 }
 
 bool readReplayTrailer(const std::string& name, const std::string& text, ReplayEntry& entry) {

@@ -81,6 +81,12 @@ bool parseReplayFileName(const std::string& name, int& rating, int& number, Date
 std::string replayIndexText(const std::vector<ReplayEntry>& entries);
 bool readReplayIndex(const std::string& text, std::vector<ReplayEntry>& entries);
 
+// Two texts of the index merged: every entry of either, by file name (ours
+// where both have it), in the stored order and then ours. For a store that merges in its own
+// transaction (the browser's); entries whose files are gone are left out
+// when the library is opened.
+std::string mergeReplayIndexText(const std::string& stored, const std::string& ours);
+
 // A kept replay file's own record of its result and game (lines the replay
 // reader skips); false for a file that has none (or a damaged one).
 bool readReplayTrailer(const std::string& name, const std::string& text, ReplayEntry& entry);

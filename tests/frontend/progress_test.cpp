@@ -165,6 +165,16 @@ TEST_F(ProgressTest, CopiesPlayingAtOnceMergeTheirRecords) {
   EXPECT_EQ(a.level(0, 1), after.level(0, 1)) << "a write reads the other's records too";
 }
 
+// The browser merges the two texts in its store's transaction: the same
+// merge as a write under the lock.
+TEST(ProgressText, TwoTextsMergeAsTwoCopiesDo) {
+  const std::string stored = "quibrant progress 1\nkey levels a\nlevel 0 0 1 50 10\nlevel 0 1 0 20 -1\n";
+  const std::string ours = "quibrant progress 1\nkey levels a\nlevel 0 0 0 80 -1\nlevel 2 2 1 60 30\n";
+  EXPECT_EQ(mergeProgressText(stored, ours),
+            "quibrant progress 1\nkey levels a\nlevel 0 0 1 80 10\nlevel 0 1 0 20 -1\nlevel 2 2 1 60 30\n");
+  EXPECT_EQ(mergeProgressText("", ours), mergeProgressText(ours, ours));
+}
+
 // Earlier versions kept the progress under the folder's path: it joins the
 // game's own on the first start and is then set aside.
 TEST_F(ProgressTest, TheFileOfTheFoldersPathIsMergedOnce) {

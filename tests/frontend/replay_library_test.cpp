@@ -180,6 +180,19 @@ TEST_F(ReplayLibraryTest, CopiesAtOnceMergeTheIndex) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The browser merges the two texts in its store's transaction.
+TEST(ReplayIndexText, TwoTextsMergeByFileName) {
+  const std::string stored =
+      "quibrant replay index 2\n0-01-20240501-120007.lrp 60 50 1 levels a\n"
+      "0-02-20240501-120007.lrp 10 50 0 folder /games/a\n";
+  const std::string ours =
+      "quibrant replay index 2\n0-02-20240501-120007.lrp 10 50 0 levels a\n"
+      "0-03-20240501-120007.lrp 70 50 1 levels a\n";
+  EXPECT_EQ(mergeReplayIndexText(stored, ours),
+            "quibrant replay index 2\n0-01-20240501-120007.lrp 60 50 1 levels a\n"
+            "0-02-20240501-120007.lrp 10 50 0 levels a\n0-03-20240501-120007.lrp 70 50 1 levels a\n");
+}
+
 // Earlier versions listed replays by the folder's path: they become the
 // game's when that folder is played.
 TEST_F(ReplayLibraryTest, ReplaysOfAFoldersPathAreAdopted) {

@@ -46,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   progress.record(3, 29, result, 5);
   messages.clear();
   const quib::Progress again(pref, key, "/games/fuzz", messages);
-  if (!messages.empty() || !again.level(3, 29).passed || !(again.level(0, 0) == progress.level(0, 0)))
-    __builtin_trap();
+  if (!messages.empty() || !again.level(3, 29).passed || !(again.level(0, 0) == progress.level(0, 0))) __builtin_trap();
   return 0;
 }

@@ -20,8 +20,8 @@ namespace {
 
 quib::Frontend& frontend() {
   static const std::unique_ptr<quib::Frontend> f = [] {
-    const std::string dir = (std::filesystem::temp_directory_path() / ("quib-fuzz-watch-" + std::to_string(::getpid())))
-                                .string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("quib-fuzz-watch-" + std::to_string(::getpid()))).string();
     quib::makeFreeData(dir);
     return std::make_unique<quib::Frontend>(dir, 0, 0, quib::FrontendSetup{.prefDir = {}, .openAudio = false});
   }();
