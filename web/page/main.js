@@ -82,6 +82,7 @@ async function main() {
   const module = await createQuibrant();
   const persist = await mountPersist(module);
   const shell = new Shell(module);
+  persist.mergeWith((kind, stored, ours) => shell.mergeKept(kind, stored, ours));
   const messages = new MessageBox();
   const sound = new Sound(shell);
   const folders = new Folders({ module, shell, report: (text) => messages.show(text) });
