@@ -54,7 +54,9 @@ bool readProgressText(const std::string& text, LevelProgressTable& levels) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
+    // A line end of Windows' (an edited file) reads as one of ours.
+    const size_t cut = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    const std::string line = text.substr(start, cut - start);
     start = end + 1;
     if (line.empty()) continue;
     if (!header && line == kHeader) {
@@ -112,8 +114,12 @@ Progress::Progress(const std::string& prefDir, const std::string& key, const std
   removeStaleTemporaryFiles(prefDir);
   const KeptText kept = readKeptFile(path_, kWhat, messages);
   if (kept.text && !readProgressText(*kept.text, levels_)) {
-    const FileLock lock(lockPath_);
-    replaceDamaged(path_, *kept.text, fileText(), kWhat, messages);
+    try {
+      const FileLock lock(lockPath_);
+      replaceDamaged(path_, *kept.text, fileText(), kWhat, messages);
+    } catch (const std::exception& error) {
+      messages.push_back(std::string("The progress file was damaged and could not be replaced: ") + error.what());
+    }
   }
   // Earlier versions kept the progress by the folder's path: it joins this
   // game's on the first start, and is then kept aside as NAME.merged.

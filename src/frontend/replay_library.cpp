@@ -142,7 +142,9 @@ bool readReplayIndex(const std::string& text, std::vector<ReplayEntry>& entries)
   while (start < all.size()) {
     size_t end = all.find('\n', start);
     if (end == std::string_view::npos) end = all.size();
-    const std::string_view line = all.substr(start, end - start);
+    // A line end of Windows' (an edited file) reads as one of ours.
+    const size_t cut = end > start && all[end - 1] == '\r' ? end - 1 : end;
+    const std::string_view line = all.substr(start, cut - start);
     start = end + 1;
     if (line.empty()) continue;
     if (!header && (line == kHeader || line == kPathHeader)) {

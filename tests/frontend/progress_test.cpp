@@ -173,6 +173,9 @@ TEST(ProgressText, TwoTextsMergeAsTwoCopiesDo) {
   EXPECT_EQ(mergeProgressText(stored, ours),
             "quibrant progress 1\nkey levels a\nlevel 0 0 1 80 10\nlevel 0 1 0 20 -1\nlevel 2 2 1 60 30\n");
   EXPECT_EQ(mergeProgressText("", ours), mergeProgressText(ours, ours));
+  LevelProgressTable edited{};
+  EXPECT_TRUE(readProgressText("quibrant progress 1\r\nlevel 0 0 1 50 10\r\n", edited)) << "Windows line ends";
+  EXPECT_EQ(edited[0], (LevelProgress{true, true, 50, 10}));
 }
 
 // Earlier versions kept the progress under the folder's path: it joins the

@@ -188,6 +188,10 @@ TEST(ReplayIndexText, TwoTextsMergeByFileName) {
   const std::string ours =
       "quibrant replay index 2\n0-02-20240501-120007.lrp 10 50 0 levels a\n"
       "0-03-20240501-120007.lrp 70 50 1 levels a\n";
+  std::vector<ReplayEntry> edited;
+  EXPECT_TRUE(readReplayIndex("quibrant replay index 2\r\n0-01-20240501-120007.lrp 60 50 1 levels a\r\n", edited));
+  ASSERT_EQ(edited.size(), 1u) << "Windows line ends";
+  EXPECT_EQ(edited[0].key, "levels a");
   EXPECT_EQ(mergeReplayIndexText(stored, ours),
             "quibrant replay index 2\n0-01-20240501-120007.lrp 60 50 1 levels a\n"
             "0-02-20240501-120007.lrp 10 50 0 levels a\n0-03-20240501-120007.lrp 70 50 1 levels a\n");
