@@ -92,7 +92,7 @@ TEST_F(FrontendTest, TheViewFollowsACursorAtTheEndsOfTheNumbers) {
     ASSERT_TRUE(Replay::parse(std::string("quibrant replay 1\nlevel 0 0\n") + c.line + "\nend 20\n", replay));
     f->watchReplay(replay);
     steps(5);
-    EXPECT_EQ(f->scrollX, c.scroll) << c.line;
+    EXPECT_EQ(f->units.play.scrollX, c.scroll) << c.line;
   }
 }
 
