@@ -131,10 +131,23 @@ export async function mountPersist(module) {
     note(stream.path);
     return writeStream(stream, ...rest);
   };
+  // A folder renamed moves everything in it: each of those paths changes.
+  const tree = (path) => {
+    const paths = [path];
+    try {
+      if (!fs.isDir(fs.stat(path).mode)) return paths;
+      for (const name of fs.readdir(path)) if (name !== '.' && name !== '..') paths.push(...tree(`${path}/${name}`));
+    } catch {
+      // Not there: the rename itself fails.
+    }
+    return paths;
+  };
   const rename = fs.rename;
   fs.rename = (from, to) => {
-    note(from);
-    note(to);
+    for (const path of tree(from)) {
+      note(path);
+      note(to + path.slice(from.length));
+    }
     return rename(from, to);
   };
   for (const name of ['unlink', 'rmdir', 'mkdir']) {

@@ -26,12 +26,13 @@ function kept(page) {
         open.onsuccess = () => {
           const store = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA');
           const all = store.openCursor();
-          const found = { progress: [], index: '', replays: [] };
+          const found = { progress: [], index: '', replays: [], folders: new Set() };
           all.onsuccess = () => {
             const cursor = all.result;
-            if (!cursor) return resolve(found);
+            if (!cursor) return resolve({ ...found, folders: [...found.folders].sort() });
             const path = String(cursor.key);
             const text = () => new TextDecoder().decode(cursor.value.contents);
+            if (path.split('/')[2]) found.folders.add(path.split('/')[2]);
             if (/\/pref\/progress-[^/]*\.txt$/.test(path)) found.progress.push(text());
             else if (path.endsWith('/pref/replays/index.txt')) found.index = text();
             else if (/\/pref\/replays\/[^/]*\.lrp$/.test(path)) found.replays.push(path.slice(path.lastIndexOf('/') + 1));
@@ -86,4 +87,29 @@ test('two pages at once keep both results and both replays', async () => {
   } finally {
     await context.close();
   }
+});
+
+test('a folder imported again plays from the same place and keeps its progress', async () => {
+  const page = await h.openPage(session);
+  const files = h.filesOf(h.dataFolder('imported'));
+  await h.chooseFiles(page, files);
+  await page.waitForFunction(() => window.quibrant.state().data === '/persist/data');
+  await page.evaluate(() => window.quibrant.flush());
+  await h.load(page, () => page.reload());
+  assert.equal((await h.state(page)).data, '/persist/data', 'its files were kept where they moved to');
+  await page.keyboard.press('Enter');
+  await screenIs(page, Screen.Preview);
+  await page.keyboard.press('Enter');
+  await endLevel(page);
+  await h.chooseFiles(page, files);
+  await page.waitForFunction(() => window.quibrant.state().data === '/persist/data' && window.quibrant.state().screen === 0);
+  await page.evaluate(() => window.quibrant.flush());
+  const store = await kept(page);
+  assert.deepEqual(store.folders, ['data', 'pref']);
+  assert.equal(store.progress.length, 1);
+  assert.equal(store.progress[0].split('\n').filter((line) => line.startsWith('level ')).length, 1);
+  await h.load(page, () => page.reload());
+  assert.equal((await h.state(page)).data, '/persist/data');
+  assert.deepEqual(page.problems, []);
+  await page.close();
 });
