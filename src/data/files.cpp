@@ -130,6 +130,49 @@ bool replaceWith(const fs::path& temp, const fs::path& target) {
 #endif
 }
 
+// Checks the target and writes the bytes to a temporary file beside it; the
+// temporary file's path. Throws as writeFile does.
+fs::path writeBeside(const fs::path& target, const std::string& path, const Bytes& bytes) {
+  // What exists and is not a plain file (a device, a FIFO, a folder) is never
+  // replaced by one.
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw std::runtime_error("not a regular file: " + path);
+  if (error && status.type() != fs::file_type::not_found) throw std::runtime_error("cannot write " + path);
+  fs::path temp;
+  FILE* file = createTemporary(target.parent_path().empty() ? fs::path(".") : target.parent_path(), temp);
+  if (!file) throw std::runtime_error("cannot write " + path);
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw std::runtime_error("cannot write " + path);
+  }
+  return temp;
+}
+
+// Puts `temp` at `target` only if nothing is there, in one step: false, with
+// `temp` left, when something is.
+bool placeNew(const fs::path& temp, const fs::path& target) {
+#ifdef _WIN32
+  return ::MoveFileExW(temp.c_str(), target.c_str(), 0) != 0;
+#else
+  std::error_code ignored;
+#ifndef __EMSCRIPTEN__
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    fs::remove(temp, ignored);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+#endif
+  // A file system without hard links (the page's, a memory stick's): looked
+  // at, then renamed.
+  return !fs::exists(fs::symlink_status(target, ignored)) && std::rename(temp.c_str(), target.c_str()) == 0;
+#endif
+}
+
 }  // namespace
 
 #ifdef _WIN32
@@ -180,53 +223,6 @@ Bytes readFile(const std::string& path) {
   if (std::ferror(file.get())) throw std::runtime_error("cannot open " + path);
   return bytes;
 }
-
-namespace {
-
-// Checks the target and writes the bytes to a temporary file beside it; the
-// temporary file's path. Throws as writeFile does.
-fs::path writeBeside(const fs::path& target, const std::string& path, const Bytes& bytes) {
-  // What exists and is not a plain file (a device, a FIFO, a folder) is never
-  // replaced by one.
-  std::error_code error;
-  const fs::file_status status = fs::status(target, error);
-  if (fs::exists(status) && !fs::is_regular_file(status)) throw std::runtime_error("not a regular file: " + path);
-  if (error && status.type() != fs::file_type::not_found) throw std::runtime_error("cannot write " + path);
-  fs::path temp;
-  FILE* file = createTemporary(target.parent_path().empty() ? fs::path(".") : target.parent_path(), temp);
-  if (!file) throw std::runtime_error("cannot write " + path);
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    throw std::runtime_error("cannot write " + path);
-  }
-  return temp;
-}
-
-// Puts `temp` at `target` only if nothing is there, in one step: false, with
-// `temp` left, when something is.
-bool placeNew(const fs::path& temp, const fs::path& target) {
-#ifdef _WIN32
-  return ::MoveFileExW(temp.c_str(), target.c_str(), 0) != 0;
-#else
-  std::error_code ignored;
-#ifndef __EMSCRIPTEN__
-  if (::link(temp.c_str(), target.c_str()) == 0) {
-    fs::remove(temp, ignored);
-    return true;
-  }
-  if (errno == EEXIST) return false;
-#endif
-  // A file system without hard links (the page's, a memory stick's): looked
-  // at, then renamed.
-  return !fs::exists(fs::symlink_status(target, ignored)) && std::rename(temp.c_str(), target.c_str()) == 0;
-#endif
-}
-
-}  // namespace
 
 void writeFile(const std::string& path, const Bytes& bytes) {
   const fs::path target = writeTarget(path);

@@ -1,5 +1,6 @@
 #include "frontend/kept_file.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -10,6 +11,12 @@ namespace quib {
 std::string baseName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string withoutLineBreaks(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', '?');
+  std::replace(text.begin(), text.end(), '\r', '?');
+  return text;
 }
 
 KeptText readKept(const std::string& path) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quib {
@@ -35,6 +36,24 @@ std::string keepDamagedCopy(const std::string& path, const std::string& damaged)
 // clean text (what could be read of it) takes its place, and the player is told in `messages`.
 void replaceDamaged(const std::string& path, const std::string& damaged, const std::string& clean,
                     const std::string& what, std::vector<std::string>& messages);
+
+// `text` for one line of a kept file: a line break in it (a folder's name
+// may hold one) becomes "?".
+std::string withoutLineBreaks(std::string text);
+
+// Calls `take` with each line of `text` that is not empty, without its line
+// end; a line end of Windows' (an edited file) reads as one of ours.
+template <typename Take>
+void forEachLine(std::string_view text, Take&& take) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const size_t cut = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    if (cut > start) take(text.substr(start, cut - start));
+    start = end + 1;
+  }
+}
 
 // The last part of a path.
 std::string baseName(const std::string& path);

@@ -39,32 +39,18 @@ bool readLevelLine(const std::string& line, LevelProgressTable& levels) {
   return true;
 }
 
-std::string withoutLineBreaks(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', '?');
-  std::replace(text.begin(), text.end(), '\r', '?');
-  return text;
-}
-
 }  // namespace
 
 bool readProgressText(const std::string& text, LevelProgressTable& levels) {
   bool header = false;
   bool damaged = false;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    // A line end of Windows' (an edited file) reads as one of ours.
-    const size_t cut = end > start && text[end - 1] == '\r' ? end - 1 : end;
-    const std::string line = text.substr(start, cut - start);
-    start = end + 1;
-    if (line.empty()) continue;
+  forEachLine(text, [&](std::string_view line) {
     if (!header && line == kHeader) {
       header = true;
-    } else if (line.rfind("data ", 0) != 0 && line.rfind("key ", 0) != 0) {  // there for whoever reads the file
-      damaged |= !readLevelLine(line, levels);
+    } else if (!line.starts_with("data ") && !line.starts_with("key ")) {  // there for whoever reads the file
+      damaged |= !readLevelLine(std::string(line), levels);
     }
-  }
+  });
   return header && !damaged;
 }
 

@@ -72,12 +72,6 @@ bool readIndexLine(std::string_view line, bool pathKeys, ReplayEntry& entry) {
   return parseReplayFileName(entry.file, entry.rating, entry.number, entry.when);
 }
 
-std::string withoutLineBreaks(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', '?');
-  std::replace(text.begin(), text.end(), '\r', '?');
-  return text;
-}
-
 std::string trailerText(const ReplayEntry& e) {
   return "# result " + std::to_string(e.saved) + " " + std::to_string(e.needed) + " " + (e.passed ? "1" : "0") +
          "\n# key " + e.key + "\n";
@@ -137,20 +131,11 @@ bool readReplayIndex(const std::string& text, std::vector<ReplayEntry>& entries)
   bool header = false;
   bool pathKeys = false;
   bool damaged = false;
-  const std::string_view all(text);
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find('\n', start);
-    if (end == std::string_view::npos) end = all.size();
-    // A line end of Windows' (an edited file) reads as one of ours.
-    const size_t cut = end > start && all[end - 1] == '\r' ? end - 1 : end;
-    const std::string_view line = all.substr(start, cut - start);
-    start = end + 1;
-    if (line.empty()) continue;
+  forEachLine(text, [&](std::string_view line) {
     if (!header && (line == kHeader || line == kPathHeader)) {
       header = true;
       pathKeys = line == kPathHeader;
-      continue;
+      return;
     }
     ReplayEntry entry;
     if (readIndexLine(line, pathKeys, entry)) {
@@ -158,7 +143,7 @@ bool readReplayIndex(const std::string& text, std::vector<ReplayEntry>& entries)
     } else {
       damaged = true;
     }
-  }
+  });
   return header && !damaged;
 }
 
@@ -183,20 +168,14 @@ std::string mergeReplayIndexText(const std::string& stored, const std::string& o
 bool readReplayTrailer(const std::string& name, const std::string& text, ReplayEntry& entry) {
   bool result = false;
   entry.key.clear();
-  const std::string_view all(text);
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find('\n', start);
-    if (end == std::string_view::npos) end = all.size();
-    std::string_view line = all.substr(start, end - start);
-    start = end + 1;
-    if (line.substr(0, 9) == "# result ") {
+  forEachLine(text, [&](std::string_view line) {
+    if (line.starts_with("# result ")) {
       line.remove_prefix(9);
       result = takeResult(line, entry) && line.empty();
-    } else if (line.substr(0, 6) == "# key ") {
+    } else if (line.starts_with("# key ")) {
       entry.key = std::string(line.substr(6));
     }
-  }
+  });
   entry.file = name;
   return result && !entry.key.empty() && parseReplayFileName(name, entry.rating, entry.number, entry.when);
 }
