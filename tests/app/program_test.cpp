@@ -259,6 +259,19 @@ TEST_F(ProgramTest, WritesGoOnlyToRegularFilesOrNewOnes) {
   EXPECT_EQ(fs::status(settings).type(), fs::file_type::character);
 }
 
+// A disk that fills up while the picture is written: status 1, and neither
+// a cut picture nor a temporary file is left behind.
+TEST_F(ProgramTest, APictureThatDoesNotFitLeavesNothingBehind) {
+  // 100 blocks of 512 bytes, far less than the picture; the signal ignored,
+  // so the write comes back short as on a full disk.
+  ASSERT_EQ(run(data() + " --shot out.bmp --frames 1", 20, "sh -c 'trap \"\" XFSZ; ulimit -f 100; exec \"$0\" \"$@\"'"),
+            1)
+      << log();
+  EXPECT_NE(log().find("cannot write out.bmp"), std::string::npos) << log();
+  EXPECT_FALSE(fs::exists(shot));
+  for (const auto& entry : fs::directory_iterator(home)) EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 // Each argument ignored or read otherwise is one line on standard error;
 // the run goes on.
 TEST_F(ProgramTest, ArgumentWarningsGoToStandardError) {
