@@ -67,7 +67,8 @@ bool readIndexLine(std::string_view line, bool pathKeys, ReplayEntry& entry) {
   std::string_view file;
   if (!takeField(line, file)) return false;
   entry.file = std::string(file);
-  if (!takeResult(line, entry) || line.empty()) return false;
+  // Our keys are single lines: a carriage return in one is damage.
+  if (!takeResult(line, entry) || line.empty() || line.find('\r') != std::string_view::npos) return false;
   entry.key = pathKeys ? std::string(kLegacyKind) + std::string(line) : std::string(line);
   return parseReplayFileName(entry.file, entry.rating, entry.number, entry.when);
 }
@@ -172,7 +173,7 @@ bool readReplayTrailer(const std::string& name, const std::string& text, ReplayE
     if (line.starts_with("# result ")) {
       line.remove_prefix(9);
       result = takeResult(line, entry) && line.empty();
-    } else if (line.starts_with("# key ")) {
+    } else if (line.starts_with("# key ") && line.find('\r') == std::string_view::npos) {
       entry.key = std::string(line.substr(6));
     }
   });

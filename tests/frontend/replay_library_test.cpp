@@ -117,9 +117,10 @@ TEST_F(ReplayLibraryTest, ADamagedIndexIsReportedAndWhatCouldBeReadIsKept) {
   ReplayLibrary library = load();
   const std::string kept = library.add(replayOf(0, 3, 40), ended(60, 50, true), kNoon, "/d").file;
   const std::string text = read(index()) +
-                           "0-04-20240501-120007.lrp 60 50 2 /d\n"  // passed must be 0 or 1
-                           "0-04-20240501-1200.lrp 60 50 1 /d\n"    // not a library name
-                           "0-04-20240501-120008.lrp 60\n";         // cut short
+                           "0-04-20240501-120007.lrp 60 50 2 /d\n"       // passed must be 0 or 1
+                           "0-04-20240501-1200.lrp 60 50 1 /d\n"         // not a library name
+                           "0-04-20240501-120008.lrp 60\n"               // cut short
+                           "0-04-20240501-120009.lrp 60 50 1 /d\r\r\n";  // a key is one line
   write(index(), text);
   const ReplayLibrary again = load();
   ASSERT_EQ(messages.size(), 1u);
