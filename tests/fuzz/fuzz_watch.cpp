@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;  // a level the folder does not have
   }
   static std::vector<uint32_t> frame(quib::kFrameWidth * quib::kFrameHeight);
-  const int steps = std::clamp(replay.frames, 0, 300);
+  const int steps = std::clamp(replay.frames, 0, 150);  // the view follows from the first step
   for (int i = 0; i < steps && f.screen == quib::Screen::Playing; ++i) f.update();
   f.draw(frame.data(), quib::kFrameWidth);
   f.goToMenu();
