@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "data/data_file_error.h"
 #include "kit/kit.h"
 
 #ifdef _WIN32
@@ -60,7 +61,8 @@ int run(const quib::kit::Args& args) {
     } catch (const quib::kit::UsageError&) {
       return usage();
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "quibrant-kit: %s\n", error.what());
+      // Data errors name their file, as the game's do.
+      std::fprintf(stderr, "quibrant-kit: %s\n", quib::playerMessage(error).c_str());
       return 1;
     }
   }
