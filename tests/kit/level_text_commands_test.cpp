@@ -60,10 +60,10 @@ TEST_F(LevelTextCommands, ExportThenImportOfEveryFreeLevelChangesNoByte) {
 // The free levels' own texts, shorthand and all, are what the free data set holds.
 TEST_F(LevelTextCommands, ImportingTheFreeLevelTextsChangesNothing) {
   const auto before = snapshot(data.path());
-  const std::vector<LevelText> texts = freeLevelTexts();
+  const std::vector<LevelText> freeTexts = freeLevelTexts();
   for (int r = 0; r < kRatings; ++r) {
     for (int n = 0; n < kLevelsPerRating; ++n) {
-      const LevelText& text = texts[static_cast<size_t>(r * kLevelsPerRating + n)];
+      const LevelText& text = freeTexts[static_cast<size_t>(r * kLevelsPerRating + n)];
       EXPECT_TRUE(importLevel(data.path(), r, n, text, freeLevelName(r, n), levelExpander()).written.empty())
           << freeLevelName(r, n);
     }
