@@ -1,179 +1,246 @@
 #include "frontend/editor_document.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <type_traits>
 
-#include "data/byte_order.h"
-#include "data/level_layout.h"
-
 namespace quib {
 namespace {
+
+using namespace entryRange;
 
 constexpr int kDuplicateOffset = 8;
 constexpr int kWordMax = 0xFFFF;
 
-uint8_t emptyByte(ElementKind kind) {
-  return kind == ElementKind::Terrain ? levelRecord::kTerrainEmpty : uint8_t{0};
+bool fits(const RecordPiece& p) {
+  return p.x >= kTerrainMinX && p.x <= kTerrainMaxX && p.y >= kTerrainMinY && p.y <= kTerrainMaxY && p.piece >= 0 &&
+         p.piece <= levelRecord::kTerrainPieceMask;
+}
+
+// Stored x 0 is what marks an object inert: no edit may make an object inert
+// or wake an inert one.
+bool fits(const RecordObject& o) {
+  return o.x >= kObjectMinX && o.x <= kObjectMaxX && o.y >= kObjectMinY && o.y <= kObjectMaxY && o.id >= 0 &&
+         o.id <= levelRecord::kObjectIdMask;
+}
+bool inert(const RecordObject& o) { return o.x == -levelRecord::kObjectXBias; }
+
+bool fits(const RecordSteel& s) {
+  const auto onGrid = [](int v) { return v % kSteelUnit == 0; };
+  return onGrid(s.x) && onGrid(s.y) && onGrid(s.width) && onGrid(s.height) && s.x >= kSteelMinX &&
+         s.x <= kSteelMaxX && s.y >= kSteelMinY && s.y <= kSteelMaxY && s.width >= kSteelMinSize &&
+         s.width <= kSteelMaxSize && s.height >= kSteelMinSize && s.height <= kSteelMaxSize;
+}
+
+template <class Entry>
+bool keeps(const Entry& before, const Entry& after) {
+  if constexpr (std::is_same_v<Entry, RecordObject>) {
+    if (inert(before) != inert(after)) return false;
+  }
+  return fits(after);
+}
+
+bool inRange(ElementRef ref) { return ref.slot >= 0 && ref.slot < slotCount(ref.kind); }
+
+// Calls `f` with the list that `kind` names.
+template <class Record, class F>
+auto withList(Record& r, ElementKind kind, F f) {
+  switch (kind) {
+    case ElementKind::Object:
+      return f(r.objects);
+    case ElementKind::Steel:
+      return f(r.steel);
+    case ElementKind::Terrain:
+      break;
+  }
+  return f(r.pieces);
+}
+
+// Lets `f` change the entry of a used slot; keeps the change when `f` agrees
+// and the record can hold the result.
+template <class F>
+bool modify(LevelRecord& r, ElementRef ref, F f) {
+  if (!inRange(ref)) return false;
+  return withList(r, ref.kind, [&](auto& list) {
+    auto& slot = list[static_cast<size_t>(ref.slot)];
+    if (!slot) return false;
+    auto entry = *slot;
+    if (!f(entry) || !keeps(*slot, entry)) return false;
+    slot = entry;
+    return true;
+  });
 }
 
 // A steel move of any size moves at least one grid unit, in its direction.
 int steelStep(int d) {
-  const int unit = entryRange::kSteelUnit;
   if (d == 0) return 0;
-  const int units = (std::abs(d) + unit - 1) / unit;
-  return (d < 0 ? -units : units) * unit;
+  const int units = (std::abs(d) + kSteelUnit - 1) / kSteelUnit;
+  return (d < 0 ? -units : units) * kSteelUnit;
+}
+
+template <class Entry>
+bool* flagField(Entry& e, ElementFlag flag) {
+  if constexpr (std::is_same_v<Entry, RecordSteel>) {
+    return nullptr;
+  } else {
+    switch (flag) {
+      case ElementFlag::UpsideDown:
+        return &e.upsideDown;
+      case ElementFlag::DoNotOverwrite:
+        return &e.doNotOverwrite;
+      case ElementFlag::Erase:
+        if constexpr (std::is_same_v<Entry, RecordPiece>) return &e.erase;
+        return nullptr;
+      case ElementFlag::OnlyOnTerrain:
+        if constexpr (std::is_same_v<Entry, RecordObject>) return &e.onlyOnTerrain;
+        return nullptr;
+    }
+    return nullptr;
+  }
 }
 
 }  // namespace
 
-EditorDocument::EditorDocument(Bytes record) : record_(std::move(record)) {
-  if (record_.size() != kLevelRecordSize) throw std::runtime_error("level: bad record size");
-}
-
-template <class Change>
-bool EditorDocument::edit(Change change) {
-  Bytes next = record_;
-  if (!change(next)) return false;
-  history_.record(record_, next, inGesture_ && gestureStarted_);
-  if (inGesture_ && next != record_) gestureStarted_ = true;
-  record_ = std::move(next);
-  return true;
-}
-
-template <class Modify>
-bool EditorDocument::rewrite(Bytes& record, ElementRef ref, Modify modify) const {
-  if (ref.slot < 0 || ref.slot >= slotCount(ref.kind) || entryEmpty(record.data(), ref)) return false;
-  uint8_t* entry = record.data() + entryOffset(ref);
-  switch (ref.kind) {
-    case ElementKind::Terrain: {
-      LevelTerrain t = readTerrainEntry(entry);
-      return modify(t) && writeTerrainEntry(entry, t);
-    }
-    case ElementKind::Object: {
-      LevelObject o = readObjectEntry(entry, ref.slot);
-      return modify(o) && writeObjectEntry(entry, o);
-    }
-    case ElementKind::Steel: {
-      LevelSteel s = readSteelEntry(entry);
-      return modify(s) && writeSteelEntry(entry, s);
-    }
+int slotCount(ElementKind kind) {
+  switch (kind) {
+    case ElementKind::Object:
+      return static_cast<int>(levelRecord::kObjectCount);
+    case ElementKind::Steel:
+      return static_cast<int>(levelRecord::kSteelCount);
+    case ElementKind::Terrain:
+      break;
   }
-  return false;
+  return static_cast<int>(levelRecord::kTerrainCount);
+}
+
+int snapSteel(int value) {
+  // To the nearest multiple of 4, halves away from zero, as a grid does.
+  const int sign = value < 0 ? -1 : 1;
+  return sign * ((sign * value + kSteelUnit / 2) / kSteelUnit) * kSteelUnit;
+}
+
+EditorDocument::EditorDocument(Bytes record) : bytes_(std::move(record)), model_(LevelRecord::fromBytes(bytes_)) {}
+
+bool EditorDocument::edit(const std::function<bool(LevelRecord&)>& change) {
+  LevelRecord next = model_;
+  if (!change(next)) return false;
+  Bytes bytes = next.bytes();
+  history_.record(bytes_, bytes, inGesture_ && gestureStarted_);
+  if (inGesture_ && bytes != bytes_) gestureStarted_ = true;
+  bytes_ = std::move(bytes);
+  model_ = LevelRecord::fromBytes(bytes_);
+  return true;
 }
 
 std::vector<ElementRef> EditorDocument::elements(ElementKind kind) const {
   std::vector<ElementRef> refs;
   for (int slot = 0; slot < slotCount(kind); ++slot) {
-    if (!entryEmpty(record_.data(), {kind, slot})) refs.push_back({kind, slot});
+    if (exists({kind, slot})) refs.push_back({kind, slot});
   }
   return refs;
 }
 
 bool EditorDocument::exists(ElementRef ref) const {
-  return ref.slot >= 0 && ref.slot < slotCount(ref.kind) && !entryEmpty(record_.data(), ref);
+  if (!inRange(ref)) return false;
+  return withList(model_, ref.kind, [&](auto& list) { return list[static_cast<size_t>(ref.slot)].has_value(); });
 }
 
-LevelTerrain EditorDocument::terrain(ElementRef ref) const { return readTerrainEntry(record_.data() + entryOffset(ref)); }
-LevelObject EditorDocument::object(ElementRef ref) const {
-  return readObjectEntry(record_.data() + entryOffset(ref), ref.slot);
+const RecordPiece& EditorDocument::terrain(ElementRef ref) const { return *model_.pieces[static_cast<size_t>(ref.slot)]; }
+const RecordObject& EditorDocument::object(ElementRef ref) const {
+  return *model_.objects[static_cast<size_t>(ref.slot)];
 }
-LevelSteel EditorDocument::steel(ElementRef ref) const { return readSteelEntry(record_.data() + entryOffset(ref)); }
+const RecordSteel& EditorDocument::steel(ElementRef ref) const { return *model_.steel[static_cast<size_t>(ref.slot)]; }
 
-std::optional<int> EditorDocument::freeSlot(ElementKind kind, bool afterLastUsed) const {
-  int found = -1;
-  for (int slot = slotCount(kind) - 1; slot >= 0; --slot) {
-    if (!entryEmpty(record_.data(), {kind, slot})) {
-      if (afterLastUsed) break;
-      continue;
-    }
-    found = slot;
-  }
-  if (found >= 0) return found;
-  if (!afterLastUsed) return std::nullopt;
-  return freeSlot(kind, false);
-}
-
-// Puts an entry's bytes into a free slot: for terrain after every entry in
-// use (the entries after a free one move up by one when only such is left),
-// for the others the first free slot.
-std::optional<ElementRef> EditorDocument::putEntry(ElementKind kind, const uint8_t* bytes, Bytes& record) const {
-  const bool onTop = kind == ElementKind::Terrain;
-  const std::optional<int> slot = freeSlot(kind, onTop);
-  if (!slot) return std::nullopt;
-  const size_t size = entrySize(kind);
-  int target = *slot;
-  if (onTop) {
-    const int last = slotCount(kind) - 1;
-    if (target < last && !entryEmpty(record.data(), {kind, last})) {
-      const auto first = record.begin() + static_cast<std::ptrdiff_t>(entryOffset({kind, target}));
-      const auto end = record.begin() + static_cast<std::ptrdiff_t>(entryOffset({kind, last}) + size);
-      std::rotate(first, first + static_cast<std::ptrdiff_t>(size), end);
-      target = last;
-    }
-  }
-  std::copy_n(bytes, size, record.begin() + static_cast<std::ptrdiff_t>(entryOffset({kind, target})));
-  return ElementRef{kind, target};
-}
-
-std::optional<ElementRef> EditorDocument::placeNew(ElementKind kind, const std::function<bool(uint8_t*)>& fill) {
+// New terrain goes after every entry in use (the entries after a free one
+// move up by one when only such a slot is left); the others take the first
+// free slot.
+std::optional<ElementRef> EditorDocument::place(ElementKind kind, const std::function<bool(LevelRecord&, int)>& fill) {
   std::optional<ElementRef> placed;
-  edit([&](Bytes& next) {
-    std::array<uint8_t, levelRecord::kObjectSize> bytes{};  // the unread bits of a new entry clear
-    if (!fill(bytes.data())) return false;
-    placed = putEntry(kind, bytes.data(), next);
-    return placed.has_value();
+  edit([&](LevelRecord& r) {
+    return withList(r, kind, [&](auto& list) {
+      const auto free = std::find(list.begin(), list.end(), std::nullopt);
+      if (free == list.end()) return false;
+      auto target = free;
+      if (kind == ElementKind::Terrain) {
+        const auto lastUsed = std::find_if(list.rbegin(), list.rend(), [](const auto& e) { return e.has_value(); });
+        if (lastUsed.base() != list.end()) {
+          target = lastUsed.base();
+        } else {
+          std::rotate(free, free + 1, list.end());
+          target = list.end() - 1;
+        }
+      }
+      const int slot = static_cast<int>(target - list.begin());
+      if (!fill(r, slot)) return false;
+      placed = ElementRef{kind, slot};
+      return true;
+    });
   });
   return placed;
 }
 
 std::optional<ElementRef> EditorDocument::placeTerrain(int piece, int x, int y) {
-  LevelTerrain t;
-  t.piece = piece;
-  t.x = x;
-  t.y = y;
-  return placeNew(ElementKind::Terrain, [&](uint8_t* e) { return writeTerrainEntry(e, t); });
+  RecordPiece p;
+  p.piece = piece;
+  p.x = x;
+  p.y = y;
+  if (!fits(p)) return std::nullopt;
+  return place(ElementKind::Terrain, [&](LevelRecord& r, int slot) {
+    r.pieces[static_cast<size_t>(slot)] = p;
+    return true;
+  });
 }
 
 std::optional<ElementRef> EditorDocument::placeObject(int id, int x, int y) {
-  LevelObject o;
+  RecordObject o;
   o.id = id;
   o.x = x;
   o.y = y;
-  return placeNew(ElementKind::Object, [&](uint8_t* e) { return writeObjectEntry(e, o); });
+  if (!fits(o) || inert(o)) return std::nullopt;
+  return place(ElementKind::Object, [&](LevelRecord& r, int slot) {
+    r.objects[static_cast<size_t>(slot)] = o;
+    return true;
+  });
 }
 
 std::optional<ElementRef> EditorDocument::placeSteel(int x, int y, int width, int height) {
-  const LevelSteel s{snapSteel(x), snapSteel(y), snapSteel(width), snapSteel(height)};
-  return placeNew(ElementKind::Steel, [&](uint8_t* e) { return writeSteelEntry(e, s); });
+  const RecordSteel s{snapSteel(x), snapSteel(y), snapSteel(width), snapSteel(height), 0};
+  if (!fits(s)) return std::nullopt;
+  return place(ElementKind::Steel, [&](LevelRecord& r, int slot) {
+    r.steel[static_cast<size_t>(slot)] = s;
+    return true;
+  });
 }
 
 bool EditorDocument::remove(ElementRef ref) {
   if (!exists(ref)) return false;
-  return edit([&](Bytes& next) {
-    std::fill_n(next.begin() + static_cast<std::ptrdiff_t>(entryOffset(ref)), entrySize(ref.kind),
-                emptyByte(ref.kind));
-    return true;
+  return edit([&](LevelRecord& r) {
+    return withList(r, ref.kind, [&](auto& list) {
+      list[static_cast<size_t>(ref.slot)].reset();
+      return true;
+    });
   });
 }
 
 std::optional<ElementRef> EditorDocument::duplicate(ElementRef ref) {
   if (!exists(ref)) return std::nullopt;
-  std::optional<ElementRef> placed;
-  edit([&](Bytes& next) {
-    std::array<uint8_t, levelRecord::kObjectSize> bytes{};
-    std::copy_n(record_.begin() + static_cast<std::ptrdiff_t>(entryOffset(ref)), entrySize(ref.kind), bytes.begin());
-    placed = putEntry(ref.kind, bytes.data(), next);
-    if (!placed) return false;
-    const int dx = ref.kind == ElementKind::Steel ? steelStep(kDuplicateOffset) : kDuplicateOffset;
-    return rewrite(next, *placed, [&](auto& e) {
-      e.x += dx;
-      return true;
+  return withList(model_, ref.kind, [&](const auto& source) -> std::optional<ElementRef> {
+    using List = std::decay_t<decltype(source)>;
+    auto copy = *source[static_cast<size_t>(ref.slot)];  // every bit of it, the unread ones too
+    copy.x += kDuplicateOffset;
+    if (!keeps(copy, copy)) return std::nullopt;
+    return place(ref.kind, [&](LevelRecord& r, int slot) {
+      return withList(r, ref.kind, [&](auto& list) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(list)>, List>) {
+          list[static_cast<size_t>(slot)] = copy;
+          return true;
+        } else {
+          return false;
+        }
+      });
     });
   });
-  return placed;
 }
 
 bool EditorDocument::move(ElementRef ref, int dx, int dy) {
@@ -181,9 +248,8 @@ bool EditorDocument::move(ElementRef ref, int dx, int dy) {
     dx = steelStep(dx);
     dy = steelStep(dy);
   }
-  if (ref.kind == ElementKind::Object && dx != 0 && exists(ref) && object(ref).inert) return false;
-  return edit([&](Bytes& next) {
-    return rewrite(next, ref, [&](auto& e) {
+  return edit([&](LevelRecord& r) {
+    return modify(r, ref, [&](auto& e) {
       e.x += dx;
       e.y += dy;
       return true;
@@ -196,9 +262,8 @@ bool EditorDocument::moveTo(ElementRef ref, int x, int y) {
     x = snapSteel(x);
     y = snapSteel(y);
   }
-  if (ref.kind == ElementKind::Object && exists(ref) && object(ref).inert && x != object(ref).x) return false;
-  return edit([&](Bytes& next) {
-    return rewrite(next, ref, [&](auto& e) {
+  return edit([&](LevelRecord& r) {
+    return modify(r, ref, [&](auto& e) {
       e.x = x;
       e.y = y;
       return true;
@@ -209,13 +274,13 @@ bool EditorDocument::moveTo(ElementRef ref, int x, int y) {
 std::optional<ElementRef> EditorDocument::swapWithNeighbour(ElementRef ref, int direction) {
   if (ref.kind == ElementKind::Steel || !exists(ref)) return std::nullopt;
   int other = ref.slot + direction;
-  while (other >= 0 && other < slotCount(ref.kind) && entryEmpty(record_.data(), {ref.kind, other})) other += direction;
-  if (other < 0 || other >= slotCount(ref.kind)) return std::nullopt;
-  edit([&](Bytes& next) {
-    const auto a = next.begin() + static_cast<std::ptrdiff_t>(entryOffset(ref));
-    const auto b = next.begin() + static_cast<std::ptrdiff_t>(entryOffset({ref.kind, other}));
-    std::swap_ranges(a, a + static_cast<std::ptrdiff_t>(entrySize(ref.kind)), b);
-    return true;
+  while (inRange({ref.kind, other}) && !exists({ref.kind, other})) other += direction;
+  if (!inRange({ref.kind, other})) return std::nullopt;
+  edit([&](LevelRecord& r) {
+    return withList(r, ref.kind, [&](auto& list) {
+      std::swap(list[static_cast<size_t>(ref.slot)], list[static_cast<size_t>(other)]);
+      return true;
+    });
   });
   return ElementRef{ref.kind, other};
 }
@@ -223,43 +288,9 @@ std::optional<ElementRef> EditorDocument::swapWithNeighbour(ElementRef ref, int 
 std::optional<ElementRef> EditorDocument::raise(ElementRef ref) { return swapWithNeighbour(ref, +1); }
 std::optional<ElementRef> EditorDocument::lower(ElementRef ref) { return swapWithNeighbour(ref, -1); }
 
-namespace {
-
-bool* flagField(LevelTerrain& t, ElementFlag flag) {
-  switch (flag) {
-    case ElementFlag::UpsideDown:
-      return &t.upsideDown;
-    case ElementFlag::Erase:
-      return &t.erase;
-    case ElementFlag::DoNotOverwrite:
-      return &t.doNotOverwrite;
-    case ElementFlag::OnlyOnTerrain:
-      return nullptr;
-  }
-  return nullptr;
-}
-
-bool* flagField(LevelObject& o, ElementFlag flag) {
-  switch (flag) {
-    case ElementFlag::UpsideDown:
-      return &o.upsideDown;
-    case ElementFlag::DoNotOverwrite:
-      return &o.doNotOverwrite;
-    case ElementFlag::OnlyOnTerrain:
-      return &o.onlyOnTerrain;
-    case ElementFlag::Erase:
-      return nullptr;
-  }
-  return nullptr;
-}
-
-bool* flagField(LevelSteel&, ElementFlag) { return nullptr; }
-
-}  // namespace
-
 bool EditorDocument::setFlag(ElementRef ref, ElementFlag flag, bool on) {
-  return edit([&](Bytes& next) {
-    return rewrite(next, ref, [&](auto& e) {
+  return edit([&](LevelRecord& r) {
+    return modify(r, ref, [&](auto& e) {
       bool* field = flagField(e, flag);
       if (field == nullptr) return false;
       *field = on;
@@ -270,31 +301,24 @@ bool EditorDocument::setFlag(ElementRef ref, ElementFlag flag, bool on) {
 
 bool EditorDocument::flagOf(ElementRef ref, ElementFlag flag) const {
   if (!exists(ref)) return false;
-  switch (ref.kind) {
-    case ElementKind::Terrain: {
-      LevelTerrain t = terrain(ref);
-      const bool* field = flagField(t, flag);
-      return field != nullptr && *field;
-    }
-    case ElementKind::Object: {
-      LevelObject o = object(ref);
-      const bool* field = flagField(o, flag);
-      return field != nullptr && *field;
-    }
-    case ElementKind::Steel:
-      return false;
-  }
-  return false;
+  LevelRecord copy = model_;
+  bool value = false;
+  modify(copy, ref, [&](auto& e) {
+    const bool* field = flagField(e, flag);
+    value = field != nullptr && *field;
+    return false;
+  });
+  return value;
 }
 
 bool EditorDocument::setShape(ElementRef ref, int shape) {
-  return edit([&](Bytes& next) {
-    return rewrite(next, ref, [&](auto& e) {
+  return edit([&](LevelRecord& r) {
+    return modify(r, ref, [&](auto& e) {
       using Entry = std::decay_t<decltype(e)>;
-      if constexpr (std::is_same_v<Entry, LevelTerrain>) {
+      if constexpr (std::is_same_v<Entry, RecordPiece>) {
         e.piece = shape;
         return true;
-      } else if constexpr (std::is_same_v<Entry, LevelObject>) {
+      } else if constexpr (std::is_same_v<Entry, RecordObject>) {
         e.id = shape;
         return true;
       } else {
@@ -305,9 +329,9 @@ bool EditorDocument::setShape(ElementRef ref, int shape) {
 }
 
 bool EditorDocument::resizeSteel(ElementRef ref, int width, int height) {
-  return edit([&](Bytes& next) {
-    return rewrite(next, ref, [&](auto& e) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(e)>, LevelSteel>) {
+  return edit([&](LevelRecord& r) {
+    return modify(r, ref, [&](auto& e) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(e)>, RecordSteel>) {
         e.width = snapSteel(width);
         e.height = snapSteel(height);
         return true;
@@ -320,13 +344,13 @@ bool EditorDocument::resizeSteel(ElementRef ref, int width, int height) {
 
 int EditorDocument::counter(int index) const {
   if (index < 0 || index >= kCounterCount) return 0;
-  return record_[levelRecord::counterByte(static_cast<size_t>(index))];
+  return model_.counter(static_cast<size_t>(index));
 }
 
 bool EditorDocument::setCounter(int index, int value) {
   if (index < 0 || index >= kCounterCount || value < 0 || value > kCounterMax) return false;
-  return edit([&](Bytes& next) {
-    next[levelRecord::counterByte(static_cast<size_t>(index))] = static_cast<uint8_t>(value);
+  return edit([&](LevelRecord& r) {
+    r.setCounter(static_cast<size_t>(index), value);
     return true;
   });
 }
@@ -334,26 +358,33 @@ bool EditorDocument::setCounter(int index, int value) {
 bool EditorDocument::setTitle(const std::string& title) {
   if (title.size() > kTitleLength) return false;
   if (!std::all_of(title.begin(), title.end(), [](char c) { return c >= ' ' && c <= '~'; })) return false;
-  if (level().title == title) return true;
-  return edit([&](Bytes& next) {
-    const auto at = next.begin() + static_cast<std::ptrdiff_t>(levelRecord::kTitle);
-    std::fill_n(at, kTitleLength, uint8_t{' '});
-    std::copy(title.begin(), title.end(), at);
+  // The same text keeps the bytes it was stored with (zero padding, say).
+  if (model_.titleText() == title) return true;
+  return edit([&](LevelRecord& r) {
+    r.setTitle(title);
     return true;
   });
 }
 
-bool EditorDocument::setWord(size_t offset, int value) {
+namespace {
+
+bool setWord(uint16_t& word, int value) {
   if (value < 0 || value > kWordMax) return false;
-  return edit([&](Bytes& next) {
-    writeBe16(next.data() + offset, static_cast<unsigned>(value));
-    return true;
-  });
+  word = static_cast<uint16_t>(value);
+  return true;
 }
 
-bool EditorDocument::setStartX(int x) { return setWord(levelRecord::kStartX, x); }
-bool EditorDocument::setGraphicSet(int number) { return setWord(levelRecord::kGraphicSet, number); }
-bool EditorDocument::setSpecialSet(int number) { return setWord(levelRecord::kSpecialSet, number); }
+}  // namespace
+
+bool EditorDocument::setStartX(int x) {
+  return edit([&](LevelRecord& r) { return setWord(r.startX, x); });
+}
+bool EditorDocument::setGraphicSet(int number) {
+  return edit([&](LevelRecord& r) { return setWord(r.graphicSet, number); });
+}
+bool EditorDocument::setSpecialSet(int number) {
+  return edit([&](LevelRecord& r) { return setWord(r.specialSet, number); });
+}
 
 void EditorDocument::beginGesture() {
   inGesture_ = true;
@@ -362,7 +393,16 @@ void EditorDocument::beginGesture() {
 
 void EditorDocument::endGesture() { inGesture_ = false; }
 
-bool EditorDocument::undo() { return !inGesture_ && history_.undo(record_); }
-bool EditorDocument::redo() { return !inGesture_ && history_.redo(record_); }
+bool EditorDocument::undo() {
+  if (inGesture_ || !history_.undo(bytes_)) return false;
+  model_ = LevelRecord::fromBytes(bytes_);
+  return true;
+}
+
+bool EditorDocument::redo() {
+  if (inGesture_ || !history_.redo(bytes_)) return false;
+  model_ = LevelRecord::fromBytes(bytes_);
+  return true;
+}
 
 }  // namespace quib

@@ -1,9 +1,9 @@
 #pragma once
 
-// The level being edited: its 2048-byte record as the game stores it, and the
-// edits the editor makes to it. The record is the document: every edit
-// changes only the bytes of the fields it names, so an edit that is undone,
-// or a level opened and saved unchanged, gives back exactly the bytes read.
+// The level being edited: its 2048-byte record as the game stores it, held
+// as the lossless LevelRecord, and the edits the editor makes to it. An edit
+// changes only the fields it names, so an edit that is undone, or a level
+// opened and saved unchanged, gives back exactly the bytes read.
 
 #include <functional>
 #include <optional>
@@ -12,10 +12,46 @@
 
 #include "data/files.h"
 #include "data/level.h"
-#include "frontend/editor_entries.h"
+#include "data/level_record.h"
 #include "frontend/editor_history.h"
 
 namespace quib {
+
+// The three lists of placed things in a level record.
+enum class ElementKind : int { Terrain = 0, Object = 1, Steel = 2 };
+
+// One entry of the record: which list and its position there (the drawing
+// order of terrain and objects; for objects also whether the game lets it
+// act on creatures).
+struct ElementRef {
+  ElementKind kind = ElementKind::Terrain;
+  int slot = -1;
+  bool operator==(const ElementRef&) const = default;
+};
+
+int slotCount(ElementKind kind);
+
+// The ranges the record holds, in level pixels.
+namespace entryRange {
+constexpr int kTerrainMinX = -16;
+constexpr int kTerrainMaxX = 4095 - 16;
+constexpr int kTerrainMinY = -256 - 4;
+constexpr int kTerrainMaxY = 255 - 4;
+constexpr int kObjectMinX = -32768 - 16;
+constexpr int kObjectMaxX = 32767 - 16;
+constexpr int kObjectMinY = -32768;
+constexpr int kObjectMaxY = 32767;
+constexpr int kSteelMinX = -16;
+constexpr int kSteelMaxX = 511 * 4 - 16;
+constexpr int kSteelMinY = 0;
+constexpr int kSteelMaxY = 127 * 4;
+constexpr int kSteelMinSize = 4;
+constexpr int kSteelMaxSize = 64;
+constexpr int kSteelUnit = 4;
+}  // namespace entryRange
+
+// The nearest value on the record's 4-pixel steel grid.
+int snapSteel(int value);
 
 // The drawing flags of a placed thing; erase is terrain's, only-on-terrain objects'.
 enum class ElementFlag : int { UpsideDown = 0, Erase = 1, DoNotOverwrite = 2, OnlyOnTerrain = 3 };
@@ -31,15 +67,17 @@ class EditorDocument {
   // Throws "level: bad record size" unless the record is 2048 bytes.
   explicit EditorDocument(Bytes record);
 
-  const Bytes& record() const { return record_; }
-  Level level() const { return parseLevel(record_); }
+  const Bytes& record() const { return bytes_; }
+  const LevelRecord& model() const { return model_; }
+  Level level() const { return parseLevel(bytes_); }
 
   // The entries in use of one list, in slot (drawing) order.
   std::vector<ElementRef> elements(ElementKind kind) const;
   bool exists(ElementRef ref) const;
-  LevelTerrain terrain(ElementRef ref) const;
-  LevelObject object(ElementRef ref) const;
-  LevelSteel steel(ElementRef ref) const;
+  // The entry of a reference that exists.
+  const RecordPiece& terrain(ElementRef ref) const;
+  const RecordObject& object(ElementRef ref) const;
+  const RecordSteel& steel(ElementRef ref) const;
 
   // Every edit is one undo step and returns whether it was made; an edit
   // the record cannot hold (a value out of its range, a full list, a missing
@@ -94,19 +132,13 @@ class EditorDocument {
   void markSaved() { savedRevision_ = history_.revision(); }
 
  private:
-  // Runs `change` on a copy of the record and keeps it as one step when it succeeds.
-  template <class Change>
-  bool edit(Change change);
-  // Reads the entry, lets `modify` change its fields and writes it back.
-  template <class Modify>
-  bool rewrite(Bytes& record, ElementRef ref, Modify modify) const;
-  std::optional<int> freeSlot(ElementKind kind, bool afterLastUsed) const;
-  std::optional<ElementRef> putEntry(ElementKind kind, const uint8_t* bytes, Bytes& record) const;
-  std::optional<ElementRef> placeNew(ElementKind kind, const std::function<bool(uint8_t*)>& fill);
+  // Runs `change` on a copy of the model and keeps it as one step when it succeeds.
+  bool edit(const std::function<bool(LevelRecord&)>& change);
+  std::optional<ElementRef> place(ElementKind kind, const std::function<bool(LevelRecord&, int)>& fill);
   std::optional<ElementRef> swapWithNeighbour(ElementRef ref, int direction);
-  bool setWord(size_t offset, int value);
 
-  Bytes record_;
+  Bytes bytes_;
+  LevelRecord model_;  // what bytes_ reads as
   EditHistory history_;
   uint64_t savedRevision_ = 0;
   bool inGesture_ = false;

@@ -133,7 +133,6 @@ TEST(EditorDocument, ValuesTheRecordCannotHoldAreRefused) {
       {"object x that marks it inert", [&] { return doc.placeObject(2, -16, 40).has_value(); }},
       {"object x past 16 bits", [&] { return doc.placeObject(2, 32752, 40).has_value(); }},
       {"inert object moved sideways", [&] { return doc.move({ElementKind::Object, 3}, 1, 0); }},
-      {"steel at the empty entry's place", [&] { return doc.placeSteel(-16, 0, 4, 4).has_value(); }},
       {"steel beyond its 9 bits", [&] { return doc.moveTo(steel, 2032, 0); }},
       {"steel too wide", [&] { return doc.resizeSteel(steel, 68, 4); }},
       {"erase flag on an object", [&] { return doc.setFlag(object, ElementFlag::Erase, true); }},
@@ -159,11 +158,14 @@ TEST(EditorDocument, SteelSnapsToTheRecordsFourPixelGrid) {
   EditorDocument doc(emptyRecord());
   const auto steel = doc.placeSteel(5, 7, 9, 3);
   ASSERT_TRUE(steel);
-  const LevelSteel s = doc.steel(*steel);
+  const RecordSteel s = doc.steel(*steel);
   EXPECT_EQ(s.x, 4);
   EXPECT_EQ(s.y, 8);
   EXPECT_EQ(s.width, 8);
   EXPECT_EQ(s.height, 4);
+  // At the origin its bytes would read as an empty entry; it stays steel.
+  ASSERT_TRUE(doc.placeSteel(-16, 0, 4, 4));
+  EXPECT_EQ(doc.level().steelAreas.size(), 2u);
   // A move of one pixel is one grid unit; one of five is two.
   ASSERT_TRUE(doc.move(*steel, 1, 0));
   EXPECT_EQ(doc.steel(*steel).x, 8);
@@ -243,7 +245,7 @@ TEST(EditorDocument, AGestureIsOneStepAndOneThatEndsWhereItBeganIsNone) {
   EXPECT_FALSE(doc.canUndo());
 
   doc.beginGesture();
-  const LevelTerrain t = doc.terrain(terrain);
+  const RecordPiece t = doc.terrain(terrain);
   ASSERT_TRUE(doc.moveTo(terrain, t.x + 30, t.y));
   ASSERT_TRUE(doc.moveTo(terrain, t.x, t.y));
   doc.endGesture();
