@@ -13,7 +13,9 @@ namespace {
 
 uint16_t word(const uint8_t* at) { return static_cast<uint16_t>(readBe16(at)); }
 int signedWord(const uint8_t* at) { return static_cast<int16_t>(readBe16(at)); }
-uint32_t be32(const uint8_t* at) { return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3]; }
+uint32_t be32(const uint8_t* at) {
+  return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+}
 void putBe32(uint8_t* at, uint32_t value) {
   writeBe16(at, value >> 16);
   writeBe16(at + 2, value & 0xFFFF);
@@ -167,7 +169,8 @@ LevelRecord LevelRecord::fromLevel(const Level& level) {
     p.erase = t.erase;
     r.pieces[i] = p;
   }
-  for (size_t i = 0; i < level.steelAreas.size() && i < kSteelCount; ++i) r.steel[i] = steelFromLevel(level.steelAreas[i]);
+  for (size_t i = 0; i < level.steelAreas.size() && i < kSteelCount; ++i)
+    r.steel[i] = steelFromLevel(level.steelAreas[i]);
   r.setTitle(level.title);
   return r;
 }

@@ -36,8 +36,8 @@ struct RecordObject {
 // One used terrain entry. `unread` holds the entry's 4 bytes (big-endian)
 // with only bit 4 of byte 0 and bit 6 of byte 3.
 struct RecordPiece {
-  int x = 0;  // -16..4079
-  int y = 0;  // -260..251
+  int x = 0;      // -16..4079
+  int y = 0;      // -260..251
   int piece = 0;  // 0..63
   bool doNotOverwrite = false;
   bool upsideDown = false;

@@ -28,9 +28,9 @@ bool inert(const RecordObject& o) { return o.x == -levelRecord::kObjectXBias; }
 
 bool fits(const RecordSteel& s) {
   const auto onGrid = [](int v) { return v % kSteelUnit == 0; };
-  return onGrid(s.x) && onGrid(s.y) && onGrid(s.width) && onGrid(s.height) && s.x >= kSteelMinX &&
-         s.x <= kSteelMaxX && s.y >= kSteelMinY && s.y <= kSteelMaxY && s.width >= kSteelMinSize &&
-         s.width <= kSteelMaxSize && s.height >= kSteelMinSize && s.height <= kSteelMaxSize;
+  return onGrid(s.x) && onGrid(s.y) && onGrid(s.width) && onGrid(s.height) && s.x >= kSteelMinX && s.x <= kSteelMaxX &&
+         s.y >= kSteelMinY && s.y <= kSteelMaxY && s.width >= kSteelMinSize && s.width <= kSteelMaxSize &&
+         s.height >= kSteelMinSize && s.height <= kSteelMaxSize;
 }
 
 template <class Entry>
@@ -146,7 +146,9 @@ bool EditorDocument::exists(ElementRef ref) const {
   return withList(model_, ref.kind, [&](auto& list) { return list[static_cast<size_t>(ref.slot)].has_value(); });
 }
 
-const RecordPiece& EditorDocument::terrain(ElementRef ref) const { return *model_.pieces[static_cast<size_t>(ref.slot)]; }
+const RecordPiece& EditorDocument::terrain(ElementRef ref) const {
+  return *model_.pieces[static_cast<size_t>(ref.slot)];
+}
 const RecordObject& EditorDocument::object(ElementRef ref) const {
   return *model_.objects[static_cast<size_t>(ref.slot)];
 }

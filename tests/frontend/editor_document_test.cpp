@@ -132,7 +132,10 @@ TEST(EditorDocument, ValuesTheRecordCannotHoldAreRefused) {
       {"object id 16", [&] { return doc.setShape(object, 16); }},
       {"object x that marks it inert", [&] { return doc.placeObject(2, -16, 40).has_value(); }},
       {"object x past 16 bits", [&] { return doc.placeObject(2, 32752, 40).has_value(); }},
-      {"inert object moved sideways", [&] { return doc.move({ElementKind::Object, 3}, 1, 0); }},
+      {"inert object moved sideways",
+       [&] {
+         return doc.move({ElementKind::Object, 3}, 1, 0);
+       }},
       {"steel beyond its 9 bits", [&] { return doc.moveTo(steel, 2032, 0); }},
       {"steel too wide", [&] { return doc.resizeSteel(steel, 68, 4); }},
       {"erase flag on an object", [&] { return doc.setFlag(object, ElementFlag::Erase, true); }},
@@ -144,8 +147,14 @@ TEST(EditorDocument, ValuesTheRecordCannotHoldAreRefused) {
       {"title of 33 characters", [&] { return doc.setTitle(std::string(33, 'a')); }},
       {"title with a control character", [&] { return doc.setTitle("a\tb"); }},
       {"start x 65536", [&] { return doc.setStartX(65536); }},
-      {"empty slot", [&] { return doc.move({ElementKind::Terrain, 0}, 1, 0); }},
-      {"slot out of range", [&] { return doc.remove({ElementKind::Object, 32}); }},
+      {"empty slot",
+       [&] {
+         return doc.move({ElementKind::Terrain, 0}, 1, 0);
+       }},
+      {"slot out of range",
+       [&] {
+         return doc.remove({ElementKind::Object, 32});
+       }},
   };
   for (const auto& [name, edit] : refused) {
     EXPECT_FALSE(edit()) << name;
