@@ -1,14 +1,17 @@
-// The editor's redraw after an edit (target: under 2 ms), and the undo of one
-// step with its redraw (under 1 ms), on the free level with the most pieces.
+// The editor's redraw after an edit (target: under 2 ms) and the undo of one
+// step with its redraw (under 1 ms), on the free level with the most pieces;
+// saving into a pack.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "bench_data.h"
 #include "data/level_files.h"
 #include "data/levelpack.h"
 #include "frontend/editor_canvas.h"
+#include "frontend/editor_pack.h"
 
 namespace quib {
 namespace {
@@ -69,6 +72,17 @@ void BM_EditorUndo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EditorUndo)->Unit(benchmark::kMicrosecond);
+
+// Saving a level into a pack that exists (the first save's copy aside): under 50 ms.
+void BM_EditorSaveToPack(benchmark::State& state) {
+  const std::string packDir = (std::filesystem::temp_directory_path() / "quib-editor-bench-pack").string();
+  std::filesystem::remove_all(packDir);
+  const Bytes record = LevelPack(bench::benchData()).record(2, 14);
+  saveLevelToPack(bench::benchData(), packDir, 2, 14, record);
+  for (auto _ : state) saveLevelToPack(bench::benchData(), packDir, 2, 14, record);
+  std::filesystem::remove_all(packDir);
+}
+BENCHMARK(BM_EditorSaveToPack)->Unit(benchmark::kMillisecond);
 
 // What the redraw would cost without the partial rebuild.
 void BM_EditorFullRebuild(benchmark::State& state) {

@@ -50,8 +50,8 @@ bool EditorCanvas::update(const EditorDocument& doc) {
     const int x1 = std::min(terrain_.width, dirty->x + dirty->width);
     const int y1 = std::min(terrain_.height, dirty->y + dirty->height);
     for (int y = y0; y < y1; ++y) {
-      std::fill_n(terrain_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * terrain_.width + x0,
-                  std::max(0, x1 - x0), kTransparent);
+      std::fill_n(terrain_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * terrain_.width + x0, std::max(0, x1 - x0),
+                  kTransparent);
     }
     drawTerrainPieces(terrain_, level_, *graphicSet_, *dirty);
   }
