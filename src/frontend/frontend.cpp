@@ -138,6 +138,16 @@ void Frontend::watchReplay(const Replay& replay) {
 
 void Frontend::finishLevel() {
   if (!game) return;
+  if (editor.testing()) {
+    // A test of the level being edited: nothing is kept but its replay.
+    Replay replay = game->recording(rating, levelNumber);
+    audio.stop();
+    feed.reset();
+    timeline.reset();
+    game.reset();
+    editor.testEnded(std::move(replay));
+    return;
+  }
   result = game->result();
   screen = Screen::Result;
   audio.stop();
@@ -259,6 +269,9 @@ void Frontend::update() {
       break;
     case Screen::Code:
       if (codeTimer > 0 && --codeTimer == 0) goToMenu();
+      break;
+    case Screen::Editor:
+      editor.step();
       break;
     case Screen::Playing: {
       if (!game) break;

@@ -13,6 +13,7 @@
 #include "data/maindata.h"
 #include "data/specialset.h"
 #include "frontend/clock.h"
+#include "frontend/editor_screen.h"
 #include "frontend/input_event.h"
 #include "frontend/options.h"
 #include "frontend/options_screen.h"
@@ -37,6 +38,7 @@ enum class Screen : int {
   Levels = 6,
   Replays = 7,
   Options = 8,
+  Editor = 9,
 };
 
 constexpr int kFrameWidth = 640;
@@ -96,6 +98,10 @@ class Frontend {
   // `from` is the screen Escape goes back to.
   void openReplays(Screen from);
   void openOptions();
+  // The level editor on the selected level.
+  void openEditor();
+  // Reads the data folder's levels again (after the editor saved into it).
+  void reloadPack();
   void openHelp();
   void turnHelpPage();
   // The options as the settings hold them (volumes reach the audio at once).
@@ -206,6 +212,9 @@ class Frontend {
   Options options;
   int32_t optionRow = 0;
 
+  // The level editor (editor_*.cpp).
+  EditorScreen editor{*this};
+
   // Comforts beyond the original controls (play_comforts.cpp).
   std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to
   bool turbo = false;                  // with fastForward: 16 frames a step
@@ -226,6 +235,7 @@ class Frontend {
 
  private:
   void loadStartLevel(int r, int n);
+  void editorEvent(const InputEvent& event);
   void keyDown(const InputEvent& key);
   void keyUp(const InputEvent& key);
   void menuKey(Key key);

@@ -56,6 +56,10 @@ bool isRateKey(Key key) {
 
 bool Frontend::handleEvent(const InputEvent& event) {
   using Type = InputEvent::Type;
+  if (screen == Screen::Editor) {
+    editorEvent(event);
+    return !quitRequested;
+  }
   switch (event.type) {
     case Type::KeyDown:
       keyDown(event);
@@ -131,6 +135,8 @@ void Frontend::keyDown(const InputEvent& key) {
     case Screen::Options:
       optionsKey(key.key);
       break;
+    case Screen::Editor:
+      break;  // handleEvent gives the editor its events
   }
 }
 
@@ -384,6 +390,8 @@ void Frontend::buttonDown(const InputEvent& button) {
     case Screen::Options:
       menuScreenClick(mouseX, mouseY - kMenuBand);
       break;
+    case Screen::Editor:
+      break;  // handleEvent gives the editor its events
   }
 }
 

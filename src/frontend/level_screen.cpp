@@ -31,8 +31,8 @@ int cellAt(int x, int y) {
 }
 
 const std::vector<Button>& levelButtons() {
-  static const std::vector<Button> kButtons{
-      {"RETURN", "PREVIEW"}, {"PGUP", "EASIER"}, {"PGDN", "HARDER"}, {"R", "REPLAYS"}, {"ESC", "MENU"}};
+  static const std::vector<Button> kButtons{{"RETURN", "PREVIEW"}, {"PGUP", "EASIER"}, {"PGDN", "HARDER"},
+                                            {"R", "REPLAYS"},      {"E", "EDIT"},      {"ESC", "MENU"}};
   return kButtons;
 }
 
@@ -97,6 +97,9 @@ void Frontend::levelsKey(Key key) {
     case Key::R:
       openReplays(Screen::Levels);
       break;
+    case Key::E:
+      openEditor();
+      break;
     case Key::Escape:
       goToMenu();
       break;
@@ -115,7 +118,7 @@ void Frontend::levelsClick(int x, int y) {
     loadLevel(rating, levelNumber);
     return;
   }
-  static constexpr Key kCommandKeys[] = {Key::Return, Key::PageUp, Key::PageDown, Key::R, Key::Escape};
+  static constexpr Key kCommandKeys[] = {Key::Return, Key::PageUp, Key::PageDown, Key::R, Key::E, Key::Escape};
   if (const int b = buttonAt(levelButtons(), kButtonsTop, x, y); b >= 0) levelsKey(kCommandKeys[b]);
 }
 

@@ -9,7 +9,7 @@ namespace quib {
 Rect levelCell(int number);
 
 // The buttons below the grid, in the order preview, easier, harder,
-// replays, menu.
+// replays, edit, menu.
 Rect levelButton(int index);
 
 }  // namespace quib

@@ -52,6 +52,10 @@ std::array<uint32_t, 16> packPalette(const Palette& palette) {
 }
 
 void Frontend::draw(uint32_t* pixels, int stride) {
+  if (screen == Screen::Editor) {
+    editor.draw(pixels, stride);
+    return;
+  }
   if (screen == Screen::Playing && game) {
     drawPlay();
     const std::array<uint32_t, 16> colours = packPalette(levelColors);

@@ -34,7 +34,8 @@ std::vector<Bytes> everyRecord(const std::string& dir) {
 
 std::map<std::string, Bytes> folderFiles(const std::string& dir) {
   std::map<std::string, Bytes> files;
-  for (const auto& entry : fs::directory_iterator(dir)) files[entry.path().filename().string()] = readFile(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir))
+    files[entry.path().filename().string()] = readFile(entry.path());
   return files;
 }
 
