@@ -87,8 +87,8 @@ void EditorScreen::draw(uint32_t* pixels, int stride) {
 void EditorScreen::drawView(uint32_t* pixels, int stride) {
   const std::array<uint32_t, 16> colours = packPalette(frontend.levelColors);
   for (int y = 0; y < kViewRows; ++y) {
-    const uint8_t* src = &view_.pixels[static_cast<size_t>(y / 2) * static_cast<size_t>(view_.width) +
-                                       static_cast<size_t>(scrollX)];
+    const uint8_t* src =
+        &view_.pixels[static_cast<size_t>(y / 2) * static_cast<size_t>(view_.width) + static_cast<size_t>(scrollX)];
     uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
     for (int x = 0; x < kFrameWidth; ++x) dst[x] = colours[src[x / 2] & 15];
   }
@@ -114,8 +114,13 @@ void EditorScreen::drawOverlays(uint32_t* pixels, int stride) {
   }
   if (selection) {
     if (const auto area = canvas_.bounds(*selection)) {
-      mark(*area, kSelectionMark, false);
-      frame.box(2 * (area->x - scrollX) - 1, 2 * area->y - 1, 2 * area->width + 2, 2 * area->height + 2, 0);
+      // Two pixels of white between black edges, to be seen on any ground.
+      const int x = 2 * (area->x - scrollX);
+      const int y = 2 * area->y;
+      frame.box(x - 3, y - 3, 2 * area->width + 6, 2 * area->height + 6, 0);
+      frame.box(x - 2, y - 2, 2 * area->width + 4, 2 * area->height + 4, kSelectionMark);
+      frame.box(x - 1, y - 1, 2 * area->width + 2, 2 * area->height + 2, kSelectionMark);
+      frame.box(x, y, 2 * area->width, 2 * area->height, 0);
     }
   }
   const Frontend& f = frontend;
@@ -207,8 +212,8 @@ std::string EditorScreen::selectionText() const {
     }
     case ElementKind::Steel: {
       const RecordSteel& s = doc_->steel(*selection);
-      text = "STEEL AT " + std::to_string(s.x) + "," + std::to_string(s.y) + " SIZE " + std::to_string(s.width) +
-             "," + std::to_string(s.height);
+      text = "STEEL AT " + std::to_string(s.x) + "," + std::to_string(s.y) + " SIZE " + std::to_string(s.width) + "," +
+             std::to_string(s.height);
       break;
     }
   }

@@ -5,13 +5,13 @@
 namespace quib::editorLayout {
 namespace {
 
-constexpr const char* kLabels[kEditorFields] = {"RATE", "TRUDGELS", "SAVE", "MINUTES", "CLM", "FLT", "BMB",
+constexpr const char* kLabels[kEditorFields] = {"RATE", "TRUDGELS", "SAVE", "MINUTES", "CLM", "FLT",    "BMB",
                                                 "BLK",  "BLD",      "BSH",  "MIN",     "DIG", "GROUND", "SPECIAL"};
 // Each line's fields from the left.
 constexpr int kCountersRow[] = {0, 1, 2, 3, kGroundField, kSpecialField};
 constexpr int kSkillsRow[] = {4, 5, 6, 7, 8, 9, 10, 11};
 constexpr int kLeft = 8;
-constexpr int kGap = 16;
+constexpr int kGap = 8;
 constexpr int kValueChars = 4;  // a space and three digits
 
 int width(int field) { return (static_cast<int>(std::strlen(kLabels[field])) + kValueChars) * kSmallCharWidth; }

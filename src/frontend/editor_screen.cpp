@@ -244,8 +244,8 @@ void EditorScreen::editKey(const InputEvent& key) {
     case Key::Period:
       if (selection && selection->kind != ElementKind::Steel) {
         // The next or previous shape the set has of the same kind.
-        const int current = selection->kind == ElementKind::Terrain ? doc_->terrain(*selection).piece
-                                                                    : doc_->object(*selection).id;
+        const int current =
+            selection->kind == ElementKind::Terrain ? doc_->terrain(*selection).piece : doc_->object(*selection).id;
         std::vector<int> shapes;
         for (const PaletteItem& item : palette_) {
           if (item.kind == selection->kind) shapes.push_back(item.shape);
@@ -367,10 +367,9 @@ void EditorScreen::stepField(int f, int delta) {
   const Frontend& fe = frontend;
   const int direction = delta < 0 ? -1 : 1;
   for (int v = fieldValue(f) + direction; v >= 0 && v <= kMaxSetNumber; v += direction) {
-    const bool present =
-        f == kGroundField
-            ? fileExists(joinPath(fe.dataDir, "ground" + std::to_string(v) + "o.dat"))
-            : v == 0 || fileExists(joinPath(fe.dataDir, "vgaspec" + std::to_string(v - 1) + ".dat"));
+    const bool present = f == kGroundField
+                             ? fileExists(joinPath(fe.dataDir, "ground" + std::to_string(v) + "o.dat"))
+                             : v == 0 || fileExists(joinPath(fe.dataDir, "vgaspec" + std::to_string(v - 1) + ".dat"));
     if (!present) continue;
     if (f == kGroundField ? doc_->setGraphicSet(v) : doc_->setSpecialSet(v)) {
       selection.reset();

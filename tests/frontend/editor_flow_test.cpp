@@ -1,0 +1,210 @@
+// The editor as the player meets it: through the Frontend's keys and mouse.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "frontend/editor_layout.h"
+#include "frontend/editor_pack.h"
+#include "frontend/frontend.h"
+#include "frontend/level_screen.h"
+#include "frontend_fixture.h"
+#include "support/temp_dir.h"
+
+namespace quib {
+namespace {
+
+using test::buttonDown;
+using test::buttonUp;
+using test::keyDown;
+using test::keyUp;
+using test::motion;
+
+class EditorFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { f = make(test::freeDataDir()); }
+
+  std::unique_ptr<Frontend> make(const std::string& data) const {
+    return std::make_unique<Frontend>(data, 0, 0, FrontendSetup{.prefDir = pref(), .openAudio = false});
+  }
+  std::string pref() const { return dir.path() + "/"; }
+
+  void press(Key key, uint8_t mods = 0) {
+    f->handleEvent(keyEvent(InputEvent::Type::KeyDown, key, mods));
+    f->handleEvent(keyEvent(InputEvent::Type::KeyUp, key, mods));
+  }
+  void type(const std::string& text) {
+    for (const char c : text) press(static_cast<Key>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  }
+  void click(int x, int y, MouseButton button = MouseButton::Left) {
+    f->handleEvent(buttonDown(static_cast<float>(x), static_cast<float>(y), button));
+    f->handleEvent(buttonUp(static_cast<float>(x), static_cast<float>(y), button));
+  }
+  // Opens level (rating, number) from the level screen with E.
+  void openEditor(int rating, int number) {
+    f->rating = rating;
+    f->levelNumber = number;
+    f->openLevels();
+    press(Key::E);
+    ASSERT_EQ(f->screen, Screen::Editor);
+  }
+  // The frame point of level pixel (x, y) in the editor's view.
+  int frameX(int x) const { return 2 * (x - f->editor.scrollX) + 1; }
+  static int frameY(int y) { return 2 * y + 1; }
+  EditorDocument& doc() { return *f->editor.document(); }
+
+  test::TempDir dir;
+  std::unique_ptr<Frontend> f;
+};
+
+TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
+  openEditor(0, 7);
+  const Bytes original = f->pack.record(0, 7);
+  EXPECT_EQ(doc().record(), original);
+
+  // The palette's first cell is the set's first piece: placed where clicked.
+  press(Key::Tab);
+  ASSERT_EQ(f->editor.mode(), EditorScreen::Mode::Palette);
+  const Rect cell = paletteCell(0);
+  click(cell.x + 10, cell.y + 10);
+  ASSERT_TRUE(f->editor.brush);
+  click(300, 100);
+  ASSERT_TRUE(f->editor.selection);
+  const ElementRef placed = *f->editor.selection;
+  const RecordPiece at = doc().terrain(placed);
+  press(Key::Right);
+  press(Key::Down, kModShift);
+  EXPECT_EQ(doc().terrain(placed).x, at.x + 1);
+  EXPECT_EQ(doc().terrain(placed).y, at.y + 8);
+  press(Key::U);
+  EXPECT_TRUE(doc().terrain(placed).upsideDown);
+  // A drag is one step, however far it goes.
+  const int grabX = frameX(doc().terrain(placed).x) + 2;
+  const int grabY = frameY(doc().terrain(placed).y) + 2;
+  f->handleEvent(buttonDown(static_cast<float>(grabX), static_cast<float>(grabY)));
+  for (int i = 1; i <= 10; ++i) f->handleEvent(motion(static_cast<float>(grabX + 4 * i), static_cast<float>(grabY)));
+  f->handleEvent(buttonUp(static_cast<float>(grabX + 40), static_cast<float>(grabY)));
+  EXPECT_EQ(doc().terrain(placed).x, at.x + 1 + 20);
+  const Bytes edited = doc().record();
+  // The canvas shows what play would.
+  EXPECT_EQ(f->editor.canvas().terrain().pixels,
+            buildTerrain(doc().level(), *f->graphicSet, f->specialSet.get()).pixels);
+
+  for (int i = 0; i < 5; ++i) press(Key::Z, kModCtrl);
+  EXPECT_EQ(doc().record(), original);
+  press(Key::Y, kModCtrl);
+  press(Key::Y, kModCtrl);
+  press(Key::Z, kModCtrl | kModShift);
+  press(Key::Z, kModCtrl | kModShift);
+  press(Key::Z, kModCtrl | kModShift);
+  EXPECT_EQ(doc().record(), edited);
+}
+
+TEST_F(EditorFlow, FieldsAndTitleRefuseWhatTheRecordCannotHold) {
+  openEditor(1, 0);
+  const Rect rate = editorLayout::fieldRect(0);
+  click(rate.x + 2, rate.y + 2);
+  EXPECT_EQ(f->editor.field, 0);
+  type("25");
+  EXPECT_EQ(doc().counter(0), 25);
+  type("6");  // 256: refused as it is typed
+  EXPECT_EQ(doc().counter(0), 25);
+  EXPECT_NE(f->editor.message.find("255"), std::string::npos);
+  press(Key::Plus);
+  EXPECT_EQ(doc().counter(0), 26);
+
+  press(Key::Escape);  // leaves the field
+  press(Key::Return);
+  ASSERT_EQ(f->editor.mode(), EditorScreen::Mode::Title);
+  for (int i = 0; i < 40; ++i) press(Key::Backspace);
+  type("A NEW TITLE THAT IS FAR TOO LONG TO FIT");
+  press(Key::Return);
+  EXPECT_EQ(doc().model().titleText(), "A NEW TITLE THAT IS FAR TOO LONG");
+}
+
+TEST_F(EditorFlow, SaveReloadThePackAndPlayIt) {
+  openEditor(2, 3);
+  ASSERT_TRUE(doc().placeSteel(600, 40, 16, 16));
+  ASSERT_TRUE(doc().setTitle("Saved and reloaded"));
+  press(Key::S, kModCtrl);
+  ASSERT_EQ(f->editor.mode(), EditorScreen::Mode::PackName);
+  for (int i = 0; i < 20; ++i) press(Key::Backspace);
+  type("FLOW PACK");
+  press(Key::Return);
+  EXPECT_EQ(f->editor.packName, "FLOW PACK");
+  EXPECT_FALSE(doc().modified()) << f->editor.message;
+  EXPECT_EQ(listPacks(pref()), std::vector<std::string>{"FLOW PACK"});
+
+  // The pack is a data folder the game plays; opened there, the editor saves into it.
+  const std::string packDir = packPath(pref(), "FLOW PACK");
+  const Bytes saved = doc().record();
+  f = make(packDir);
+  EXPECT_EQ(f->pack.record(2, 3), saved);
+  openEditor(2, 3);
+  EXPECT_EQ(f->editor.packName, "FLOW PACK");
+  ASSERT_TRUE(doc().setCounter(1, 33));
+  press(Key::S, kModCtrl);
+  EXPECT_FALSE(doc().modified());
+  EXPECT_EQ(f->pack.level(2, 3).trudgelCount, 33);  // the game's own pack read again
+}
+
+TEST_F(EditorFlow, APackThatCannotBeWrittenKeepsTheLevelAndSaysWhy) {
+  std::ofstream(pref() + "packs") << "in the way";
+  openEditor(0, 0);
+  ASSERT_TRUE(doc().setCounter(2, 1));
+  const Bytes edited = doc().record();
+  EXPECT_FALSE(f->editor.saveInto("BLOCKED"));
+  EXPECT_NE(f->editor.message.find("NOT SAVED: cannot write"), std::string::npos) << f->editor.message;
+  EXPECT_TRUE(doc().modified());
+  EXPECT_EQ(doc().record(), edited);
+}
+
+TEST_F(EditorFlow, TestPlayComesBackWhereItWasWithItsReplay) {
+  openEditor(0, 0);
+  ASSERT_TRUE(doc().setCounter(1, 3));
+  click(frameX(700), frameY(150));  // the floor
+  const auto selected = f->editor.selection;
+  f->editor.scrollX = 640;
+  press(Key::T);
+  ASSERT_EQ(f->screen, Screen::Playing);
+  EXPECT_EQ(f->game->totalTrudgels, 3);  // the edited level, not the stored one
+  for (int i = 0; i < 40; ++i) f->update();
+  press(Key::P);  // play's comforts are there: pause, a frame back
+  press(Key::Left);
+  press(Key::Escape);
+  ASSERT_EQ(f->screen, Screen::Editor);
+  EXPECT_EQ(f->editor.scrollX, 640);
+  EXPECT_EQ(f->editor.selection, selected);
+  ASSERT_TRUE(f->editor.testReplay);
+  const int frames = f->editor.testReplay->frames;
+  EXPECT_GT(frames, 30);
+  EXPECT_FALSE(f->progress.level(0, 0).played);  // a test is not a result
+
+  // Watched again, the replay plays on the edited level and returns.
+  press(Key::W);
+  ASSERT_EQ(f->screen, Screen::Playing);
+  ASSERT_TRUE(f->feed);
+  for (int i = 0; i < 200 && f->screen == Screen::Playing; ++i) f->update();
+  EXPECT_EQ(f->screen, Screen::Editor);
+}
+
+TEST_F(EditorFlow, EscapeAsksFirstWhenThereAreUnsavedChanges) {
+  openEditor(3, 4);
+  press(Key::Escape);
+  EXPECT_EQ(f->screen, Screen::Levels);  // nothing changed: straight back
+  openEditor(3, 4);
+  ASSERT_TRUE(doc().setCounter(3, 9));
+  press(Key::Escape);
+  EXPECT_EQ(f->editor.mode(), EditorScreen::Mode::ConfirmLeave);
+  press(Key::N);
+  EXPECT_EQ(f->screen, Screen::Editor);
+  EXPECT_EQ(doc().counter(3), 9);
+  press(Key::Escape);
+  press(Key::Y);
+  EXPECT_EQ(f->screen, Screen::Levels);
+  EXPECT_EQ(f->currentLevel.timeLimit, f->pack.level(3, 4).timeLimit);  // the stored level again
+}
+
+}  // namespace
+}  // namespace quib
