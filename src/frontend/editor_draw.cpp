@@ -24,7 +24,7 @@ constexpr uint32_t kCellFill = 0x181828;
 constexpr uint32_t kCellEdge = 0x505070;
 constexpr uint32_t kMinimapTerrain = 0x70A070;
 constexpr uint32_t kCursor = 0xFFFFFF;
-constexpr int kViewRows = kPanelTop;
+constexpr int kViewRows = editorLayout::kPanelTop;
 
 // A frame to draw marks into, clipped to a band of rows.
 struct Frame {
@@ -229,7 +229,7 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
   const Frames& font = f.mainData.panelFont;
   std::fill(panel_.pixels.begin(), panel_.pixels.end(), ui::kNight);
   const auto line = [&](int frameY, int x, const std::string& text, uint8_t colour) {
-    drawSmallText(panel_, font, x, frameY - kPanelTop, text.substr(0, 80), colour);
+    drawSmallText(panel_, font, x, frameY - editorLayout::kPanelTop, text.substr(0, 80), colour);
   };
   // Title line.
   if (mode_ == Mode::Title || mode_ == Mode::PackName) {
@@ -245,7 +245,7 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
   // Fields.
   for (int i = 0; i < kEditorFields; ++i) {
     const Rect r = fieldRect(i);
-    const Rect inPanel{r.x - 2, r.y - kPanelTop, r.w + 4, r.h};
+    const Rect inPanel{r.x - 2, r.y - editorLayout::kPanelTop, r.w + 4, r.h};
     if (i == field) drawPlate(panel_, inPanel, ui::kBlue, ui::kGrey);
     const int value = fieldValue(i);
     const std::string shown = i == kSpecialField && value == 0 ? "  -" : padded(value);
@@ -277,7 +277,7 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
   line(kHintLine, 8, hint, ui::kHaze);
   const std::array<uint32_t, 16> menu = packPalette(f.menuColors);
   for (int y = 0; y < kPanelHeight; ++y) {
-    uint32_t* dst = pixels + static_cast<ptrdiff_t>(kPanelTop + y) * stride;
+    uint32_t* dst = pixels + static_cast<ptrdiff_t>(editorLayout::kPanelTop + y) * stride;
     const uint8_t* src = &panel_.pixels[static_cast<size_t>(y) * kFrameWidth];
     for (int x = 0; x < kFrameWidth; ++x) dst[x] = menu[src[x] & 15];
   }

@@ -39,10 +39,11 @@ char typedChar(Key key, bool shift) {
 
 }  // namespace
 
-EditorScreen::EditorScreen(Frontend& owner) : frontend(owner), panel_(kFrameWidth, 80, 0) {}
+EditorScreen::EditorScreen(Frontend& owner) : ScreenUnit(owner), panel_(kFrameWidth, 80, 0) {}
 
 void EditorScreen::open() {
   Frontend& f = frontend;
+  f.loadLevel(f.rating, f.levelNumber);
   openedRating_ = f.rating;
   openedNumber_ = f.levelNumber;
   doc_ = std::make_unique<EditorDocument>(f.pack.record(f.rating, f.levelNumber));
@@ -469,7 +470,7 @@ void EditorScreen::leave() {
   }
   Frontend& f = frontend;
   f.loadLevel(openedRating_, openedNumber_);
-  f.openLevels();
+  f.units.levels.open();
 }
 
 void EditorScreen::startTest() {

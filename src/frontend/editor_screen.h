@@ -14,6 +14,7 @@
 #include "frontend/editor_document.h"
 #include "frontend/editor_palette.h"
 #include "frontend/input_event.h"
+#include "frontend/screen_unit.h"
 #include "game/replay.h"
 
 namespace quib {
@@ -26,7 +27,7 @@ constexpr int kEditorFields = kCounterCount + 2;
 constexpr int kGroundField = kCounterCount;
 constexpr int kSpecialField = kCounterCount + 1;
 
-class EditorScreen {
+class EditorScreen : public ScreenUnit {
  public:
   // What the keyboard is doing besides editing.
   enum class Mode : int {
@@ -40,16 +41,16 @@ class EditorScreen {
 
   explicit EditorScreen(Frontend& owner);
 
-  // Opens the Frontend's selected level (loadLevel has loaded its sets).
+  // Opens the Frontend's selected level.
   void open();
 
-  void step();
-  void draw(uint32_t* pixels, int stride);
-  void keyDown(const InputEvent& key);
-  void pointerMoved(const InputEvent& motion);
-  void buttonDown(const InputEvent& button);
-  void released(const InputEvent& event);
-  void wheel(float amount);
+  void step() override;
+  void draw(uint32_t* pixels, int stride) override;
+  void keyDown(const InputEvent& key) override;
+  void pointerMoved(const InputEvent& motion) override;
+  void buttonDown(const InputEvent& button) override;
+  void released(const InputEvent& event) override;
+  void wheel(float amount) override;
 
   // Test play: the Frontend's play screen runs the edited level; its end
   // (Escape or the level over) comes back here with the game's replay.
@@ -114,7 +115,6 @@ class EditorScreen {
   void drawPanel(uint32_t* pixels, int stride);
   std::string selectionText() const;
 
-  Frontend& frontend;
   std::unique_ptr<EditorDocument> doc_;
   EditorCanvas canvas_;
   std::vector<PaletteItem> palette_;

@@ -327,7 +327,7 @@ std::string WebShell::stateJson() const {
     const GameResult& r = f.result;
     json += ",\"screen\":" + std::to_string(static_cast<int>(f.screen));
     json += ",\"rating\":" + std::to_string(f.rating) + ",\"level\":" + std::to_string(f.levelNumber);
-    json += ",\"steps\":" + std::to_string(f.stepCount) + ",\"skill\":" + std::to_string(f.skill);
+    json += ",\"steps\":" + std::to_string(f.stepCount) + ",\"skill\":" + std::to_string(f.units.play.skill);
     json += ",\"music\":" + std::string(f.audio.musicEnabled ? "true" : "false");
     json += ",\"sfx\":" + std::string(f.audio.sfxEnabled ? "true" : "false");
     json += ",\"sound\":" + std::string(f.audio.sampleRate() > 0 ? "true" : "false");

@@ -45,14 +45,14 @@ class EditorFlow : public ::testing::Test {
   void openEditor(int rating, int number) {
     f->rating = rating;
     f->levelNumber = number;
-    f->openLevels();
+    f->units.levels.open();
     press(Key::E);
     ASSERT_EQ(f->screen, Screen::Editor);
   }
   // The frame point of level pixel (x, y) in the editor's view.
-  int frameX(int x) const { return 2 * (x - f->editor.scrollX) + 1; }
+  int frameX(int x) const { return 2 * (x - f->units.editor.scrollX) + 1; }
   static int frameY(int y) { return 2 * y + 1; }
-  EditorDocument& doc() { return *f->editor.document(); }
+  EditorDocument& doc() { return *f->units.editor.document(); }
 
   test::TempDir dir;
   std::unique_ptr<Frontend> f;
@@ -65,13 +65,13 @@ TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
 
   // The palette's first cell is the set's first piece: placed where clicked.
   press(Key::Tab);
-  ASSERT_EQ(f->editor.mode(), EditorScreen::Mode::Palette);
+  ASSERT_EQ(f->units.editor.mode(), EditorScreen::Mode::Palette);
   const Rect cell = paletteCell(0);
   click(cell.x + 10, cell.y + 10);
-  ASSERT_TRUE(f->editor.brush);
+  ASSERT_TRUE(f->units.editor.brush);
   click(300, 100);
-  ASSERT_TRUE(f->editor.selection);
-  const ElementRef placed = *f->editor.selection;
+  ASSERT_TRUE(f->units.editor.selection);
+  const ElementRef placed = *f->units.editor.selection;
   const RecordPiece at = doc().terrain(placed);
   press(Key::Right);
   press(Key::Down, kModShift);
@@ -88,7 +88,7 @@ TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
   EXPECT_EQ(doc().terrain(placed).x, at.x + 1 + 20);
   const Bytes edited = doc().record();
   // The canvas shows what play would.
-  EXPECT_EQ(f->editor.canvas().terrain().pixels,
+  EXPECT_EQ(f->units.editor.canvas().terrain().pixels,
             buildTerrain(doc().level(), *f->graphicSet, f->specialSet.get()).pixels);
 
   for (int i = 0; i < 5; ++i) press(Key::Z, kModCtrl);
@@ -105,18 +105,18 @@ TEST_F(EditorFlow, FieldsAndTitleRefuseWhatTheRecordCannotHold) {
   openEditor(1, 0);
   const Rect rate = editorLayout::fieldRect(0);
   click(rate.x + 2, rate.y + 2);
-  EXPECT_EQ(f->editor.field, 0);
+  EXPECT_EQ(f->units.editor.field, 0);
   type("25");
   EXPECT_EQ(doc().counter(0), 25);
   type("6");  // 256: refused as it is typed
   EXPECT_EQ(doc().counter(0), 25);
-  EXPECT_NE(f->editor.message.find("255"), std::string::npos);
+  EXPECT_NE(f->units.editor.message.find("255"), std::string::npos);
   press(Key::Plus);
   EXPECT_EQ(doc().counter(0), 26);
 
   press(Key::Escape);  // leaves the field
   press(Key::Return);
-  ASSERT_EQ(f->editor.mode(), EditorScreen::Mode::Title);
+  ASSERT_EQ(f->units.editor.mode(), EditorScreen::Mode::Title);
   for (int i = 0; i < 40; ++i) press(Key::Backspace);
   type("A NEW TITLE THAT IS FAR TOO LONG TO FIT");
   press(Key::Return);
@@ -128,12 +128,12 @@ TEST_F(EditorFlow, SaveReloadThePackAndPlayIt) {
   ASSERT_TRUE(doc().placeSteel(600, 40, 16, 16));
   ASSERT_TRUE(doc().setTitle("Saved and reloaded"));
   press(Key::S, kModCtrl);
-  ASSERT_EQ(f->editor.mode(), EditorScreen::Mode::PackName);
+  ASSERT_EQ(f->units.editor.mode(), EditorScreen::Mode::PackName);
   for (int i = 0; i < 20; ++i) press(Key::Backspace);
   type("FLOW PACK");
   press(Key::Return);
-  EXPECT_EQ(f->editor.packName, "FLOW PACK");
-  EXPECT_FALSE(doc().modified()) << f->editor.message;
+  EXPECT_EQ(f->units.editor.packName, "FLOW PACK");
+  EXPECT_FALSE(doc().modified()) << f->units.editor.message;
   EXPECT_EQ(listPacks(pref()), std::vector<std::string>{"FLOW PACK"});
 
   // The pack is a data folder the game plays; opened there, the editor saves into it.
@@ -142,7 +142,7 @@ TEST_F(EditorFlow, SaveReloadThePackAndPlayIt) {
   f = make(packDir);
   EXPECT_EQ(f->pack.record(2, 3), saved);
   openEditor(2, 3);
-  EXPECT_EQ(f->editor.packName, "FLOW PACK");
+  EXPECT_EQ(f->units.editor.packName, "FLOW PACK");
   ASSERT_TRUE(doc().setCounter(1, 33));
   press(Key::S, kModCtrl);
   EXPECT_FALSE(doc().modified());
@@ -154,8 +154,8 @@ TEST_F(EditorFlow, APackThatCannotBeWrittenKeepsTheLevelAndSaysWhy) {
   openEditor(0, 0);
   ASSERT_TRUE(doc().setCounter(2, 1));
   const Bytes edited = doc().record();
-  EXPECT_FALSE(f->editor.saveInto("BLOCKED"));
-  EXPECT_NE(f->editor.message.find("NOT SAVED: cannot write"), std::string::npos) << f->editor.message;
+  EXPECT_FALSE(f->units.editor.saveInto("BLOCKED"));
+  EXPECT_NE(f->units.editor.message.find("NOT SAVED: cannot write"), std::string::npos) << f->units.editor.message;
   EXPECT_TRUE(doc().modified());
   EXPECT_EQ(doc().record(), edited);
 }
@@ -164,8 +164,8 @@ TEST_F(EditorFlow, TestPlayComesBackWhereItWasWithItsReplay) {
   openEditor(0, 0);
   ASSERT_TRUE(doc().setCounter(1, 3));
   click(frameX(700), frameY(150));  // the floor
-  const auto selected = f->editor.selection;
-  f->editor.scrollX = 640;
+  const auto selected = f->units.editor.selection;
+  f->units.editor.scrollX = 640;
   press(Key::T);
   ASSERT_EQ(f->screen, Screen::Playing);
   EXPECT_EQ(f->game->totalTrudgels, 3);  // the edited level, not the stored one
@@ -174,10 +174,10 @@ TEST_F(EditorFlow, TestPlayComesBackWhereItWasWithItsReplay) {
   press(Key::Left);
   press(Key::Escape);
   ASSERT_EQ(f->screen, Screen::Editor);
-  EXPECT_EQ(f->editor.scrollX, 640);
-  EXPECT_EQ(f->editor.selection, selected);
-  ASSERT_TRUE(f->editor.testReplay);
-  const int frames = f->editor.testReplay->frames;
+  EXPECT_EQ(f->units.editor.scrollX, 640);
+  EXPECT_EQ(f->units.editor.selection, selected);
+  ASSERT_TRUE(f->units.editor.testReplay);
+  const int frames = f->units.editor.testReplay->frames;
   EXPECT_GT(frames, 30);
   EXPECT_FALSE(f->progress.level(0, 0).played);  // a test is not a result
 
@@ -196,7 +196,7 @@ TEST_F(EditorFlow, EscapeAsksFirstWhenThereAreUnsavedChanges) {
   openEditor(3, 4);
   ASSERT_TRUE(doc().setCounter(3, 9));
   press(Key::Escape);
-  EXPECT_EQ(f->editor.mode(), EditorScreen::Mode::ConfirmLeave);
+  EXPECT_EQ(f->units.editor.mode(), EditorScreen::Mode::ConfirmLeave);
   press(Key::N);
   EXPECT_EQ(f->screen, Screen::Editor);
   EXPECT_EQ(doc().counter(3), 9);
