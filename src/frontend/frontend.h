@@ -158,6 +158,9 @@ class Frontend {
   ReplayLibrary library;
   Clock clock{};
   Options options;
+  // The largest window scale the display holds, which the shell tells; the
+  // options screen offers none beyond it.
+  int32_t largestWindowScale = kMaxOptionScale;
 
   // The screens, each with its own state, in the order of Screen.
   struct ScreenUnits {

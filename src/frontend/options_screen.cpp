@@ -58,7 +58,8 @@ void OptionsScreen::change(OptionRow changed, int step) {
   const int up = step == 0 ? 1 : step;
   switch (changed) {
     case OptionRow::WindowScale:
-      options.windowScale = stepped(options.windowScale, up, kMinOptionScale, kMaxOptionScale, wrap);
+      options.windowScale = stepped(options.windowScale, up, kMinOptionScale,
+                                    std::min(kMaxOptionScale, frontend.largestWindowScale), wrap);
       frontend.addRequest({ShellRequest::Kind::WindowScale, options.windowScale});
       break;
     case OptionRow::FullScreen:
