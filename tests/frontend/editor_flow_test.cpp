@@ -9,6 +9,7 @@
 #include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
 #include "frontend/level_screen.h"
+#include "frontend/options_screen.h"
 #include "frontend_fixture.h"
 #include "support/temp_dir.h"
 
@@ -204,6 +205,26 @@ TEST_F(EditorFlow, EscapeAsksFirstWhenThereAreUnsavedChanges) {
   press(Key::Y);
   EXPECT_EQ(f->screen, Screen::Levels);
   EXPECT_EQ(f->currentLevel.timeLimit, f->pack.level(3, 4).timeLimit);  // the stored level again
+}
+
+TEST_F(EditorFlow, TheOptionsScreenOffersThePacksToPlay) {
+  f->units.options.open();
+  f->units.options.row = static_cast<int>(OptionRow::Pack);
+  press(Key::Return);
+  EXPECT_TRUE(f->takeRequests().empty()) << "no pack yet";
+
+  for (const char* name : {"SECOND", "FIRST"}) {
+    saveLevelToPack(f->dataDir, packPath(pref(), name), 0, 0, f->pack.record(0, 0));
+  }
+  f->units.options.open();
+  EXPECT_EQ(f->units.options.packs, (std::vector<std::string>{"FIRST", "SECOND"}));
+  f->units.options.row = static_cast<int>(OptionRow::Pack);
+  press(Key::Right);
+  press(Key::Return);
+  const std::vector<ShellRequest> asked = f->takeRequests();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, ShellRequest::Kind::PlayFolder);
+  EXPECT_EQ(asked[0].folder, packPath(pref(), "SECOND"));
 }
 
 }  // namespace
