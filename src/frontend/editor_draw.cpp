@@ -270,11 +270,20 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
       hint = "S SAVES AND LEAVES   Y LEAVES WITHOUT SAVING   N STAYS";
       break;
     case Mode::Edit:
-      hint = selection ? "ARROWS MOVE (SHIFT 8)  , . SHAPE  U E N O FLAGS  PGUP PGDN ORDER  D COPY  DEL"
-                       : "TAB PALETTE  T TEST  W WATCH  Z LEVEL  RETURN TITLE  CTRL-S SAVE  ESC BACK";
       break;
   }
-  line(kHintLine, 8, hint, ui::kHaze);
+  if (mode_ == Mode::Edit) {
+    // Signs to click as the keys they name.
+    const std::vector<EditorSign>& signs = editorSigns(selection.has_value());
+    for (size_t i = 0; i < signs.size(); ++i) {
+      const Rect r = signRect(signs, i);
+      drawPlate(panel_, {r.x, r.y - editorLayout::kPanelTop, r.w, r.h}, ui::kNight, ui::kDusk);
+      line(kHintLine, r.x + 2, signs[i].key, ui::kYellow);
+      line(kHintLine, r.x + 2 + smallTextWidth(std::string(signs[i].key) + " "), signs[i].action, ui::kGrey);
+    }
+  } else {
+    line(kHintLine, 8, hint, ui::kHaze);
+  }
   const std::array<uint32_t, 16> menu = packPalette(f.menuColors);
   for (int y = 0; y < kPanelHeight; ++y) {
     uint32_t* dst = pixels + static_cast<ptrdiff_t>(editorLayout::kPanelTop + y) * stride;

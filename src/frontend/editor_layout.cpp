@@ -1,6 +1,7 @@
 #include "frontend/editor_layout.h"
 
 #include <cstring>
+#include <string>
 
 namespace quib::editorLayout {
 namespace {
@@ -27,6 +28,30 @@ Rect inRow(const int (&row)[N], int field, int y) {
 }
 
 }  // namespace
+
+const std::vector<EditorSign>& editorSigns(bool selection) {
+  static const std::vector<EditorSign> kNothingSelected{
+      {"TAB", "PIECES", Key::Tab},      {"T", "TEST", Key::T},
+      {"W", "WATCH", Key::W},           {"Z", "LEVEL", Key::Z},
+      {"RETURN", "TITLE", Key::Return}, {"CTRL-S", "SAVE", Key::S, kModCtrl},
+      {"ESC", "BACK", Key::Escape}};
+  static const std::vector<EditorSign> kSelected{
+      {",.", "SHAPE", Key::Period},    {"U", "FLIP", Key::U},      {"E", "ERASE", Key::E},
+      {"N", "NO-OVER", Key::N},        {"O", "ON-GROUND", Key::O}, {"PGUP", "UP", Key::PageUp},
+      {"PGDN", "DOWN", Key::PageDown}, {"D", "COPY", Key::D},      {"DEL", "", Key::Delete}};
+  return selection ? kSelected : kNothingSelected;
+}
+
+Rect signRect(const std::vector<EditorSign>& signs, size_t index) {
+  int x = kLeft;
+  for (size_t i = 0; i < signs.size(); ++i) {
+    const std::string text = std::string(signs[i].key) + (signs[i].action[0] ? " " : "") + signs[i].action;
+    const Rect r{x - 2, kHintLine, smallTextWidth(text) + 4, kLineHeight};
+    if (i == index) return r;
+    x += r.w + kGap;
+  }
+  return {};
+}
 
 const char* fieldLabel(int field) { return field >= 0 && field < kEditorFields ? kLabels[field] : ""; }
 

@@ -3,7 +3,10 @@
 // Where the editor puts things in the 640 by 400 frame: the level view above
 // (the play view's 320 by 160 doubled), the panel below.
 
+#include <vector>
+
 #include "frontend/editor_screen.h"
+#include "frontend/input_event.h"
 #include "frontend/menu_draw.h"
 
 namespace quib::editorLayout {
@@ -19,6 +22,17 @@ constexpr int kInfoLine = kPanelTop + 48;
 constexpr int kHintLine = kPanelTop + 64;
 // The whole level at 1/16 across and 1/8 down, as play's minimap.
 constexpr Rect kMinimap{536, kCountersLine + 2, 100, 20};
+
+// A sign on the hint line: a key and what it does, clicked as the key.
+struct EditorSign {
+  const char* key;
+  const char* action;
+  Key press;
+  uint8_t mods = 0;
+};
+// The signs of the editing keys, for a selection or for none.
+const std::vector<EditorSign>& editorSigns(bool selection);
+Rect signRect(const std::vector<EditorSign>& signs, size_t index);
 
 // The label of a panel field ("RATE", "CLM", "GROUND", ...).
 const char* fieldLabel(int field);

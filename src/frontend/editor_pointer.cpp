@@ -113,6 +113,15 @@ void EditorScreen::released(const InputEvent& event) {
 }
 
 void EditorScreen::clickPanel(int x, int y) {
+  if (mode_ == Mode::Edit) {
+    const std::vector<editorLayout::EditorSign>& signs = editorLayout::editorSigns(selection.has_value());
+    for (size_t i = 0; i < signs.size(); ++i) {
+      if (editorLayout::signRect(signs, i).contains(x, y)) {
+        keyDown(keyEvent(InputEvent::Type::KeyDown, signs[i].press, signs[i].mods));
+        return;
+      }
+    }
+  }
   for (int f = 0; f < kEditorFields; ++f) {
     if (editorLayout::fieldRect(f).contains(x, y)) {
       field = f;
