@@ -239,7 +239,8 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
   } else {
     const std::string where = std::string(ratingName(openedRating_)) + " " + std::to_string(openedNumber_ + 1);
     line(kTitleLine, 8, where + "  " + doc_->model().titleText() + (doc_->modified() ? " *" : ""), ui::kGrey);
-    const std::string pack = packName.empty() ? "NO PACK YET" : "PACK " + packName;
+    const std::string pack =
+        std::string(grid ? "GRID 8  " : "") + (packName.empty() ? "NO PACK YET" : "PACK " + packName);
     line(kTitleLine, 632 - smallTextWidth(pack), pack, ui::kHaze);
   }
   // Fields.

@@ -67,16 +67,16 @@ void EditorScreen::placeBrush(int lx, int ly) {
   switch (brush->kind) {
     case ElementKind::Terrain: {
       const Bitmap& piece = set.terrainInfo[static_cast<size_t>(brush->shape)].bitmap;
-      placed = doc_->placeTerrain(brush->shape, lx - piece.width / 2, ly - piece.height / 2);
+      placed = doc_->placeTerrain(brush->shape, snapped(lx - piece.width / 2), snapped(ly - piece.height / 2));
       break;
     }
     case ElementKind::Object: {
       const ObjectInfo& info = set.objectInfo[static_cast<size_t>(brush->shape)];
-      placed = doc_->placeObject(brush->shape, lx - info.width / 2, ly - info.height / 2);
+      placed = doc_->placeObject(brush->shape, snapped(lx - info.width / 2), snapped(ly - info.height / 2));
       break;
     }
     case ElementKind::Steel:
-      placed = doc_->placeSteel(lx - 8, ly - 8, 16, 16);
+      placed = doc_->placeSteel(snapped(lx - 8), snapped(ly - 8), 16, 16);
       break;
   }
   if (!placed) {
@@ -98,7 +98,7 @@ void EditorScreen::dragTo(int x, int y) {
   const int lx = levelX(std::clamp(x, 0, kFrameWidth - 1)) - dragOffsetX_;
   const int ly = levelY(std::clamp(y, 0, editorLayout::kPanelTop - 1)) - dragOffsetY_;
   // Where the record cannot hold the place the element stays where it was.
-  if (doc_->moveTo(*selection, lx, ly)) refresh();
+  if (doc_->moveTo(*selection, snapped(lx), snapped(ly))) refresh();
 }
 
 void EditorScreen::released(const InputEvent& event) {

@@ -59,19 +59,21 @@ void EditorScreen::open() {
   dragging_ = false;
   packName.clear();
   message.clear();
+  sharedWith_.clear();
   // A data folder that is a pack already is saved into itself.
   const std::filesystem::path data = pathFromUtf8(f.dataDir);
   const std::string name = utf8FromPath(data.filename().empty() ? data.parent_path().filename() : data.filename());
   if (!f.prefDir.empty() && sameFolder(packPath(f.prefDir, name), f.dataDir)) packName = name;
   const auto [index, odd] = levelSlot(openedRating_, openedNumber_);
-  for (int r = 0; r < kRatings && message.empty(); ++r) {
+  for (int r = 0; r < kRatings && sharedWith_.empty(); ++r) {
     for (int n = 0; n < kLevelsPerRating; ++n) {
       const auto [other, otherOdd] = levelSlot(r, n);
       if (other != index || otherOdd == odd) continue;
-      message = "THE GROUND IS SHARED WITH " + std::string(ratingName(r)) + " " + std::to_string(n + 1);
+      sharedWith_ = std::string(ratingName(r)) + " " + std::to_string(n + 1);
       break;
     }
   }
+  if (!sharedWith_.empty()) message = "THE GROUND IS SHARED WITH " + sharedWith_;
   f.screen = Screen::Editor;
 }
 
@@ -145,6 +147,17 @@ bool EditorScreen::commandKey(const InputEvent& key) {
   const bool shift = (key.mods & kModShift) != 0;
   if (ctrl) {
     switch (key.key) {
+      case Key::Left:
+      case Key::Right:
+      case Key::Up:
+      case Key::Down:
+        resizeSelection(key.key == Key::Left    ? -4
+                        : key.key == Key::Right ? 4
+                                                : 0,
+                        key.key == Key::Up     ? -4
+                        : key.key == Key::Down ? 4
+                                               : 0);
+        return true;
       case Key::Z:
         shift ? redo() : undo();
         return true;
@@ -271,6 +284,10 @@ void EditorScreen::editKey(const InputEvent& key) {
     case Key::O:
       toggleFlag(ElementFlag::OnlyOnTerrain);
       break;
+    case Key::G:
+      grid = !grid;
+      message = grid ? "PLACING AND DRAGGING SNAP TO 8" : "PLACING AND DRAGGING BY THE PIXEL";
+      break;
     case Key::V:
       if (doc_->setStartX(scrollX)) message = "THE LEVEL STARTS WITH THIS VIEW";
       break;
@@ -289,6 +306,25 @@ void EditorScreen::moveSelection(int dx, int dy) {
     return;
   }
   refresh();
+}
+
+void EditorScreen::resizeSelection(int dw, int dh) {
+  if (!selection || selection->kind != ElementKind::Steel) {
+    refused("CTRL AND THE ARROWS SIZE STEEL");
+    return;
+  }
+  const RecordSteel& s = doc_->steel(*selection);
+  if (!doc_->resizeSteel(*selection, s.width + dw, s.height + dh)) {
+    refused("STEEL IS 4 TO 64 PIXELS EACH WAY");
+    return;
+  }
+  refresh();
+}
+
+int EditorScreen::snapped(int value) const {
+  constexpr int kGrid = 8;
+  if (!grid) return value;
+  return (value >= 0 ? value + kGrid / 2 : value - kGrid / 2) / kGrid * kGrid;
 }
 
 void EditorScreen::toggleFlag(ElementFlag flag) {
@@ -457,7 +493,7 @@ bool EditorScreen::saveInto(const std::string& name) {
   }
   doc_->markSaved();
   packName = name;
-  message = "SAVED IN PACK " + name;
+  message = "SAVED IN PACK " + name + (sharedWith_.empty() ? "" : ", WITH THE GROUND OF " + sharedWith_);
   if (sameFolder(dir, f.dataDir)) f.reloadPack();
   return true;
 }

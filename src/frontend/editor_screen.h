@@ -72,6 +72,7 @@ class EditorScreen : public ScreenUnit {
   std::string message;
   std::string packName;  // the pack saves go to; empty until there is one
   std::optional<Replay> testReplay;
+  bool grid = false;  // placing and dragging snap to 8 pixels
 
  private:
   // Keys by mode.
@@ -81,6 +82,8 @@ class EditorScreen : public ScreenUnit {
   void typingKey(const InputEvent& key);
   void confirmKey(Key key);
   void moveSelection(int dx, int dy);
+  void resizeSelection(int dw, int dh);
+  int snapped(int value) const;
   void toggleFlag(ElementFlag flag);
   void undo();
   void redo();
@@ -128,6 +131,7 @@ class EditorScreen : public ScreenUnit {
   int dragOffsetY_ = 0;
   int scrollDir_ = 0;
   bool testing_ = false;
+  std::string sharedWith_;  // the level whose ground is this one's too, if any
   int openedRating_ = 0;
   int openedNumber_ = 0;
 };

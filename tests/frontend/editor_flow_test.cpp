@@ -7,6 +7,7 @@
 
 #include "frontend/editor_layout.h"
 #include "frontend/editor_pack.h"
+#include "frontend/editor_palette.h"
 #include "frontend/frontend.h"
 #include "frontend/level_screen.h"
 #include "frontend/options_screen.h"
@@ -100,6 +101,34 @@ TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
   press(Key::Z, kModCtrl | kModShift);
   press(Key::Z, kModCtrl | kModShift);
   EXPECT_EQ(doc().record(), edited);
+}
+
+TEST_F(EditorFlow, SteelIsSizedAndTheGridSnapsWhatIsPlaced) {
+  openEditor(0, 1);
+  press(Key::G);
+  press(Key::Tab);
+  const auto& items = paletteItems(*f->graphicSet);
+  ASSERT_EQ(items.back().kind, ElementKind::Steel);
+  const Rect steelCell = paletteCell(static_cast<int>(items.size()) - 1);
+  click(steelCell.x + 5, steelCell.y + 5);
+  click(frameX(f->units.editor.scrollX + 101), frameY(53));
+  ASSERT_TRUE(f->units.editor.selection);
+  const ElementRef steel = *f->units.editor.selection;
+  EXPECT_EQ(doc().steel(steel).x % 8, 0);
+  EXPECT_EQ(doc().steel(steel).y % 8, 0);
+  press(Key::Right, kModCtrl);
+  EXPECT_EQ(doc().steel(steel).width, 20);
+  for (int i = 0; i < 20; ++i) press(Key::Down, kModCtrl);
+  EXPECT_EQ(doc().steel(steel).height, 64);  // as far as the record goes
+  EXPECT_NE(f->units.editor.message.find("64"), std::string::npos);
+
+  press(Key::Escape);
+  press(Key::Tab);
+  click(paletteCell(0).x + 5, paletteCell(0).y + 5);
+  click(frameX(f->units.editor.scrollX + 203), frameY(77));
+  ASSERT_TRUE(f->units.editor.selection);
+  EXPECT_EQ(doc().terrain(*f->units.editor.selection).x % 8, 0);
+  EXPECT_EQ(doc().terrain(*f->units.editor.selection).y % 8, 0);
 }
 
 TEST_F(EditorFlow, FieldsAndTitleRefuseWhatTheRecordCannotHold) {
