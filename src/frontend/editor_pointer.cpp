@@ -13,9 +13,10 @@ namespace quib {
 int EditorScreen::levelX(int frameX) const { return scrollX + frameX / 2; }
 int EditorScreen::levelY(int frameY) const { return frameY / 2; }
 
+// The pointer's place is the Frontend's, already clamped to the frame.
 void EditorScreen::buttonDown(const InputEvent& button) {
-  const int x = static_cast<int>(button.x);
-  const int y = static_cast<int>(button.y);
+  const int x = frontend.mouseX;
+  const int y = frontend.mouseY;
   if (mode_ == Mode::Title || mode_ == Mode::PackName || mode_ == Mode::ConfirmLeave) return;
   if (y >= editorLayout::kPanelTop) {
     clickPanel(x, y);
@@ -89,9 +90,9 @@ void EditorScreen::placeBrush(int lx, int ly) {
   refresh();
 }
 
-void EditorScreen::pointerMoved(const InputEvent& motion) {
+void EditorScreen::pointerMoved(const InputEvent&) {
   if (!dragging_ || !selection) return;
-  dragTo(static_cast<int>(motion.x), static_cast<int>(motion.y));
+  dragTo(frontend.mouseX, frontend.mouseY);
 }
 
 void EditorScreen::dragTo(int x, int y) {
@@ -137,7 +138,8 @@ void EditorScreen::clickPanel(int x, int y) {
 }
 
 void EditorScreen::wheel(float amount) {
-  const int notches = static_cast<int>(std::lround(amount));
+  // A wheel of any size (or none at all) turns at most a few notches.
+  const int notches = std::isfinite(amount) ? static_cast<int>(std::lround(std::clamp(amount, -8.0f, 8.0f))) : 0;
   if (notches == 0) return;
   if (field >= 0) {
     stepField(field, notches);

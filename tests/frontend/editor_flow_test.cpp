@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <random>
 
 #include "frontend/editor_layout.h"
 #include "frontend/editor_pack.h"
@@ -234,6 +237,60 @@ TEST_F(EditorFlow, EscapeAsksFirstWhenThereAreUnsavedChanges) {
   press(Key::Y);
   EXPECT_EQ(f->screen, Screen::Levels);
   EXPECT_EQ(f->currentLevel.timeLimit, f->pack.level(3, 4).timeLimit);  // the stored level again
+}
+
+// Any sequence of keys, clicks, drags and wheel turns, wild coordinates
+// among them, leaves a frontend that draws, and while the editor is still
+// open every change it made undoes back to the level as stored.
+TEST_F(EditorFlow, RandomInputNeverBreaksItAndUndoesToTheStart) {
+  std::mt19937 random(22);
+  const Key keys[] = {Key::Left,     Key::Right, Key::Up,        Key::Down,   Key::Tab,   Key::Delete, Key::D,
+                      Key::U,        Key::E,     Key::N,         Key::O,      Key::G,     Key::V,      Key::PageUp,
+                      Key::PageDown, Key::Comma, Key::Period,    Key::Plus,   Key::Minus, Key::Num7,   Key::Z,
+                      Key::Return,   Key::A,     Key::Backspace, Key::Escape, Key::Y};
+  const float wild[] = {-1e30f, 1e30f, std::nanf(""), -5.0f, 700.0f};
+  std::vector<uint32_t> frame(640 * 400);
+  for (int round = 0; round < 4; ++round) {
+    openEditor(round, 3 * round + 1);
+    const Bytes stored = doc().record();
+    for (int i = 0; i < 1500 && f->screen == Screen::Editor; ++i) {
+      const float x = random() % 17 == 0 ? wild[random() % 5] : static_cast<float>(random() % 640);
+      const float y = random() % 17 == 0 ? wild[random() % 5] : static_cast<float>(random() % 400);
+      switch (random() % 6) {
+        case 0:
+        case 1: {
+          const Key key = keys[random() % std::size(keys)];
+          if (key == Key::Escape && random() % 20 != 0) break;  // mostly stay
+          const uint8_t mods = random() % 5 == 0 ? kModCtrl : random() % 5 == 0 ? kModShift : 0;
+          if (mods == kModCtrl && key != Key::Z && key != Key::Y && !(key >= Key::Left && key <= Key::Down)) break;
+          press(key, mods);
+          break;
+        }
+        case 2:
+          f->handleEvent(buttonDown(x, y, random() % 4 == 0 ? MouseButton::Right : MouseButton::Left));
+          break;
+        case 3:
+          f->handleEvent(motion(x, y));
+          break;
+        case 4:
+          f->handleEvent(buttonUp(x, y));
+          break;
+        default:
+          InputEvent turn = plainEvent(InputEvent::Type::Wheel);
+          turn.wheel = random() % 9 == 0 ? wild[random() % 5] : static_cast<float>(static_cast<int>(random() % 5) - 2);
+          f->handleEvent(turn);
+          f->update();
+      }
+      if (i % 50 == 0) f->draw(frame.data(), 640);
+    }
+    if (f->screen != Screen::Editor) continue;
+    f->handleEvent(buttonUp(0, 0));
+    if (f->units.editor.mode() != EditorScreen::Mode::Edit) press(Key::Escape);
+    if (f->units.editor.mode() == EditorScreen::Mode::ConfirmLeave) press(Key::N);
+    while (doc().undo()) {
+    }
+    EXPECT_EQ(doc().record(), stored) << "round " << round;
+  }
 }
 
 TEST_F(EditorFlow, TheOptionsScreenOffersThePacksToPlay) {
