@@ -28,6 +28,8 @@ int verifyReplay(const Args& args);
 int traceReplay(const Args& args);
 int solveCommand(const Args& args);
 int levelReport(const Args& args);
+int exportLevelCommand(const Args& args);
+int importLevelCommand(const Args& args);
 int makeIcon(const Args& args);
 
 }  // namespace quib::kit
