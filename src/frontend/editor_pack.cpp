@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "data/dat.h"
-#include "data/level_layout.h"
 #include "data/levelpack.h"
 
 namespace quib {
@@ -60,34 +58,11 @@ bool validPackName(const std::string& name) {
   });
 }
 
-void saveLevelToPack(const std::string& dataDir, const std::string& packDir, int rating, int number,
-                     const Bytes& record) {
-  if (record.size() != kLevelRecordSize) throw std::runtime_error("level: bad record size");
+LevelSave saveLevelToPack(const std::string& dataDir, const std::string& packDir, int rating, int number,
+                          const Bytes& record) {
+  const LevelRecord level = LevelRecord::fromBytes(record);
   if (!holdsDataFolder(packDir) && !sameFolder(dataDir, packDir)) copyDataFolder(dataDir, packDir);
-  const LevelPack pack(packDir);
-  const auto [index, odd] = levelSlot(rating, number);
-  std::vector<Bytes> records = pack.records;
-  Bytes& stored = records[static_cast<size_t>(index)];
-  using namespace levelRecord;
-  if (odd) {
-    // The ground is the record's, shared with the level that plays it as stored.
-    std::copy(record.begin() + kStartX, record.begin() + kTitle, stored.begin() + kStartX);
-  } else {
-    stored = record;
-  }
-  const int file = pack.recordPlace(index).first;
-  std::vector<Bytes> sections;
-  for (int i = 0; i < static_cast<int>(records.size()); ++i) {
-    if (pack.recordPlace(i).first == file) sections.push_back(records[static_cast<size_t>(i)]);
-  }
-  writeFile(joinPath(packDir, levelFileName(file)), packDat(sections));
-  if (odd) {
-    Bytes table = pack.oddTable;
-    const auto entry = table.begin() + static_cast<std::ptrdiff_t>(oddEntry::kSize * static_cast<size_t>(index));
-    std::copy_n(record.begin() + kCounters, oddEntry::kCountersSize, entry + oddEntry::kCounters);
-    std::copy_n(record.begin() + kTitle, kTitleSize, entry + oddEntry::kTitle);
-    writeFile(joinPath(packDir, "oddtable.dat"), table);
-  }
+  return saveLevel(packDir, rating, number, level);
 }
 
 }  // namespace quib

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/files.h"
+#include "data/level_save.h"
 
 namespace quib {
 
@@ -21,13 +22,13 @@ std::vector<std::string> listPacks(const std::string& prefDir);
 // a name that is a folder name on every system.
 bool validPackName(const std::string& name);
 
-// Writes `record` as level `number` of `rating` into the pack folder in the
-// DOS format, at the slot the level pack's order gives it; an odd-table
-// level's counters and title go into oddtable.dat and its ground into the
-// record it shares. The pack is first made as a copy of every file of
-// `dataDir` when it holds no data folder yet. Throws with the reason
-// ("cannot write " and the path, or the error of a damaged pack).
-void saveLevelToPack(const std::string& dataDir, const std::string& packDir, int rating, int number,
-                     const Bytes& record);
+// Writes `record` as level `number` of `rating` into the pack folder as
+// saveLevel does (the DOS format, at the slot the level pack's order gives
+// it; an odd-table level's counters and title into oddtable.dat, its ground
+// into the record it shares). The pack is first made as a copy of every
+// file of `dataDir` when it holds no data folder yet. Throws with the
+// reason ("cannot write " and the path, or the error of a damaged pack).
+LevelSave saveLevelToPack(const std::string& dataDir, const std::string& packDir, int rating, int number,
+                          const Bytes& record);
 
 }  // namespace quib

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
@@ -24,6 +25,15 @@ constexpr int kMaxSetNumber = 32;
 bool sameFolder(const std::string& a, const std::string& b) {
   std::error_code error;
   return std::filesystem::equivalent(pathFromUtf8(a), pathFromUtf8(b), error);
+}
+
+// "Fun 3, Tricky 12".
+std::string levelNames(const std::vector<std::pair<int, int>>& levels) {
+  std::string names;
+  for (const auto& [rating, number] : levels) {
+    names += (names.empty() ? "" : ", ") + std::string(ratingName(rating)) + " " + std::to_string(number + 1);
+  }
+  return names;
 }
 
 bool typable(Key key) {
@@ -64,15 +74,7 @@ void EditorScreen::open() {
   const std::filesystem::path data = pathFromUtf8(f.dataDir);
   const std::string name = utf8FromPath(data.filename().empty() ? data.parent_path().filename() : data.filename());
   if (!f.prefDir.empty() && sameFolder(packPath(f.prefDir, name), f.dataDir)) packName = name;
-  const auto [index, odd] = levelSlot(openedRating_, openedNumber_);
-  for (int r = 0; r < kRatings && sharedWith_.empty(); ++r) {
-    for (int n = 0; n < kLevelsPerRating; ++n) {
-      const auto [other, otherOdd] = levelSlot(r, n);
-      if (other != index || otherOdd == odd) continue;
-      sharedWith_ = std::string(ratingName(r)) + " " + std::to_string(n + 1);
-      break;
-    }
-  }
+  sharedWith_ = levelNames(groundSharers(openedRating_, openedNumber_));
   if (!sharedWith_.empty()) message = "THE GROUND IS SHARED WITH " + sharedWith_;
   f.screen = Screen::Editor;
 }
@@ -485,15 +487,17 @@ bool EditorScreen::saveInto(const std::string& name) {
     return false;
   }
   const std::string dir = packPath(f.prefDir, name);
+  LevelSave saved;
   try {
-    saveLevelToPack(f.dataDir, dir, openedRating_, openedNumber_, doc_->record());
+    saved = saveLevelToPack(f.dataDir, dir, openedRating_, openedNumber_, doc_->record());
   } catch (const std::exception& error) {
     message = std::string("NOT SAVED: ") + error.what();
     return false;
   }
   doc_->markSaved();
   packName = name;
-  message = "SAVED IN PACK " + name + (sharedWith_.empty() ? "" : ", WITH THE GROUND OF " + sharedWith_);
+  const std::string others = levelNames(saved.groundAlsoOf);
+  message = "SAVED IN PACK " + name + (others.empty() ? "" : ", THE GROUND OF " + others + " TOO");
   if (sameFolder(dir, f.dataDir)) f.reloadPack();
   return true;
 }
