@@ -388,6 +388,13 @@ bool EditorDocument::setSpecialSet(int number) {
   return edit([&](LevelRecord& r) { return setWord(r.specialSet, number); });
 }
 
+bool EditorDocument::replace(const LevelRecord& record) {
+  return edit([&](LevelRecord& r) {
+    r = record;
+    return true;
+  });
+}
+
 void EditorDocument::beginGesture() {
   inGesture_ = true;
   gestureStarted_ = false;

@@ -118,6 +118,9 @@ class EditorDocument {
   // 0: none; n: special set n - 1.
   bool setSpecialSet(int number);
 
+  // The whole record at once (a level text taken in), one undo step.
+  bool replace(const LevelRecord& record);
+
   // Changes made between them are one undo step (a drag).
   void beginGesture();
   void endGesture();

@@ -4,10 +4,13 @@
 #include "frontend/editor_screen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "data/level_exchange.h"
 #include "data/level_save.h"
+#include "data/level_text.h"
 #include "data/levelpack.h"
 #include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
@@ -165,6 +168,12 @@ bool EditorScreen::commandKey(const InputEvent& key) {
         return true;
       case Key::Y:
         redo();
+        return true;
+      case Key::E:
+        writeText();
+        return true;
+      case Key::I:
+        readText();
         return true;
       case Key::S:
         if (shift) {
@@ -527,6 +536,90 @@ void EditorScreen::watchTest() {
   }
   startTest();
   frontend.feed = std::make_unique<ReplayFeed>(*testReplay);
+}
+
+std::string EditorScreen::levelText() const { return formatLevelText(levelTextOf(doc_->model())); }
+
+std::string EditorScreen::textPath() const {
+  char name[16];
+  std::snprintf(name, sizeof name, "%d-%02d.txt", openedRating_, openedNumber_);
+  return frontend.prefDir + "levels/" + name;
+}
+
+void EditorScreen::writeText() {
+  if (frontend.prefDir.empty()) {
+    message = "NOT WRITTEN: THERE IS NO PREFERENCE FOLDER";
+    return;
+  }
+  const std::string path = textPath();
+  try {
+    std::error_code error;
+    std::filesystem::create_directories(pathFromUtf8(frontend.prefDir + "levels"), error);
+    const std::string text = levelText();
+    writeFile(path, Bytes(text.begin(), text.end()));
+    message = "THE LEVEL TEXT IS " + path;
+  } catch (const std::exception& error) {
+    message = std::string("NOT WRITTEN: ") + error.what();
+  }
+}
+
+void EditorScreen::readText() {
+  const std::string path = textPath();
+  try {
+    const Bytes bytes = readFile(path);
+    takeLevelText(std::string(bytes.begin(), bytes.end()), path);
+  } catch (const std::exception& error) {
+    message = std::string("NOT READ: ") + error.what();
+  }
+}
+
+bool EditorScreen::takeLevelText(const std::string& text, const std::string& file) {
+  const auto refuse = [&](const std::string& why) {
+    message = "NOT TAKEN: " + why;
+    frontend.addMessage("The level text was not taken: " + why);
+    return false;
+  };
+  LevelRecord record;
+  try {
+    const LevelText parsed = parseLevelText(text, file);
+    RecordLines lines;
+    record = recordOf(parsed, file, {}, &lines);
+    if (parsed.groundOf) {
+      // A text on another level's ground brings its counters and title only.
+      LevelRecord own = doc_->model();
+      own.counters = record.counters;
+      own.title = record.title;
+      record = own;
+    }
+    const LevelRecord before = doc_->model();
+    const std::vector<SetProblem> problems = setProblems(frontend.dataDir, record, &before);
+    if (!problems.empty()) {
+      const SetProblem& p = problems.front();
+      int line = 0;
+      switch (p.where) {
+        case SetProblem::Where::GraphicSet:
+          line = parsed.lineOf("graphic-set");
+          break;
+        case SetProblem::Where::SpecialSet:
+          line = parsed.lineOf("special-set");
+          break;
+        case SetProblem::Where::Object:
+          line = lines.objects[p.slot];
+          break;
+        case SetProblem::Where::Piece:
+          line = lines.pieces[p.slot];
+          break;
+      }
+      return refuse(file + ":" + std::to_string(line) + ": " + p.message);
+    }
+  } catch (const std::exception& error) {
+    return refuse(error.what());
+  }
+  doc_->replace(record);
+  selection.reset();
+  refresh();
+  message = "THE LEVEL TEXT IS TAKEN: CTRL-Z GIVES THE LEVEL BACK";
+  return true;
 }
 
 void EditorScreen::testEnded(Replay replay) {

@@ -61,6 +61,15 @@ class EditorScreen : public ScreenUnit {
   // in memory and saying why when it cannot be written.
   bool saveInto(const std::string& packName);
 
+  // The level being edited in the level text form.
+  std::string levelText() const;
+  // A level text in place of the level being edited (one undo step): refused
+  // with "FILE:LINE: why" for a text that is malformed or uses what the
+  // data folder's sets do not have. The Frontend's messages say why.
+  bool takeLevelText(const std::string& text, const std::string& file);
+  // Where Ctrl+E writes the level's text and Ctrl+I reads it back from.
+  std::string textPath() const;
+
   // State, read by the tests.
   EditorDocument* document() { return doc_.get(); }
   const EditorCanvas& canvas() const { return canvas_; }
@@ -89,6 +98,8 @@ class EditorScreen : public ScreenUnit {
   void redo();
   void save();
   void leave();
+  void writeText();
+  void readText();
   void startTest();
   void watchTest();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -291,6 +292,48 @@ TEST_F(EditorFlow, RandomInputNeverBreaksItAndUndoesToTheStart) {
     }
     EXPECT_EQ(doc().record(), stored) << "round " << round;
   }
+}
+
+TEST_F(EditorFlow, TheLevelGoesOutAsTextAndComesBackCheckedAgainstTheSets) {
+  openEditor(0, 7);
+  const Bytes stored = doc().record();
+  press(Key::E, kModCtrl);
+  const std::string path = f->units.editor.textPath();
+  const Bytes written = readFile(path);
+  EXPECT_EQ(std::string(written.begin(), written.end()), f->units.editor.levelText());
+  press(Key::I, kModCtrl);  // the same text back changes nothing
+  EXPECT_EQ(doc().record(), stored);
+
+  std::string text(written.begin(), written.end());
+  const size_t title = text.find("title ");
+  ASSERT_NE(title, std::string::npos);
+  text.replace(title, text.find('\n', title) - title, "title \"Edited as text\"");
+  writeFile(path, Bytes(text.begin(), text.end()));
+  press(Key::I, kModCtrl);
+  EXPECT_EQ(doc().model().titleText(), "Edited as text");
+  press(Key::Z, kModCtrl);
+  EXPECT_EQ(doc().record(), stored);
+
+  int missing = 0;
+  while (f->graphicSet->terrainInfo[static_cast<size_t>(missing)].present) ++missing;
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (const Case& c : {Case{text + "shimmer 3\n", "level.txt:"},
+                        Case{text + "piece " + std::to_string(missing) + " 40 40\n", "level.txt:"},
+                        Case{text + "release-rate 300\n", "level.txt:"}}) {
+    EXPECT_FALSE(f->units.editor.takeLevelText(c.text, "level.txt"))
+        << c.text.substr(c.text.rfind('\n', c.text.size() - 2));
+    EXPECT_NE(f->units.editor.message.find(c.expected), std::string::npos) << f->units.editor.message;
+    EXPECT_EQ(doc().record(), stored);
+  }
+  // The line named is the offending one.
+  const int lastLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  f->units.editor.takeLevelText(text + "piece " + std::to_string(missing) + " 40 40\n", "level.txt");
+  EXPECT_NE(f->units.editor.message.find("level.txt:" + std::to_string(lastLine) + ":"), std::string::npos)
+      << f->units.editor.message;
+  EXPECT_FALSE(f->takeMessages().empty());
 }
 
 TEST_F(EditorFlow, TheOptionsScreenOffersThePacksToPlay) {

@@ -75,7 +75,7 @@ async function main() {
   const messages = new MessageBox();
   const sound = new Sound(shell);
   const folders = new Folders({ module, shell, report: (text) => messages.show(text) });
-  const packs = new Packs({ module });
+  const packs = new Packs({ module, shell });
   const image = () => new ImageData(shell.pixels(), FRAME_WIDTH, FRAME_HEIGHT);
   const test = { frames: 0, menuAt: null };
 
@@ -190,13 +190,19 @@ async function main() {
   });
   barButton('packs', () => {
     const list = $('pack-list');
-    const importButton = document.createElement('button');
-    importButton.textContent = 'Add a pack (zip)';
-    importButton.addEventListener('click', () => {
-      importButton.blur();
-      list.hidden = true;
-      $('pack-input').click();
-    });
+    const command = (text, action) => {
+      const button = document.createElement('button');
+      button.textContent = text;
+      button.addEventListener('click', () => {
+        button.blur();
+        list.hidden = true;
+        action();
+      });
+      return button;
+    };
+    const levelCommands = shell.levelText()
+      ? [command('This level as text', () => packs.downloadLevelText()), command('Take a level text', () => $('text-input').click())]
+      : [];
     list.replaceChildren(
       ...packs.list().map((name) => {
         const button = document.createElement('button');
@@ -208,7 +214,8 @@ async function main() {
         });
         return button;
       }),
-      importButton,
+      command('Add a pack (zip)', () => $('pack-input').click()),
+      ...levelCommands,
     );
     list.hidden = !list.hidden;
   });
@@ -234,6 +241,7 @@ async function main() {
   onFiles('files-input', (files) => folders.importFiles([...files]));
   onFiles('replay-input', (files) => folders.watchReplay(files[0]));
   onFiles('pack-input', (files) => importPack(files[0]));
+  onFiles('text-input', (files) => packs.takeLevelText(files[0]));
   stage.addEventListener('dragover', (event) => {
     event.preventDefault();
     stage.classList.add('dropping');
@@ -242,8 +250,12 @@ async function main() {
   stage.addEventListener('drop', (event) => {
     event.preventDefault();
     stage.classList.remove('dropping');
-    const zipped = [...event.dataTransfer.files].filter((file) => /\.zip$/i.test(file.name));
-    afterImport(zipped.length ? Promise.all(zipped.map(importPack)) : folders.importDrop(event.dataTransfer));
+    const dropped = [...event.dataTransfer.files];
+    const zipped = dropped.filter((file) => /\.zip$/i.test(file.name));
+    const texts = dropped.filter((file) => /\.txt$/i.test(file.name));
+    if (zipped.length) afterImport(Promise.all(zipped.map(importPack)));
+    else if (texts.length) afterImport(packs.takeLevelText(texts[0]));
+    else afterImport(folders.importDrop(event.dataTransfer));
   });
 
   const frame = (time) => {

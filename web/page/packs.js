@@ -1,7 +1,8 @@
-// The editor's packs in the page. A pack is a folder of the preference
+// The editor's files in the page. A pack is a folder of the preference
 // folder (packs/NAME), so it lives in IndexedDB with the rest of what the
 // game keeps; here one is downloaded as a zip of its files, and a zip given
-// to the page becomes a pack that the options screen offers.
+// to the page becomes a pack that the options screen offers. The level open
+// in the editor goes out as its text file, and a text file comes in.
 
 import { PERSIST } from './storage.js';
 import { unzip, zip } from './zip.js';
@@ -11,9 +12,33 @@ const DATA_FILE = /^(main|adlib|oddtable)\.dat$|^level\d{3}\.dat$|^ground\d+o\.d
 const NAME_CHARS = /[^A-Za-z0-9 _-]/g;
 const MAX_NAME = 32;
 
+function save(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
 export class Packs {
-  constructor({ module }) {
+  constructor({ module, shell }) {
     this.fs = module.FS;
+    this.shell = shell;
+  }
+
+  // The level open in the editor as its text file; false outside the editor.
+  downloadLevelText() {
+    const level = this.shell.levelText();
+    if (level) save(new Blob([level.text], { type: 'text/plain' }), level.name);
+    return level !== null;
+  }
+
+  // A level text file into the editor (the game says what it thinks of it).
+  async takeLevelText(file) {
+    const path = '/tmp/' + file.name.replace(/[^A-Za-z0-9._-]/g, '_');
+    this.fs.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+    this.shell.takeLevelText(path, file.name);
+    this.fs.unlink(path);
   }
 
   exists(path) {
@@ -37,11 +62,7 @@ export class Packs {
       .filter((file) => DATA_FILE.test(file))
       .sort()
       .map((file) => ({ name: file, data: this.fs.readFile(`${folder}/${file}`) }));
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(zip(files));
-    link.download = `${name}.zip`;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    save(zip(files), `${name}.zip`);
   }
 
   // A zip of a data folder's files (its folders' names ignored) as a new

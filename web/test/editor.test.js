@@ -1,7 +1,8 @@
 // The level editor in the page: opened from the level screen, a piece placed,
 // a test played and back, the level saved into a pack that lives in the
 // page's storage, the pack downloaded as a zip of a whole data folder, and
-// that zip given back to the page as another pack.
+// that zip given back to the page as another pack; the level out as its text
+// file and a text of it taken back in.
 
 'use strict';
 
@@ -82,6 +83,29 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
   assert.deepEqual(level(folder, 1, 4), level(h.freeData, 1, 4));
   const replay = path.join(h.root, 'tools/kit/solutions/1-04.lrp');
   assert.equal(h.kit('verify', folder, replay), h.kit('verify', h.freeData, replay));
+
+  // The edited level as its text file, and a text of it taken back in.
+  const menuItem = async (text) => {
+    await page.click('#packs');
+    const items = await page.$$('#pack-list button');
+    for (const item of items) {
+      if ((await item.evaluate((element) => element.textContent)) === text) return item.click();
+    }
+    throw new Error(`no ${text} in the packs menu`);
+  };
+  await menuItem('This level as text');
+  const textFile = path.join(downloads, '0-00.txt');
+  for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
+  const text = fs.readFileSync(textFile, 'utf8');
+  assert.match(text, /^title "Up and over"$/m);
+  const renamed = path.join(h.scratch('text'), 'renamed.txt');
+  fs.writeFileSync(renamed, text.replace('title "Up and over"', 'title "Renamed in a text"'));
+  await (await page.$('#text-input')).uploadFile(renamed);
+  fs.rmSync(textFile);
+  await h.nextFrames(page, 2);
+  await menuItem('This level as text');
+  for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.match(fs.readFileSync(textFile, 'utf8'), /^title "Renamed in a text"$/m);
 
   const shared = path.join(h.scratch('shared'), 'Shared levels.zip');
   fs.copyFileSync(zipFile, shared);
