@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "data/levelpack.h"
 #include "frontend/editor_layout.h"
@@ -70,6 +71,7 @@ void EditorScreen::draw(uint32_t* pixels, int stride) {
     drawView(pixels, stride);
     drawOverlays(pixels, stride);
     if (mode_ == Mode::Palette) drawPalette(pixels, stride);
+    if (mode_ == Mode::Keys) drawKeys(pixels, stride);
   }
   drawPanel(pixels, stride);
   const Frontend& f = frontend;
@@ -189,6 +191,54 @@ void EditorScreen::drawZoomed(uint32_t* pixels, int stride) {
   frame.box(scrollX * kFrameWidth / kLevelWidth, kStripTop - 2, 320 * kFrameWidth / kLevelWidth, 68, kSelectionMark);
 }
 
+// Every key of the editor, in two columns over the darkened view.
+void EditorScreen::drawKeys(uint32_t* pixels, int stride) {
+  static constexpr const char* kKeys[] = {
+      "CLICK      SELECT, DRAG MOVES",
+      "TAB        PIECES AND OBJECTS",
+      "ARROWS     MOVE 1, SHIFT 8",
+      "CTRL-ARROW SIZE STEEL",
+      "DEL        DELETE",
+      "D          DUPLICATE",
+      "PGUP PGDN  DRAWING ORDER",
+      ", .        OTHER SHAPE",
+      "U          UPSIDE DOWN",
+      "E          ERASE",
+      "N          NO OVERWRITE",
+      "O          ONLY ON TERRAIN",
+      "G          GRID OF 8",
+      "V          START VIEW HERE",
+      "RETURN     TYPE THE TITLE",
+      "FIELD      +, -, DIGITS, WHEEL",
+      "Z          WHOLE LEVEL",
+      "T          TEST PLAY",
+      "W          WATCH THE TEST",
+      "CTRL-Z     UNDO",
+      "CTRL-Y     REDO",
+      "CTRL-S     SAVE IN THE PACK",
+      "CTRL-SHFT-S SAVE IN A NEW PACK",
+      "CTRL-E     LEVEL TO TEXT",
+      "CTRL-I     TEXT TO LEVEL",
+      "ESC        BACK",
+  };
+  for (int y = 0; y < kViewRows; ++y) {
+    uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * stride;
+    for (int x = 0; x < kFrameWidth; ++x) row[x] = (row[x] >> 2) & 0x3F3F3F;
+  }
+  Bitmap sheet(kFrameWidth, kViewRows, kTransparent);
+  for (size_t i = 0; i < std::size(kKeys); ++i) {
+    drawSmallText(sheet, frontend.mainData.panelFont, 16 + static_cast<int>(i % 2) * 312,
+                  8 + static_cast<int>(i / 2) * 23, kKeys[i], ui::kGrey);
+  }
+  const std::array<uint32_t, 16> menu = packPalette(frontend.menuColors);
+  for (int y = 0; y < kViewRows; ++y) {
+    for (int x = 0; x < kFrameWidth; ++x) {
+      const uint8_t p = sheet.at(x, y);
+      if (p != kTransparent) pixels[static_cast<ptrdiff_t>(y) * stride + x] = menu[p & 15];
+    }
+  }
+}
+
 std::string EditorScreen::selectionText() const {
   if (!selection) {
     return "START VIEW AT " + std::to_string(doc_->model().startX) + "   V STARTS THE LEVEL WITH THIS VIEW";
@@ -269,6 +319,9 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
       break;
     case Mode::ConfirmLeave:
       hint = "S SAVES AND LEAVES   Y LEAVES WITHOUT SAVING   N STAYS";
+      break;
+    case Mode::Keys:
+      hint = "ANY KEY OR CLICK GOES BACK TO EDITING";
       break;
     case Mode::Edit:
       break;

@@ -31,9 +31,8 @@ Rect inRow(const int (&row)[N], int field, int y) {
 
 const std::vector<EditorSign>& editorSigns(bool selection) {
   static const std::vector<EditorSign> kNothingSelected{
-      {"TAB", "PIECES", Key::Tab},      {"T", "TEST", Key::T},
-      {"W", "WATCH", Key::W},           {"Z", "LEVEL", Key::Z},
-      {"RETURN", "TITLE", Key::Return}, {"CTRL-S", "SAVE", Key::S, kModCtrl},
+      {"TAB", "PIECES", Key::Tab}, {"T", "TEST", Key::T},   {"W", "WATCH", Key::W},
+      {"Z", "LEVEL", Key::Z},      {"F1", "KEYS", Key::F1}, {"CTRL-S", "SAVE", Key::S, kModCtrl},
       {"ESC", "BACK", Key::Escape}};
   static const std::vector<EditorSign> kSelected{
       {",.", "SHAPE", Key::Period},    {"U", "FLIP", Key::U},      {"E", "ERASE", Key::E},

@@ -17,6 +17,10 @@ int EditorScreen::levelY(int frameY) const { return frameY / 2; }
 void EditorScreen::buttonDown(const InputEvent& button) {
   const int x = frontend.mouseX;
   const int y = frontend.mouseY;
+  if (mode_ == Mode::Keys) {
+    mode_ = Mode::Edit;
+    return;
+  }
   if (mode_ == Mode::Title || mode_ == Mode::PackName || mode_ == Mode::ConfirmLeave) return;
   if (y >= editorLayout::kPanelTop) {
     clickPanel(x, y);

@@ -131,6 +131,9 @@ void EditorScreen::keyDown(const InputEvent& key) {
     case Mode::ConfirmLeave:
       confirmKey(key.key);
       return;
+    case Mode::Keys:
+      mode_ = Mode::Edit;
+      return;
     case Mode::Palette:
     case Mode::Zoomed:
       if (key.key == Key::Escape || (key.key == Key::Tab && mode_ == Mode::Palette) ||
@@ -193,6 +196,9 @@ bool EditorScreen::commandKey(const InputEvent& key) {
       return true;
     case Key::Z:
       mode_ = mode_ == Mode::Zoomed ? Mode::Edit : Mode::Zoomed;
+      return true;
+    case Key::F1:
+      mode_ = Mode::Keys;
       return true;
     case Key::T:
       if (!key.repeat) startTest();

@@ -32,11 +32,12 @@ class EditorScreen : public ScreenUnit {
   // What the keyboard is doing besides editing.
   enum class Mode : int {
     Edit = 0,
-    Palette = 1,      // choosing what to place
-    Zoomed = 2,       // the whole level at once
-    Title = 3,        // typing the title
-    PackName = 4,     // typing the name of a new pack
-    ConfirmLeave = 5  // Escape with unsaved changes
+    Palette = 1,       // choosing what to place
+    Zoomed = 2,        // the whole level at once
+    Title = 3,         // typing the title
+    PackName = 4,      // typing the name of a new pack
+    ConfirmLeave = 5,  // Escape with unsaved changes
+    Keys = 6           // every key, over the view
   };
 
   explicit EditorScreen(Frontend& owner);
@@ -125,6 +126,7 @@ class EditorScreen : public ScreenUnit {
   void drawView(uint32_t* pixels, int stride);
   void drawZoomed(uint32_t* pixels, int stride);
   void drawPalette(uint32_t* pixels, int stride);
+  void drawKeys(uint32_t* pixels, int stride);
   void drawOverlays(uint32_t* pixels, int stride);
   void drawPanel(uint32_t* pixels, int stride);
   std::string selectionText() const;
