@@ -9,6 +9,7 @@
 
 #include "bench_data.h"
 #include "data/level_files.h"
+#include "data/level_layout.h"
 #include "data/levelpack.h"
 #include "frontend/editor_canvas.h"
 #include "frontend/editor_pack.h"
@@ -77,9 +78,13 @@ BENCHMARK(BM_EditorUndo)->Unit(benchmark::kMicrosecond);
 void BM_EditorSaveToPack(benchmark::State& state) {
   const std::string packDir = (std::filesystem::temp_directory_path() / "quib-editor-bench-pack").string();
   std::filesystem::remove_all(packDir);
-  const Bytes record = LevelPack(bench::benchData()).record(2, 14);
-  saveLevelToPack(bench::benchData(), packDir, 2, 14, record);
-  for (auto _ : state) saveLevelToPack(bench::benchData(), packDir, 2, 14, record);
+  // Two versions of the level in turn, so that every save writes its level file.
+  Bytes records[2] = {LevelPack(bench::benchData()).record(2, 14), {}};
+  records[1] = records[0];
+  ++records[1][levelRecord::counterByte(levelRecord::kTrudgels)];
+  saveLevelToPack(bench::benchData(), packDir, 2, 14, records[0]);
+  size_t turn = 0;
+  for (auto _ : state) saveLevelToPack(bench::benchData(), packDir, 2, 14, records[++turn % 2]);
   std::filesystem::remove_all(packDir);
 }
 BENCHMARK(BM_EditorSaveToPack)->Unit(benchmark::kMillisecond);
