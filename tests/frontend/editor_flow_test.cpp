@@ -16,6 +16,7 @@
 #include "frontend/level_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend_fixture.h"
+#include "support/kit_run.h"
 #include "support/temp_dir.h"
 
 namespace quib {
@@ -221,6 +222,46 @@ TEST_F(EditorFlow, TestPlayComesBackWhereItWasWithItsReplay) {
   ASSERT_TRUE(f->feed);
   for (int i = 0; i < 200 && f->screen == Screen::Playing; ++i) f->update();
   EXPECT_EQ(f->screen, Screen::Editor);
+}
+
+// The replay of a test play, played by the kit on the pack the editor
+// wrote, ends as the same replay does on the edited level in the game.
+TEST_F(EditorFlow, ATestPlaysReplayVerifiesInTheKitOnThePack) {
+  openEditor(0, 0);
+  ASSERT_TRUE(doc().setCounter(1, 12));
+  ASSERT_TRUE(doc().setCounter(kFirstSkillCounter + 3, 5));  // blockers
+  ASSERT_TRUE(doc().placeTerrain(0, 520, 100));
+  ASSERT_TRUE(f->units.editor.saveInto("VERIFIED"));
+  press(Key::T);
+  ASSERT_EQ(f->screen, Screen::Playing);
+  press(Key::Num4);  // the blocker
+  bool assigned = false;
+  for (int i = 0; i < 300; ++i) {
+    f->update();
+    if (!assigned && !f->game->trudgels.empty() && f->game->trudgels[0].y > 100) {
+      const Trudgel& t = f->game->trudgels[0];
+      const float x = static_cast<float>(2 * (t.x - f->units.play.scrollX + 3));
+      const float y = static_cast<float>(2 * (t.y - 6));
+      f->handleEvent(motion(x, y));
+      f->handleEvent(buttonDown(x, y));
+      f->handleEvent(buttonUp(x, y));
+      assigned = f->game->skills[3] < 5;
+    }
+  }
+  EXPECT_TRUE(assigned);
+  press(Key::Escape);
+  ASSERT_EQ(f->screen, Screen::Editor);
+  ASSERT_TRUE(f->units.editor.testReplay);
+  const std::string replay = pref() + "test.lrp";
+  const std::string text = f->units.editor.testReplay->save();
+  writeFile(replay, Bytes(text.begin(), text.end()));
+
+  Game game(doc().level(), *f->graphicSet, f->specialSet.get(), f->animSet, f->mainData);
+  game.playToEnd(*f->units.editor.testReplay);
+  const GameResult result = game.result();
+  const test::KitRun run = test::kit("verify '" + packPath(pref(), "VERIFIED") + "' " + replay);
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.rfind("total 12 saved " + std::to_string(result.saved) + " ", 0), 0u) << run.out;
 }
 
 TEST_F(EditorFlow, EscapeAsksFirstWhenThereAreUnsavedChanges) {
