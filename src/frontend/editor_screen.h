@@ -56,6 +56,8 @@ class EditorScreen : public ScreenUnit {
   // Test play: the Frontend's play screen runs the edited level; its end
   // (Escape or the level over) comes back here with the game's replay.
   bool testing() const { return testing_; }
+  // Another level was loaded: a test that was running is over and done with.
+  void forgetTest() { testing_ = false; }
   void testEnded(Replay replay);
 
   // Saves into the pack named (made on the first save), keeping the level

@@ -72,6 +72,7 @@ void Frontend::loadLevel(int r, int n) {
   LevelFiles files = loadLevelFiles(dataDir, pack, newRating, newNumber);
   timeline.reset();  // it and the game point into the sets about to be replaced
   game.reset();
+  units.editor.forgetTest();  // whatever is played next is no test of the editor's
   rating = newRating;
   levelNumber = newNumber;
   currentLevel = std::move(files.level);

@@ -222,6 +222,14 @@ TEST_F(EditorFlow, TestPlayComesBackWhereItWasWithItsReplay) {
   ASSERT_TRUE(f->feed);
   for (int i = 0; i < 200 && f->screen == Screen::Playing; ++i) f->update();
   EXPECT_EQ(f->screen, Screen::Editor);
+
+  // A test left some other way (the menu after a fault, say) does not catch the next level played.
+  press(Key::T);
+  f->goToMenu();
+  f->loadLevel(0, 1);
+  f->startPlaying();
+  press(Key::Escape);
+  EXPECT_EQ(f->screen, Screen::Result);
 }
 
 // The replay of a test play, played by the kit on the pack the editor
