@@ -29,6 +29,9 @@ constexpr int kSpecialField = kCounterCount + 1;
 
 class EditorScreen : public ScreenUnit {
  public:
+  // What the first save offers to name its pack.
+  static constexpr const char* kDefaultPackName = "MY LEVELS";
+
   // What the keyboard is doing besides editing.
   enum class Mode : int {
     Edit = 0,
@@ -101,6 +104,9 @@ class EditorScreen : public ScreenUnit {
   void redo();
   void save();
   void leave();
+  // The files (editor_files.cpp).
+  std::string packOfDataFolder() const;
+  std::string sharedGroundText() const;
   void writeText();
   void readText();
   void startTest();
