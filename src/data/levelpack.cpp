@@ -25,16 +25,15 @@ constexpr uint8_t kOrder[kRatings][kLevelsPerRating] = {
 // clang-format on
 
 constexpr size_t kRecordCount = 80;
-constexpr int kLevelFiles = 10;
 static_assert(kRecordCount == oddEntry::kEntries);
+
+}  // namespace
 
 std::string levelFileName(int k) {
   char name[32];
   std::snprintf(name, sizeof name, "level%03d.dat", k);
   return name;
 }
-
-}  // namespace
 
 std::pair<int, bool> levelSlot(int rating, int number) {
   if (rating < 0 || rating >= kRatings || number < 0 || number >= kLevelsPerRating) {
@@ -64,7 +63,7 @@ LevelPack::LevelPack(const std::string& dataDir) {
 
 std::pair<int, bool> LevelPack::slot(int rating, int number) const { return levelSlot(rating, number); }
 
-Level LevelPack::level(int rating, int number) const {
+Bytes LevelPack::record(int rating, int number) const {
   const auto [index, odd] = levelSlot(rating, number);
   Bytes record = records[static_cast<size_t>(index)];
   if (record.size() != kLevelRecordSize) {
@@ -75,7 +74,14 @@ Level LevelPack::level(int rating, int number) const {
     std::copy_n(entry + oddEntry::kCounters, oddEntry::kCountersSize, record.begin() + levelRecord::kCounters);
     std::copy_n(entry + oddEntry::kTitle, levelRecord::kTitleSize, record.begin() + levelRecord::kTitle);
   }
-  return parseLevel(record);
+  return record;
+}
+
+Level LevelPack::level(int rating, int number) const { return parseLevel(record(rating, number)); }
+
+std::pair<int, int> LevelPack::recordPlace(int index) const {
+  const auto at = recordFile_.begin() + index;
+  return {*at, static_cast<int>(at - std::find(recordFile_.begin(), at, *at))};
 }
 
 const char* ratingName(int rating) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
 
 namespace quib {
@@ -18,8 +19,8 @@ constexpr int kRightArrowX = 584;
 constexpr int kVolumeStep = 10;
 
 constexpr std::array<const char*, kOptionRows> kLabels{
-    "Window scale",        "Full screen", "Music volume",   "Effects volume",
-    "Skills while paused", "Cursor size", "Cursor outline", "Data folder...",
+    "Window scale", "Full screen",    "Music volume", "Effects volume", "Skills while paused",
+    "Cursor size",  "Cursor outline", "Pack",         "Data folder...",
 };
 
 const std::vector<Button>& optionButtons() {
@@ -46,6 +47,8 @@ Rect optionArrow(OptionRow row, int side) { return {side < 0 ? kLeftArrowX : kRi
 
 void OptionsScreen::open() {
   row = 0;
+  packs = frontend.prefDir.empty() ? std::vector<std::string>{} : listPacks(frontend.prefDir);
+  pack = 0;
   frontend.screen = Screen::Options;
 }
 
@@ -85,6 +88,15 @@ void OptionsScreen::change(OptionRow changed, int step) {
     case OptionRow::CursorOutline:
       options.outlinedCursor = !options.outlinedCursor;
       break;
+    case OptionRow::Pack:
+      if (packs.empty()) break;
+      if (step == 0) {
+        frontend.addRequest(
+            {ShellRequest::Kind::PlayFolder, 0, packPath(frontend.prefDir, packs[static_cast<size_t>(pack)])});
+      } else {
+        pack = std::clamp(pack + step, 0, static_cast<int>(packs.size()) - 1);
+      }
+      break;
     case OptionRow::DataFolder:
       if (step == 0) frontend.addRequest({ShellRequest::Kind::ChooseDataFolder, 0});
       break;
@@ -109,6 +121,8 @@ std::string OptionsScreen::value(OptionRow shownRow) const {
       return options.largeCursor ? "Large" : "Normal";
     case OptionRow::CursorOutline:
       return onOff(options.outlinedCursor);
+    case OptionRow::Pack:
+      return packs.empty() ? "None yet" : packs[static_cast<size_t>(pack)];
     case OptionRow::DataFolder:
       break;
   }

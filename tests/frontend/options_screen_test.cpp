@@ -106,7 +106,7 @@ TEST_F(OptionsTest, ArrowsRowsAndButtonsWorkWithTheMouse) {
   press(Key::Down);
   EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::DataFolder)) << "the last row";
   press(Key::Up);
-  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::CursorOutline));
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::Pack));
 }
 
 TEST_F(OptionsTest, SetOptionsKeepsValuesInRange) {
