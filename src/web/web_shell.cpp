@@ -280,6 +280,13 @@ std::string WebShell::stateJson() const {
     json += ",\"result\":{\"total\":" + std::to_string(r.total) + ",\"saved\":" + std::to_string(r.saved) +
             ",\"needed\":" + std::to_string(r.neededPercent) + ",\"percent\":" + std::to_string(r.savedPercent) +
             ",\"passed\":" + (r.passed ? "1" : "0") + ",\"timeup\":" + (r.timeUp ? "1" : "0") + "}";
+    if (f.screen == Screen::Editor) {
+      const EditorScreen& e = f.units.editor;
+      json += ",\"editor\":{\"mode\":" + std::to_string(static_cast<int>(e.mode())) +
+              ",\"selected\":" + (e.selection ? "true" : "false") + ",\"grid\":" + (e.grid ? "true" : "false") +
+              ",\"field\":" + std::to_string(e.field) + ",\"tested\":" + (e.testReplay ? "true" : "false") +
+              ",\"pack\":" + quoted(e.packName) + ",\"message\":" + quoted(e.message) + "}";
+    }
   }
   return json + "}";
 }

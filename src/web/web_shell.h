@@ -86,7 +86,7 @@ class WebShell {
   // The frame as 640 by 400 RGBA bytes.
   const uint8_t* pixels() const { return reinterpret_cast<const uint8_t*>(frame_.data()); }
   BatchState batchState() const { return batch_; }
-  // A summary for the page's tests: screen, level, result and so on (JSON).
+  // A summary for the page's tests: screen, level, result, the editor's mode and so on (JSON).
   std::string stateJson() const;
 
   // The sound driver's output rate, 0 while there is no sound.

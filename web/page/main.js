@@ -103,6 +103,7 @@ async function main() {
     audio: async () => ({ ...(await sound.stats()), loud: shell.loudSamples() }),
     timePlaySteps: (crowd, steps) => shell.timePlaySteps(crowd, steps),
     packs: () => packs.list(),
+    levelText: () => shell.levelText()?.text ?? null,
     test,
   };
 
@@ -222,9 +223,10 @@ async function main() {
   });
   // A pack added is one more for the options screen to offer.
   const importPack = (file) =>
-    packs.importZip(file).then((name) => {
+    packs.importZip(file).then(({ name, left }) => {
       persist.flush();
-      messages.show(`The pack ${name} is added: the options screen plays it.`);
+      const others = left.length ? ` (${left.length} other file${left.length > 1 ? 's' : ''} of the zip left out: ${left.slice(0, 5).join(', ')}${left.length > 5 ? ', ...' : ''})` : '';
+      messages.show(`The pack ${name} is added: the options screen plays it${others}.`);
     });
   document.addEventListener('pointerdown', (event) => {
     if (!event.target.closest('.menu')) {
