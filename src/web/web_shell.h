@@ -74,7 +74,8 @@ class WebShell {
   // empty when the editor is not shown.
   std::pair<std::string, std::string> editedLevelText();
   // The level text file at `path` (`name` the player's name of it) into the
-  // editor, or a message why not.
+  // editor (opened on the level of the menu or the level screen), or a
+  // message why not, naming the file and the line.
   void takeLevelText(const std::string& path, const std::string& name);
 
   // The next problem to show the player, oldest first.

@@ -104,6 +104,7 @@ async function main() {
     timePlaySteps: (crowd, steps) => shell.timePlaySteps(crowd, steps),
     packs: () => packs.list(),
     levelText: () => shell.levelText()?.text ?? null,
+    files: (folder) => (packs.exists(folder) ? module.FS.readdir(folder).filter((name) => !/^\.\.?$/.test(name)).sort() : []),
     test,
   };
 

@@ -108,6 +108,7 @@ export class Packs {
     for (const entry of entries) {
       const name = entry.name.slice(entry.name.lastIndexOf('/') + 1).toLowerCase();
       if (!DATA_FILE.test(name)) left.push(entry.name);
+      else if (entry.size > LIMITS.size) throw refuse(`${entry.name}: larger than ${LIMITS.size >> 20} MB`);
       else if (files.has(name)) throw refuse(`it holds ${name} twice (${files.get(name).name}, ${entry.name})`);
       else files.set(name, entry);
     }
@@ -122,7 +123,7 @@ export class Packs {
       for (const [name, entry] of files) {
         let data;
         try {
-          data = await readEntry(bytes, entry, LIMITS);
+          data = await readEntry(bytes, entry);
         } catch (error) {
           throw refuse(error.message);
         }

@@ -72,8 +72,8 @@ const LONGEST_COMMENT = 0xffff;
 export class ZipError extends Error {}
 
 // The entries of a zip (Uint8Array) from its central directory, each with
-// where its data lies, checked against the archive and `limits` ({ entries,
-// size: the largest file, in bytes }) before anything is read or inflated.
+// where its data lies and the size it says it unpacks to, checked against
+// the archive and `limits.entries` before anything is read or inflated.
 export function zipEntries(bytes, limits) {
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   let end = bytes.length - 22;
@@ -133,13 +133,12 @@ async function inflate(packed, size, name) {
   return data;
 }
 
-// The bytes of one entry of zipEntries, inflated and checked; sizes were
-// checked against the limits there.
-export async function readEntry(bytes, entry, limits) {
+// The bytes of one entry of zipEntries, inflated to no more than the size
+// it gives (which is the caller's to judge first) and checked.
+export async function readEntry(bytes, entry) {
   const { name } = entry;
   if (entry.flags & ENCRYPTED) throw new ZipError(`${name}: encrypted`);
   if (entry.method !== 0 && entry.method !== 8) throw new ZipError(`${name}: compressed in a way this page does not read`);
-  if (entry.size > limits.size) throw new ZipError(`${name}: larger than ${limits.size} bytes`);
   if (entry.method === 0 && entry.packed !== entry.size) throw new ZipError(`${name}: damaged zip entry`);
   const packed = bytes.subarray(entry.start, entry.start + entry.packed);
   const data = entry.method === 0 ? packed : await inflate(packed, entry.size, name);

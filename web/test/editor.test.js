@@ -29,8 +29,17 @@ async function ctrl(page, key) {
   await page.keyboard.up('Control');
 }
 
+// Unpacks a zip with Python's zipfile, which checks every entry's CRC-32;
+// returns each entry's name and compression method.
 function unzipInto(zipFile, folder) {
-  execFileSync('python3', ['-c', 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])', zipFile, folder]);
+  const script = [
+    'import json, sys, zipfile',
+    'z = zipfile.ZipFile(sys.argv[1])',
+    'assert z.testzip() is None',
+    'z.extractall(sys.argv[2])',
+    'print(json.dumps([[i.filename, i.compress_type] for i in z.infolist()]))',
+  ].join('\n');
+  return JSON.parse(execFileSync('python3', ['-c', script, zipFile, folder], { encoding: 'utf8' }));
 }
 
 test('a level edited and tested in the page is saved as a pack, downloaded as a zip and added back', async () => {
@@ -66,10 +75,11 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
   const zipFile = path.join(downloads, 'MY LEVELS.zip');
   for (let i = 0; i < 100 && !fs.existsSync(zipFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   const folder = h.scratch('unzipped');
-  unzipInto(zipFile, folder);
+  const entries = unzipInto(zipFile, folder);
 
   // A whole data folder: every file of the free data set, only the edited level's file changed.
   const names = fs.readdirSync(h.freeData).sort();
+  assert.deepEqual(entries, names.map((name) => [name, 0]), 'the files at the top, stored, in order');
   assert.deepEqual(fs.readdirSync(folder).sort(), names);
   const changed = names.filter((name) => !fs.readFileSync(path.join(folder, name)).equals(fs.readFileSync(path.join(h.freeData, name))));
   assert.equal(changed.length, 1);
