@@ -191,6 +191,8 @@ async function main() {
     if (!list.children.length) list.textContent = 'No replay yet: play a level first.';
     list.hidden = !list.hidden;
   });
+  // The packs menu: each pack to download, a zip to add as a pack, and the
+  // level being edited out as its text file or a text file in.
   barButton('packs', () => {
     const list = $('pack-list');
     const command = (text, action) => {
@@ -203,22 +205,14 @@ async function main() {
       });
       return button;
     };
-    const levelCommands = shell.levelText()
-      ? [command('This level as text', () => packs.downloadLevelText()), command('Take a level text', () => $('text-input').click())]
-      : [];
+    const level = shell.levelText();
+    const names = packs.list();
     list.replaceChildren(
-      ...packs.list().map((name) => {
-        const button = document.createElement('button');
-        button.textContent = `${name}.zip`;
-        button.addEventListener('click', () => {
-          button.blur();
-          packs.download(name);
-          list.hidden = true;
-        });
-        return button;
-      }),
-      command('Add a pack (zip)', () => $('pack-input').click()),
-      ...levelCommands,
+      ...names.map((name) => command(`Download ${name}.zip`, () => packs.download(name))),
+      ...(names.length ? [] : ['No pack yet: Ctrl+S in the editor makes one.']),
+      command('Add a pack from a zip', () => $('pack-input').click()),
+      ...(level ? [command(`Download this level as ${level.name}`, () => packs.downloadLevelText())] : []),
+      command('Open a level text in the editor', () => $('text-input').click()),
     );
     list.hidden = !list.hidden;
   });

@@ -103,7 +103,7 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
     }
     throw new Error(`no ${text} in the packs menu`);
   };
-  await menuItem('This level as text');
+  await menuItem('Download this level as 0-00.txt');
   const textFile = path.join(downloads, '0-00.txt');
   for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   const text = fs.readFileSync(textFile, 'utf8');
@@ -113,7 +113,7 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
   await (await page.$('#text-input')).uploadFile(renamed);
   fs.rmSync(textFile);
   await h.nextFrames(page, 2);
-  await menuItem('This level as text');
+  await menuItem('Download this level as 0-00.txt');
   for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   assert.match(fs.readFileSync(textFile, 'utf8'), /^title "Renamed in a text"$/m);
 
