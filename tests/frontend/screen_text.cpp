@@ -143,6 +143,22 @@ bool panelShows(const Frontend& f, const std::string& text) {
   return true;
 }
 
+bool panelTextAt(const Frontend& f, int x, int y, const std::string& text) {
+  const Bitmap& screen = f.units.play.lowScreen;
+  for (size_t n = 0; n < text.size(); ++n) {
+    const Bitmap* glyph = panelGlyph(f, text[n]);
+    if (!glyph) continue;
+    for (int gy = 0; gy < 16 && gy < glyph->height; ++gy) {
+      for (int gx = 0; gx < 8 && gx < glyph->width; ++gx) {
+        const int sx = x + 8 * static_cast<int>(n) + gx;
+        if (glyph->at(gx, gy) == kTransparent || sx >= screen.width || y + gy >= screen.height) continue;
+        if (screen.at(sx, y + gy) != glyph->at(gx, gy)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 std::string drawnMenuLine(Frontend& f, int y) {
   std::fill(f.menuScreen.pixels.begin(), f.menuScreen.pixels.end(), 0);
   f.drawMenuBackground();

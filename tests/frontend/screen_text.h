@@ -31,6 +31,10 @@ std::string panelLine(const Frontend& f);
 // columns): each column the glyph of its character, or nothing.
 bool panelShows(const Frontend& f, const std::string& text);
 
+// Whether `text` is drawn in the panel font with its first cell at (x, y) of
+// the play screen before doubling: every glyph pixel there.
+bool panelTextAt(const Frontend& f, int x, int y, const std::string& text);
+
 // Whether `text` is drawn in the small font (the panel font on the 640 by 350
 // screens) in `colour` somewhere within `area`: its glyphs' pixels in that
 // colour, and no other pixel of the rows they draw in.
