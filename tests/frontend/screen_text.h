@@ -39,5 +39,11 @@ bool panelTextAt(const Frontend& f, int x, int y, const std::string& text);
 // screens) in `colour` somewhere within `area`: its glyphs' pixels in that
 // colour, and no other pixel of the rows they draw in.
 bool smallTextIn(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
+// Where it is, the leftmost place, or -1.
+int smallTextX(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
+
+// Whether the letters of `text` are drawn in the small font in `colour`
+// within `area`, each to the right of the one before, at whatever pitch.
+bool lettersInOrder(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
 
 }  // namespace quib::test
