@@ -11,7 +11,8 @@ namespace quib {
 namespace {
 
 constexpr int kRowsTop = 44;
-constexpr int kRowPitch = 30;
+// Room for a tenth row above the buttons.
+constexpr int kRowPitch = 27;
 constexpr int kLabelX = 40;
 constexpr int kLeftArrowX = 392;
 constexpr int kRightArrowX = 584;
