@@ -158,22 +158,29 @@ TEST_F(ComfortTest, SpeedKeys) {
     int framesInFourSteps;
     bool fastDisplay;
   };
-  const InputEvent f = keyDown(Key::F);
+  const InputEvent fast = keyDown(Key::F);
   const InputEvent shiftF = withMods(Key::F, kModShift);
   const InputEvent s = keyDown(Key::S);
   const Case cases[] = {
-      {{}, 4, false},          {{f}, 16, true},         {{shiftF}, 64, true},
-      {{f, shiftF}, 64, true}, {{shiftF, f}, 4, false}, {{shiftF, shiftF}, 4, false},
-      {{s}, 2, false},         {{f, s}, 2, false},      {{shiftF, s}, 2, false},
-      {{s, f}, 16, true},      {{s, s}, 4, false},
+      {{}, 4, false},
+      {{fast}, 16, true},
+      {{shiftF}, 64, true},
+      {{fast, shiftF}, 64, true},
+      {{shiftF, fast}, 4, false},
+      {{shiftF, shiftF}, 4, false},
+      {{s}, 2, false},
+      {{fast, s}, 2, false},
+      {{shiftF, s}, 2, false},
+      {{s, fast}, 16, true},
+      {{s, s}, 4, false},
   };
   for (const Case& c : cases) {
-    this->f->startPlaying();
+    f->startPlaying();
     for (const InputEvent& key : c.keys) send(key);
     const int before = frames();
     steps(4);
     EXPECT_EQ(frames() - before, c.framesInFourSteps) << "case " << &c - cases;
-    EXPECT_EQ(this->f->units.play.fastForward, c.fastDisplay) << "case " << &c - cases;
+    EXPECT_EQ(f->units.play.fastForward, c.fastDisplay) << "case " << &c - cases;
   }
 }
 
