@@ -40,9 +40,7 @@ std::string EditorScreen::packOfDataFolder() const {
   return !f.prefDir.empty() && sameFolder(packPath(f.prefDir, name), f.dataDir) ? name : "";
 }
 
-std::string EditorScreen::sharedGroundText() const {
-  return levelNames(groundSharers(openedRating_, openedNumber_));
-}
+std::string EditorScreen::sharedGroundText() const { return levelNames(groundSharers(openedRating_, openedNumber_)); }
 
 void EditorScreen::save() {
   if (!packName.empty()) {
