@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
@@ -38,7 +39,7 @@ void EditorScreen::open() {
   f.loadLevel(f.rating, f.levelNumber);
   openedRating_ = f.rating;
   openedNumber_ = f.levelNumber;
-  doc_ = std::make_unique<EditorDocument>(f.pack.record(f.rating, f.levelNumber));
+  doc_ = std::make_unique<EditorDocument>(packLevelRecord(f.pack, f.rating, f.levelNumber).bytes());
   canvas_.reset(*doc_, *f.graphicSet, f.specialSet.get());
   palette_ = paletteItems(*f.graphicSet);
   scrollX = std::clamp(static_cast<int>(doc_->model().startX), 0, kMaxScroll);

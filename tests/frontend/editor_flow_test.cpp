@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "data/level_save.h"
 #include "frontend/editor_layout.h"
 #include "frontend/editor_pack.h"
 #include "frontend/editor_palette.h"
@@ -67,7 +68,7 @@ class EditorFlow : public ::testing::Test {
 
 TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
   openEditor(0, 7);
-  const Bytes original = f->pack.record(0, 7);
+  const Bytes original = packLevelRecord(f->pack, 0, 7).bytes();
   EXPECT_EQ(doc().record(), original);
 
   // The palette's first cell is the set's first piece: placed where clicked.
@@ -175,7 +176,7 @@ TEST_F(EditorFlow, SaveReloadThePackAndPlayIt) {
   const std::string packDir = packPath(pref(), "FLOW PACK");
   const Bytes saved = doc().record();
   f = make(packDir);
-  EXPECT_EQ(f->pack.record(2, 3), saved);
+  EXPECT_EQ(packLevelRecord(f->pack, 2, 3).bytes(), saved);
   openEditor(2, 3);
   EXPECT_EQ(f->units.editor.packName, "FLOW PACK");
   ASSERT_TRUE(doc().setCounter(1, 33));
@@ -392,7 +393,7 @@ TEST_F(EditorFlow, TheOptionsScreenOffersThePacksToPlay) {
   EXPECT_TRUE(f->takeRequests().empty()) << "no pack yet";
 
   for (const char* name : {"SECOND", "FIRST"}) {
-    saveLevelToPack(f->dataDir, packPath(pref(), name), 0, 0, f->pack.record(0, 0));
+    saveLevelToPack(f->dataDir, packPath(pref(), name), 0, 0, packLevelRecord(f->pack, 0, 0).bytes());
   }
   f->units.options.open();
   EXPECT_EQ(f->units.options.packs, (std::vector<std::string>{"FIRST", "SECOND"}));
