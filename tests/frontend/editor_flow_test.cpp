@@ -109,6 +109,32 @@ TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
   EXPECT_EQ(doc().record(), edited);
 }
 
+TEST_F(EditorFlow, TheWholeLevelIsReachable) {
+  openEditor(1, 1);
+  EditorScreen& e = f->units.editor;
+  e.scrollX = 400;
+  f->handleEvent(motion(639, 100));  // the right edge
+  for (int i = 0; i < 5; ++i) f->update();
+  EXPECT_EQ(e.scrollX, 440);
+  f->handleEvent(motion(300, 100));
+  f->handleEvent(keyDown(Key::Left));
+  for (int i = 0; i < 5; ++i) f->update();
+  f->handleEvent(keyUp(Key::Left));
+  f->update();
+  EXPECT_EQ(e.scrollX, 400);
+  // The minimap: the point clicked becomes the middle of the view.
+  click(editorLayout::kMinimap.x + 99, editorLayout::kMinimap.y + 5);
+  EXPECT_EQ(e.scrollX, kMaxScroll);
+  click(editorLayout::kMinimap.x + 50, editorLayout::kMinimap.y + 5);
+  EXPECT_EQ(e.scrollX, 800 - 160);
+  // The zoomed-out level: a click there goes back to editing at that place.
+  press(Key::Z);
+  ASSERT_EQ(e.mode(), EditorScreen::Mode::Zoomed);
+  click(64, 160);
+  EXPECT_EQ(e.mode(), EditorScreen::Mode::Edit);
+  EXPECT_EQ(e.scrollX, 0);
+}
+
 TEST_F(EditorFlow, SteelIsSizedAndTheGridSnapsWhatIsPlaced) {
   openEditor(0, 1);
   press(Key::G);
