@@ -302,8 +302,20 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
     const std::string shown = i == kSpecialField && value == 0 ? "  -" : padded(value);
     line(r.y, r.x, std::string(editorLayout::fieldLabel(i)) + " " + shown, i == field ? ui::kYellow : ui::kGrey);
   }
-  // Information and the keys of the moment.
-  line(kInfoLine, 8, message.empty() ? selectionText() : message,
+  // Information and the keys of the moment; over the palette, the cell pointed at.
+  std::string info = message.empty() ? selectionText() : message;
+  if (mode_ == Mode::Palette) {
+    const int cell = paletteCellAt(f.mouseX, f.mouseY, static_cast<int>(palette_.size()));
+    if (cell >= 0) {
+      const PaletteItem& item = palette_[static_cast<size_t>(cell)];
+      const Bitmap* image = paletteImage(*f.graphicSet, item);
+      info = item.kind == ElementKind::Steel
+                 ? std::string("STEEL")
+                 : (item.kind == ElementKind::Terrain ? "PIECE " : "OBJECT ") + std::to_string(item.shape) + "  " +
+                       std::to_string(image->width) + " BY " + std::to_string(image->height);
+    }
+  }
+  line(kInfoLine, 8, info,
        message.rfind("NOT ", 0) == 0 || message.rfind("THE RECORD", 0) == 0 ? ui::kPink : ui::kGreen);
   std::string hint;
   switch (mode_) {
