@@ -10,6 +10,7 @@
 #include "bench_data.h"
 #include "data/level_files.h"
 #include "data/level_layout.h"
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "frontend/editor_canvas.h"
 #include "frontend/editor_pack.h"
@@ -39,7 +40,7 @@ std::unique_ptr<EditorSetup> busiestLevel() {
   const int rating = best / kLevelsPerRating;
   const int number = best % kLevelsPerRating;
   setup->files = loadLevelFiles(bench::benchData(), pack, rating, number);
-  setup->doc = std::make_unique<EditorDocument>(pack.record(rating, number));
+  setup->doc = std::make_unique<EditorDocument>(packLevelRecord(pack, rating, number).bytes());
   setup->canvas.reset(*setup->doc, *setup->files.graphicSet, nullptr);
   const std::vector<ElementRef> pieces = setup->doc->elements(ElementKind::Terrain);
   setup->piece = pieces[pieces.size() / 2];
@@ -79,7 +80,7 @@ void BM_EditorSaveToPack(benchmark::State& state) {
   const std::string packDir = (std::filesystem::temp_directory_path() / "quib-editor-bench-pack").string();
   std::filesystem::remove_all(packDir);
   // Two versions of the level in turn, so that every save writes its level file.
-  Bytes records[2] = {LevelPack(bench::benchData()).record(2, 14), {}};
+  Bytes records[2] = {packLevelRecord(LevelPack(bench::benchData()), 2, 14).bytes(), {}};
   records[1] = records[0];
   ++records[1][levelRecord::counterByte(levelRecord::kTrudgels)];
   saveLevelToPack(bench::benchData(), packDir, 2, 14, records[0]);

@@ -63,7 +63,7 @@ LevelPack::LevelPack(const std::string& dataDir) {
 
 std::pair<int, bool> LevelPack::slot(int rating, int number) const { return levelSlot(rating, number); }
 
-Bytes LevelPack::record(int rating, int number) const {
+Level LevelPack::level(int rating, int number) const {
   const auto [index, odd] = levelSlot(rating, number);
   Bytes record = records[static_cast<size_t>(index)];
   if (record.size() != kLevelRecordSize) {
@@ -74,14 +74,7 @@ Bytes LevelPack::record(int rating, int number) const {
     std::copy_n(entry + oddEntry::kCounters, oddEntry::kCountersSize, record.begin() + levelRecord::kCounters);
     std::copy_n(entry + oddEntry::kTitle, levelRecord::kTitleSize, record.begin() + levelRecord::kTitle);
   }
-  return record;
-}
-
-Level LevelPack::level(int rating, int number) const { return parseLevel(record(rating, number)); }
-
-std::pair<int, int> LevelPack::recordPlace(int index) const {
-  const auto at = recordFile_.begin() + index;
-  return {*at, static_cast<int>(at - std::find(recordFile_.begin(), at, *at))};
+  return parseLevel(record);
 }
 
 const char* ratingName(int rating) {

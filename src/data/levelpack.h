@@ -21,13 +21,6 @@ class LevelPack {
   // Rating 0..3, number 0..29; throws std::out_of_range "level out of range".
   Level level(int rating, int number) const;
 
-  // The level's 2048-byte record as the game reads it: an odd-table level's
-  // record with its entry's counters and title put in; throws as level does.
-  Bytes record(int rating, int number) const;
-
-  // Which level file (0..9) holds record `index`, and its section there.
-  std::pair<int, int> recordPlace(int index) const;
-
   // (record index, whether the odd table applies).
   std::pair<int, bool> slot(int rating, int number) const;
 

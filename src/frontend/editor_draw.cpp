@@ -70,7 +70,7 @@ void EditorScreen::draw(uint32_t* pixels, int stride) {
   } else {
     drawView(pixels, stride);
     drawOverlays(pixels, stride);
-    if (mode_ == Mode::Palette) drawPalette(pixels, stride);
+    if (mode_ == Mode::Choosing) drawPalette(pixels, stride);
     if (mode_ == Mode::Keys) drawKeys(pixels, stride);
   }
   drawPanel(pixels, stride);
@@ -302,12 +302,24 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
     const std::string shown = i == kSpecialField && value == 0 ? "  -" : padded(value);
     line(r.y, r.x, std::string(editorLayout::fieldLabel(i)) + " " + shown, i == field ? ui::kYellow : ui::kGrey);
   }
-  // Information and the keys of the moment.
-  line(kInfoLine, 8, message.empty() ? selectionText() : message,
+  // Information and the keys of the moment; over the palette, the cell pointed at.
+  std::string info = message.empty() ? selectionText() : message;
+  if (mode_ == Mode::Choosing) {
+    const int cell = paletteCellAt(f.mouseX, f.mouseY, static_cast<int>(palette_.size()));
+    if (cell >= 0) {
+      const PaletteItem& item = palette_[static_cast<size_t>(cell)];
+      const Bitmap* image = paletteImage(*f.graphicSet, item);
+      info = item.kind == ElementKind::Steel
+                 ? std::string("STEEL")
+                 : (item.kind == ElementKind::Terrain ? "PIECE " : "OBJECT ") + std::to_string(item.shape) + "  " +
+                       std::to_string(image->width) + " BY " + std::to_string(image->height);
+    }
+  }
+  line(kInfoLine, 8, info,
        message.rfind("NOT ", 0) == 0 || message.rfind("THE RECORD", 0) == 0 ? ui::kPink : ui::kGreen);
   std::string hint;
   switch (mode_) {
-    case Mode::Palette:
+    case Mode::Choosing:
       hint = "CLICK WHAT TO PLACE: PIECES, OBJECTS, STEEL   TAB CLOSES";
       break;
     case Mode::Zoomed:

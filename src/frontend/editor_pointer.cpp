@@ -26,7 +26,7 @@ void EditorScreen::buttonDown(const InputEvent& button) {
     clickPanel(x, y);
     return;
   }
-  if (mode_ == Mode::Palette) {
+  if (mode_ == Mode::Choosing) {
     const int cell = paletteCellAt(x, y, static_cast<int>(palette_.size()));
     if (cell >= 0) {
       brush = palette_[static_cast<size_t>(cell)];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
@@ -38,7 +39,7 @@ void EditorScreen::open() {
   f.loadLevel(f.rating, f.levelNumber);
   openedRating_ = f.rating;
   openedNumber_ = f.levelNumber;
-  doc_ = std::make_unique<EditorDocument>(f.pack.record(f.rating, f.levelNumber));
+  doc_ = std::make_unique<EditorDocument>(packLevelRecord(f.pack, f.rating, f.levelNumber).bytes());
   canvas_.reset(*doc_, *f.graphicSet, f.specialSet.get());
   palette_ = paletteItems(*f.graphicSet);
   scrollX = std::clamp(static_cast<int>(doc_->model().startX), 0, kMaxScroll);
@@ -110,9 +111,9 @@ void EditorScreen::keyDown(const InputEvent& key) {
     case Mode::Keys:
       mode_ = Mode::Edit;
       return;
-    case Mode::Palette:
+    case Mode::Choosing:
     case Mode::Zoomed:
-      if (key.key == Key::Escape || (key.key == Key::Tab && mode_ == Mode::Palette) ||
+      if (key.key == Key::Escape || (key.key == Key::Tab && mode_ == Mode::Choosing) ||
           (key.key == Key::Z && mode_ == Mode::Zoomed)) {
         mode_ = Mode::Edit;
         return;
@@ -168,7 +169,7 @@ bool EditorScreen::commandKey(const InputEvent& key) {
   }
   switch (key.key) {
     case Key::Tab:
-      mode_ = mode_ == Mode::Palette ? Mode::Edit : Mode::Palette;
+      mode_ = mode_ == Mode::Choosing ? Mode::Edit : Mode::Choosing;
       return true;
     case Key::Z:
       mode_ = mode_ == Mode::Zoomed ? Mode::Edit : Mode::Zoomed;

@@ -35,7 +35,7 @@ class EditorScreen : public ScreenUnit {
   // What the keyboard is doing besides editing.
   enum class Mode : int {
     Edit = 0,
-    Palette = 1,       // choosing what to place
+    Choosing = 1,      // choosing what to place
     Zoomed = 2,        // the whole level at once
     Title = 3,         // typing the title
     PackName = 4,      // typing the name of a new pack

@@ -189,8 +189,9 @@ class Frontend {
     EditorScreen editor;
     // Every screen, by its Screen value: the one place that knows which unit
     // answers for which screen.
-    std::array<ScreenUnit*, kScreenCount> all() {
-      return {&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options, &editor};
+    auto all() {
+      return std::to_array<ScreenUnit*>(
+          {&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options, &editor});
     }
   };
   ScreenUnits units{*this};

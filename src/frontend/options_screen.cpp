@@ -12,7 +12,8 @@ namespace quib {
 namespace {
 
 constexpr int kRowsTop = 44;
-constexpr int kRowPitch = 30;
+// Room for a tenth row above the buttons.
+constexpr int kRowPitch = 27;
 constexpr int kLabelX = 40;
 constexpr int kLeftArrowX = 392;
 constexpr int kRightArrowX = 584;
@@ -20,7 +21,7 @@ constexpr int kVolumeStep = 10;
 
 constexpr std::array<const char*, kOptionRows> kLabels{
     "Window scale", "Full screen",    "Music volume", "Effects volume", "Skills while paused",
-    "Cursor size",  "Cursor outline", "Pack",         "Data folder...",
+    "Cursor size",  "Cursor outline", "Readouts",     "Pack",           "Data folder...",
 };
 
 const std::vector<Button>& optionButtons() {
@@ -88,6 +89,9 @@ void OptionsScreen::change(OptionRow changed, int step) {
     case OptionRow::CursorOutline:
       options.outlinedCursor = !options.outlinedCursor;
       break;
+    case OptionRow::Readouts:
+      options.readouts = !options.readouts;
+      break;
     case OptionRow::Pack:
       if (packs.empty()) break;
       if (step == 0) {
@@ -121,6 +125,8 @@ std::string OptionsScreen::value(OptionRow shownRow) const {
       return options.largeCursor ? "Large" : "Normal";
     case OptionRow::CursorOutline:
       return onOff(options.outlinedCursor);
+    case OptionRow::Readouts:
+      return onOff(options.readouts);
     case OptionRow::Pack:
       return packs.empty() ? "None yet" : packs[static_cast<size_t>(pack)];
     case OptionRow::DataFolder:

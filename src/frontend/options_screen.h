@@ -18,10 +18,11 @@ enum class OptionRow : int {
   AssignWhilePaused,
   CursorSize,
   CursorOutline,
+  Readouts,
   Pack,
   DataFolder,
 };
-constexpr int kOptionRows = 9;
+constexpr int kOptionRows = 10;
 
 // The options screen: window scale, full screen, the two volumes, skills
 // while paused, the cursor's size and outline, the packs the editor saved

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "data/level_files.h"
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "game/level_world.h"
 #include "support/free_data.h"
@@ -17,7 +18,7 @@ TEST(EditorCanvas, DrawsTheLevelAsPlayShowsItAtItsStart) {
   for (const auto& [rating, number] : {std::pair{0, 0}, {1, 5}, {2, 20}, {3, 29}}) {
     SCOPED_TRACE(testing::Message() << rating << ":" << number);
     const LevelFiles files = loadLevelFiles(test::freeDataFolder(), pack, rating, number);
-    const EditorDocument doc(pack.record(rating, number));
+    const EditorDocument doc(packLevelRecord(pack, rating, number).bytes());
     EditorCanvas canvas;
     canvas.reset(doc, *files.graphicSet, files.specialSet.get());
     Bitmap shown;
@@ -38,7 +39,7 @@ TEST(EditorCanvas, PartialRebuildsMatchAFullOne) {
     SCOPED_TRACE(testing::Message() << rating << ":" << number);
     const LevelFiles files = loadLevelFiles(test::freeDataFolder(), pack, rating, number);
     ASSERT_EQ(files.specialSet, nullptr);
-    EditorDocument doc(pack.record(rating, number));
+    EditorDocument doc(packLevelRecord(pack, rating, number).bytes());
     EditorCanvas canvas;
     canvas.reset(doc, *files.graphicSet, nullptr);
     for (int i = 0; i < 300; ++i) {
@@ -78,7 +79,7 @@ TEST(EditorCanvas, PartialRebuildsMatchAFullOne) {
 TEST(EditorCanvas, FindsTheTopmostElementAndAsksForNewSets) {
   const LevelPack pack(test::freeDataFolder());
   const LevelFiles files = loadLevelFiles(test::freeDataFolder(), pack, 0, 0);
-  EditorDocument doc(pack.record(0, 0));
+  EditorDocument doc(packLevelRecord(pack, 0, 0).bytes());
   EditorCanvas canvas;
   canvas.reset(doc, *files.graphicSet, nullptr);
   const auto under = doc.placeTerrain(0, 700, 60);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/level_layout.h"
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "support/free_data.h"
 
@@ -45,7 +46,7 @@ TEST(EditorDocument, UndoToTheStartGivesTheRecordBackAndRedoTheEdits) {
   const LevelPack pack(test::freeDataFolder());
   for (const auto& [rating, number] : {std::pair{0, 0}, {0, 7}, {2, 14}, {3, 19}}) {
     SCOPED_TRACE(testing::Message() << rating << ":" << number);
-    const Bytes original = pack.record(rating, number);
+    const Bytes original = packLevelRecord(pack, rating, number).bytes();
     EditorDocument doc(original);
     const ElementRef first = doc.elements(ElementKind::Terrain).front();
     const std::vector<std::function<bool()>> edits = {

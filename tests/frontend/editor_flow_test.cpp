@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "data/level_save.h"
 #include "frontend/editor_layout.h"
 #include "frontend/editor_pack.h"
 #include "frontend/editor_palette.h"
@@ -67,12 +68,12 @@ class EditorFlow : public ::testing::Test {
 
 TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
   openEditor(0, 7);
-  const Bytes original = f->pack.record(0, 7);
+  const Bytes original = packLevelRecord(f->pack, 0, 7).bytes();
   EXPECT_EQ(doc().record(), original);
 
   // The palette's first cell is the set's first piece: placed where clicked.
   press(Key::Tab);
-  ASSERT_EQ(f->units.editor.mode(), EditorScreen::Mode::Palette);
+  ASSERT_EQ(f->units.editor.mode(), EditorScreen::Mode::Choosing);
   const Rect cell = paletteCell(0);
   click(cell.x + 10, cell.y + 10);
   ASSERT_TRUE(f->units.editor.brush);
@@ -106,6 +107,32 @@ TEST_F(EditorFlow, PlaceMoveFlagThenUndoToTheStartAndRedo) {
   press(Key::Z, kModCtrl | kModShift);
   press(Key::Z, kModCtrl | kModShift);
   EXPECT_EQ(doc().record(), edited);
+}
+
+TEST_F(EditorFlow, TheWholeLevelIsReachable) {
+  openEditor(1, 1);
+  EditorScreen& e = f->units.editor;
+  e.scrollX = 400;
+  f->handleEvent(motion(639, 100));  // the right edge
+  for (int i = 0; i < 5; ++i) f->update();
+  EXPECT_EQ(e.scrollX, 440);
+  f->handleEvent(motion(300, 100));
+  f->handleEvent(keyDown(Key::Left));
+  for (int i = 0; i < 5; ++i) f->update();
+  f->handleEvent(keyUp(Key::Left));
+  f->update();
+  EXPECT_EQ(e.scrollX, 400);
+  // The minimap: the point clicked becomes the middle of the view.
+  click(editorLayout::kMinimap.x + 99, editorLayout::kMinimap.y + 5);
+  EXPECT_EQ(e.scrollX, kMaxScroll);
+  click(editorLayout::kMinimap.x + 50, editorLayout::kMinimap.y + 5);
+  EXPECT_EQ(e.scrollX, 800 - 160);
+  // The zoomed-out level: a click there goes back to editing at that place.
+  press(Key::Z);
+  ASSERT_EQ(e.mode(), EditorScreen::Mode::Zoomed);
+  click(64, 160);
+  EXPECT_EQ(e.mode(), EditorScreen::Mode::Edit);
+  EXPECT_EQ(e.scrollX, 0);
 }
 
 TEST_F(EditorFlow, SteelIsSizedAndTheGridSnapsWhatIsPlaced) {
@@ -175,7 +202,7 @@ TEST_F(EditorFlow, SaveReloadThePackAndPlayIt) {
   const std::string packDir = packPath(pref(), "FLOW PACK");
   const Bytes saved = doc().record();
   f = make(packDir);
-  EXPECT_EQ(f->pack.record(2, 3), saved);
+  EXPECT_EQ(packLevelRecord(f->pack, 2, 3).bytes(), saved);
   openEditor(2, 3);
   EXPECT_EQ(f->units.editor.packName, "FLOW PACK");
   ASSERT_TRUE(doc().setCounter(1, 33));
@@ -392,7 +419,7 @@ TEST_F(EditorFlow, TheOptionsScreenOffersThePacksToPlay) {
   EXPECT_TRUE(f->takeRequests().empty()) << "no pack yet";
 
   for (const char* name : {"SECOND", "FIRST"}) {
-    saveLevelToPack(f->dataDir, packPath(pref(), name), 0, 0, f->pack.record(0, 0));
+    saveLevelToPack(f->dataDir, packPath(pref(), name), 0, 0, packLevelRecord(f->pack, 0, 0).bytes());
   }
   f->units.options.open();
   EXPECT_EQ(f->units.options.packs, (std::vector<std::string>{"FIRST", "SECOND"}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/level_files.h"
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
 #include "frontend/editor_document.h"
@@ -28,7 +29,7 @@ std::vector<Bytes> everyRecord(const std::string& dir) {
   const LevelPack pack(dir);
   std::vector<Bytes> records;
   for (int r = 0; r < kRatings; ++r)
-    for (int n = 0; n < kLevelsPerRating; ++n) records.push_back(pack.record(r, n));
+    for (int n = 0; n < kLevelsPerRating; ++n) records.push_back(packLevelRecord(pack, r, n).bytes());
   return records;
 }
 
@@ -52,7 +53,7 @@ TEST(EditorPack, TheFirstSaveCopiesTheFolderAndWritesOnlyTheLevel) {
   test::TempDir pref;
   const std::string packDir = packPath(pref.path() + "/", "mine");
   const LevelPack original(data);
-  EditorDocument doc(original.record(2, 14));
+  EditorDocument doc(packLevelRecord(original, 2, 14).bytes());
   ASSERT_TRUE(doc.placeTerrain(1, 500, 60));
   ASSERT_TRUE(doc.setTitle("Saved in a pack"));
   saveLevelToPack(data, packDir, 2, 14, doc.record());
@@ -71,14 +72,14 @@ TEST(EditorPack, AnOddTableLevelsGroundIsTheRecordItShares) {
   test::TempDir pref;
   const std::string packDir = packPath(pref.path() + "/", "odd");
   const LevelPack original(data);
-  EditorDocument doc(original.record(kOddRating, kOddNumber));
+  EditorDocument doc(packLevelRecord(original, kOddRating, kOddNumber).bytes());
   ASSERT_TRUE(doc.placeSteel(800, 40, 16, 16));
   ASSERT_TRUE(doc.setCounter(1, 77));
   ASSERT_TRUE(doc.setTitle("An odd one"));
   saveLevelToPack(data, packDir, kOddRating, kOddNumber, doc.record());
 
   const LevelPack saved(packDir);
-  EXPECT_EQ(saved.record(kOddRating, kOddNumber), doc.record());
+  EXPECT_EQ(packLevelRecord(saved, kOddRating, kOddNumber).bytes(), doc.record());
   // The partner shows the new ground under its own counters and title.
   const Level partner = saved.level(kPartnerRating, kPartnerNumber);
   const Level partnerBefore = original.level(kPartnerRating, kPartnerNumber);
@@ -91,7 +92,7 @@ TEST(EditorPack, APackThatCannotBeWrittenOrIsDamagedSaysWhy) {
   const std::string& data = test::freeDataFolder();
   test::TempDir pref;
   std::ofstream(pref.file("packs")) << "a file where the folder would be";
-  const Bytes record = LevelPack(data).record(0, 0);
+  const Bytes record = packLevelRecord(LevelPack(data), 0, 0).bytes();
   EXPECT_THROW(
       {
         try {
@@ -120,7 +121,7 @@ TEST(EditorPack, APackPlaysInTheKitAsInTheEditor) {
   test::TempDir pref;
   const std::string packDir = packPath(pref.path() + "/", "played");
   const LevelPack original(data);
-  EditorDocument doc(original.record(0, 0));
+  EditorDocument doc(packLevelRecord(original, 0, 0).bytes());
   ASSERT_TRUE(doc.setCounter(1, doc.counter(1) + 5));  // more trudgels
   ASSERT_TRUE(doc.placeTerrain(0, 1200, 100));
   saveLevelToPack(data, packDir, 0, 0, doc.record());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/level_layout.h"
+#include "data/level_save.h"
 #include "data/levelpack.h"
 #include "frontend/editor_pack.h"
 #include "shell/session.h"
@@ -16,7 +17,7 @@ namespace {
 TEST(SessionPack, APackAskedForIsPlayedAndRemembered) {
   TempDir pref;
   const std::string prefDir = pref.path() + "/";
-  Bytes record = LevelPack(freeDataFolder()).record(1, 2);
+  Bytes record = packLevelRecord(LevelPack(freeDataFolder()), 1, 2).bytes();
   record[levelRecord::counterByte(levelRecord::kTrudgels)] = 61;
   const std::string pack = packPath(prefDir, "PLAYED");
   saveLevelToPack(freeDataFolder(), pack, 1, 2, record);
