@@ -88,6 +88,16 @@ test('a dropped zip of a data folder in a folder becomes a pack, other files lef
   await h.dismissMessage(page);
   assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['Made here', 'Made here 2']);
   assert.deepEqual(await files(page, '/persist/pref/packs/Made here'), fs.readdirSync(h.freeData).sort());
+
+  // Kept in the browser's storage: the page loaded again has them, and the options screen plays one.
+  await page.evaluate(() => window.quibrant.flush());
+  await h.load(page, () => page.reload());
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['Made here', 'Made here 2']);
+  await page.keyboard.press('o');
+  for (let row = 0; row < 8; ++row) await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.quibrant.state().data === '/persist/pref/packs/Made here');
+  assert.deepEqual(await files(page, '/persist/pref/packs/Made here'), fs.readdirSync(h.freeData).sort());
   assert.deepEqual(page.problems, []);
   await page.close();
 });
