@@ -108,6 +108,12 @@ test('a bad zip is refused with its name and reason and adds nothing', async () 
   const cutMain = fs.readFileSync(mainDat).subarray(0, 50);
   const cases = [
     ['not a zip', makeZip('a.zip', freeFiles(), { patch: (b) => b.fill(7) }), /a\.zip: not a zip file; no pack was added/],
+    ['too large to read', (() => {
+      const big = path.join(h.scratch('big'), 'big.zip');
+      fs.writeFileSync(big, '');
+      fs.truncateSync(big, 65 << 20);  // sparse: nothing of it is read
+      return big;
+    })(), /big\.zip: larger than 64 MB/],
     ['a name up and out', makeZip('b.zip', [...freeFiles('', ['main.dat']), ['../main.dat', mainDat]]), /entry "\.\.\/main\.dat" names a place outside the pack/],
     ['an absolute name', makeZip('c.zip', [...freeFiles('', ['main.dat']), ['/main.dat', mainDat]]),
       /names a place outside the pack/],
