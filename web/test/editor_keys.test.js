@@ -1,6 +1,7 @@
-// Every key of the editor in the page: each reaches the editor and does its
-// work there, and none is left to the browser (Ctrl+S would save the page,
-// Ctrl+E and Ctrl+I would go to its own bars, Tab and F1 would leave).
+// Every key of the editor in the page, and the mouse's click, drag and
+// wheel: each reaches the editor and does its work there, and no key is left
+// to the browser (Ctrl+S would save the page, Ctrl+E and Ctrl+I would go to
+// its own bars, Tab would leave the page and F1 open its help).
 
 'use strict';
 
@@ -47,7 +48,7 @@ function moved(beforeText, afterText) {
 
 const lines = (text, word) => text.split('\n').filter((line) => line.startsWith(word));
 
-test('every editor key works in the page and the browser takes none of them', async () => {
+test('every editor key and the mouse work in the page, and the browser takes none of the keys', async () => {
   const page = await h.openPage(session);
   await page.evaluate(() => {
     window.keysLeft = [];
@@ -94,6 +95,21 @@ test('every editor key works in the page and the browser takes none of them', as
   }
   assert.ok(now.text === placed, 'moved there and back');
 
+  // Dragged with the mouse: the view shows the level at twice its size.
+  const drag = async (from, to) => {
+    const [a, b] = [await h.pagePoint(page, ...from), await h.pagePoint(page, ...to)];
+    await page.mouse.move(a.x, a.y);
+    await page.mouse.down();
+    await page.mouse.move(b.x, b.y, { steps: 4 });
+    await page.mouse.up();
+  };
+  await drag([300, 100], [340, 120]);
+  now = await look(page);
+  assert.deepEqual(moved(placed, now.text), [20, 10], 'dragged');
+  await drag([340, 120], [300, 100]);
+  now = await look(page);
+  assert.ok(now.text === placed, 'dragged back');
+
   // Flags, shapes and the drawing order change the piece; pressed again, or
   // their other key, they give it back.
   for (const [key, back] of [['KeyU', 'KeyU'], ['KeyE', 'KeyE'], ['KeyN', 'KeyN'], ['Period', 'Comma'], ['PageDown', 'PageUp']]) {
@@ -139,6 +155,11 @@ test('every editor key works in the page and the browser takes none of them', as
     await press(page, combo);
     assert.equal(rate((await look(page)).text), `release-rate ${value}`, combo);
   }
+  // The wheel over the page turns the field too.
+  const point = await h.pagePoint(page, 12, 342);
+  await page.mouse.move(point.x, point.y);
+  await page.mouse.wheel({ deltaY: -100 });
+  assert.equal(rate((await look(page)).text), 'release-rate 10', 'the wheel');
   await press(page, 'Escape');
 
   // The title typed.
