@@ -130,22 +130,7 @@ bool EditorScreen::takeLevelText(const std::string& text, const std::string& fil
     const std::vector<SetProblem> problems = setProblems(frontend.dataDir, record, &before);
     if (!problems.empty()) {
       const SetProblem& p = problems.front();
-      int line = 0;
-      switch (p.where) {
-        case SetProblem::Where::GraphicSet:
-          line = parsed.lineOf("graphic-set");
-          break;
-        case SetProblem::Where::SpecialSet:
-          line = parsed.lineOf("special-set");
-          break;
-        case SetProblem::Where::Object:
-          line = lines.objects[p.slot];
-          break;
-        case SetProblem::Where::Piece:
-          line = lines.pieces[p.slot];
-          break;
-      }
-      return refuse(file + ":" + std::to_string(line) + ": " + p.message);
+      return refuse(file + ":" + std::to_string(problemLine(parsed, lines, p)) + ": " + p.message);
     }
   } catch (const std::exception& error) {
     return refuse(error.what());

@@ -409,6 +409,9 @@ TEST_F(EditorFlow, TheLevelGoesOutAsTextAndComesBackCheckedAgainstTheSets) {
   f->units.editor.takeLevelText(text + "piece " + std::to_string(missing) + " 40 40\n", "level.txt");
   EXPECT_NE(f->units.editor.message.find("level.txt:" + std::to_string(lastLine) + ":"), std::string::npos)
       << f->units.editor.message;
+  f->units.editor.takeLevelText(text + "special 9\n", "level.txt");  // a special set the folder lacks
+  EXPECT_NE(f->units.editor.message.find("level.txt:" + std::to_string(lastLine) + ":"), std::string::npos)
+      << f->units.editor.message;
   EXPECT_FALSE(f->takeMessages().empty());
 }
 
