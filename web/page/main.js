@@ -251,7 +251,7 @@ async function main() {
     const dropped = [...event.dataTransfer.files];
     const zipped = dropped.filter((file) => /\.zip$/i.test(file.name));
     const texts = dropped.filter((file) => /\.txt$/i.test(file.name));
-    if (zipped.length) afterImport(Promise.all(zipped.map(importPack)));
+    if (zipped.length) zipped.forEach((file) => afterImport(importPack(file)));  // each says how it went
     else if (texts.length) afterImport(packs.takeLevelText(texts[0]));
     else afterImport(folders.importDrop(event.dataTransfer));
   });

@@ -14,6 +14,7 @@ const MAX_NAME = 32;
 // A data folder is some 30 files of at most a few hundred kilobytes: these
 // leave room for any, and refuse what would only fill the memory.
 export const LIMITS = { zip: 64 << 20, entries: 1000, size: 8 << 20, total: 32 << 20, text: 1 << 20 };
+// Each import unpacks into a folder of its own: zips dropped together overlap.
 const STAGING = '/tmp/pack-import';
 
 // An entry name that could reach outside the folder it is unpacked into
@@ -44,6 +45,7 @@ export class Packs {
   constructor({ module, shell }) {
     this.fs = module.FS;
     this.shell = shell;
+    this.imports = 0;
   }
 
   // The level open in the editor as its text file; false outside the editor.
@@ -117,8 +119,9 @@ export class Packs {
     if (total > LIMITS.total) throw refuse(`its data files unpack to more than ${LIMITS.total >> 20} MB`);
 
     // Unpacked apart and played by the game's own loaders before it is a pack.
-    this.removeFolder(STAGING);
-    this.fs.mkdirTree(STAGING);
+    const staging = `${STAGING}-${++this.imports}`;
+    this.removeFolder(staging);
+    this.fs.mkdirTree(staging);
     try {
       for (const [name, entry] of files) {
         let data;
@@ -127,16 +130,16 @@ export class Packs {
         } catch (error) {
           throw refuse(error.message);
         }
-        this.fs.writeFile(`${STAGING}/${name}`, data);
+        this.fs.writeFile(`${staging}/${name}`, data);
       }
-      const problem = this.shell.dataFolderProblem(STAGING);
+      const problem = this.shell.dataFolderProblem(staging);
       if (problem) throw refuse(`the game cannot play it: ${problem}`);
       const name = packName(file.name, this.exists(PACKS) ? this.fs.readdir(PACKS) : []);
       this.fs.mkdirTree(`${PACKS}/${name}`);
-      for (const entry of files.keys()) this.fs.writeFile(`${PACKS}/${name}/${entry}`, this.fs.readFile(`${STAGING}/${entry}`));
+      for (const entry of files.keys()) this.fs.writeFile(`${PACKS}/${name}/${entry}`, this.fs.readFile(`${staging}/${entry}`));
       return { name, left };
     } finally {
-      this.removeFolder(STAGING);
+      this.removeFolder(staging);
     }
   }
 

@@ -86,13 +86,25 @@ test('a dropped zip of a data folder in a folder becomes a pack, other files lef
   await drop(page, [zipFile]);
   assert.match(await h.nextMessage(page), /The pack Made here 2 is added/);
   await h.dismissMessage(page);
-  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['Made here', 'Made here 2']);
+  // Two dropped together are taken each on its own, each saying how it went.
+  const other = makeZip('Other.zip', freeFiles());
+  const broken = makeZip('Broken.zip', [...freeFiles('', ['main.dat']), ['main.dat', Buffer.from('no main data')]]);
+  await drop(page, [broken, other]);
+  const first = await h.nextMessage(page);
+  await page.click('#message-ok');
+  await page.waitForFunction((text) => document.getElementById('message-text').textContent !== text, {}, first);
+  const said = [first, await h.nextMessage(page)].sort();
+  await h.dismissMessage(page);
+  assert.match(said[0], /^Broken\.zip: the game cannot play it: main\.dat/);
+  assert.match(said[1], /The pack Other is added/);
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['Made here', 'Made here 2', 'Other']);
   assert.deepEqual(await files(page, '/persist/pref/packs/Made here'), fs.readdirSync(h.freeData).sort());
+  assert.deepEqual(await files(page, '/persist/pref/packs/Other'), fs.readdirSync(h.freeData).sort());
 
   // Kept in the browser's storage: the page loaded again has them, and the options screen plays one.
   await page.evaluate(() => window.quibrant.flush());
   await h.load(page, () => page.reload());
-  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['Made here', 'Made here 2']);
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['Made here', 'Made here 2', 'Other']);
   await page.keyboard.press('o');
   for (let row = 0; row < 8; ++row) await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Enter');
@@ -138,7 +150,7 @@ test('a bad zip is refused with its name and reason and adds nothing', async () 
   }
   assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), []);
   assert.deepEqual(await files(page, '/persist/pref/packs'), []);
-  assert.deepEqual(await files(page, '/tmp/pack-import'), []);
+  assert.deepEqual((await files(page, '/tmp')).filter((name) => name.startsWith('pack-import')), [], 'nothing left unpacked');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
