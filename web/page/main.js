@@ -74,6 +74,7 @@ async function main() {
   const shell = new Shell(module);
   persist.mergeWith((kind, stored, ours) => shell.mergeKept(kind, stored, ours));
   const messages = new MessageBox();
+  persist.reportWith((text) => messages.show(text));
   const sound = new Sound(shell);
   const folders = new Folders({ module, shell, report: (text) => messages.show(text) });
   const packs = new Packs({ module, shell });

@@ -142,3 +142,32 @@ test('a zip without a data folder is refused and adds nothing', async () => {
   assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), []);
   await page.close();
 });
+
+test('a pack the browser does not keep is said, stays in the page and is kept once the browser takes it', async () => {
+  const page = await h.openPage(session);
+  await page.keyboard.press('l');
+  await screenIs(page, Levels);
+  await page.keyboard.press('e');
+  await screenIs(page, Editor);
+  await page.evaluate(() => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException('the store is full', 'QuotaExceededError');
+    };
+  });
+  await ctrl(page, 's');
+  await page.keyboard.press('Enter');
+  await page.evaluate(() => window.quibrant.flush());
+  assert.match(await h.nextMessage(page), /did not keep the latest changes: the store is full/);
+  await h.dismissMessage(page);
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['MY LEVELS'], 'the page has it still');
+
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = window.realPut;
+    return window.quibrant.flush();
+  });
+  await h.load(page, () => page.reload());
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['MY LEVELS']);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
