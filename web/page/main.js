@@ -241,12 +241,14 @@ async function main() {
   onFiles('replay-input', (files) => folders.watchReplay(files[0]));
   onFiles('pack-input', (files) => importPack(files[0]));
   onFiles('text-input', (files) => packs.takeLevelText(files[0]));
-  stage.addEventListener('dragover', (event) => {
+  // A drop anywhere on the page is for the game: the browser would leave the
+  // page to show the file.
+  document.addEventListener('dragover', (event) => {
     event.preventDefault();
     stage.classList.add('dropping');
   });
   stage.addEventListener('dragleave', () => stage.classList.remove('dropping'));
-  stage.addEventListener('drop', (event) => {
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
     stage.classList.remove('dropping');
     const dropped = [...event.dataTransfer.files];

@@ -50,16 +50,18 @@ function makeZip(name, entries, { deflate = true, patch = () => {} } = {}) {
 const freeFiles = (prefix = '', skip = []) =>
   fs.readdirSync(h.freeData).filter((name) => !skip.includes(name)).map((name) => [prefix + name, path.join(h.freeData, name)]);
 
-// Drops files on the page as a player drags them from elsewhere.
-async function drop(page, files) {
+// Drops files on the page (the game's frame, or `on` another part of it) as
+// a player drags them from elsewhere.
+async function drop(page, files, on = '#stage') {
   const payload = files.map((file) => ({ name: path.basename(file), data: fs.readFileSync(file).toString('base64') }));
-  await page.evaluate((payload) => {
+  const taken = await page.evaluate((payload, on) => {
     const transfer = new DataTransfer();
     for (const { name, data } of payload) {
       transfer.items.add(new File([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))], name));
     }
-    document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, payload);
+    return !document.querySelector(on).dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, payload, on);
+  assert.ok(taken, 'the page takes the drop, not the browser');
 }
 
 // The central directory entry of `name` in a zip's bytes.
@@ -171,7 +173,7 @@ test('a dropped level text goes into the edited level; one the game refuses name
   await h.screenIs(page, Levels);
 
   // On the level screen, a text opens the editor on the selected level with it.
-  await drop(page, [text('renamed.txt', stored.replace(/^title ".*"$/m, 'title "Dropped in"'))]);
+  await drop(page, [text('renamed.txt', stored.replace(/^title ".*"$/m, 'title "Dropped in"'))], '#bar');  // on the bar, not the frame
   await h.screenIs(page, Editor);
   assert.match(await page.evaluate(() => window.quibrant.levelText()), /^title "Dropped in"$/m);
   const taken = await page.evaluate(() => window.quibrant.levelText());
