@@ -191,6 +191,10 @@ test('a dropped level text goes into the edited level; one the game refuses name
     await h.dismissMessage(page);
     assert.equal(await page.evaluate(() => window.quibrant.levelText()), taken, `${what} changes nothing`);
   }
+  await drop(page, [text('huge.txt', `${stored}${'# padding\n'.repeat(200000)}`)]);
+  assert.match(await h.nextMessage(page), /huge\.txt: larger than a level text can be; nothing was taken/);
+  await h.dismissMessage(page);
+  assert.equal(await page.evaluate(() => window.quibrant.levelText()), taken);
   assert.deepEqual(page.problems, []);
   await page.close();
 });
