@@ -18,9 +18,7 @@ namespace {
 
 class WebShellTextDrop : public ::testing::Test {
  protected:
-  WebShellTextDrop() : shell(WebFolders{.freeData = freeDataFolder(), .persist = persist.path()}) {
-    shell.start("");
-  }
+  WebShellTextDrop() : shell(WebFolders{.freeData = freeDataFolder(), .persist = persist.path()}) { shell.start(""); }
 
   void key(Key k, uint8_t mods = 0) {
     InputEvent down;
