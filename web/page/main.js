@@ -247,7 +247,10 @@ async function main() {
     event.preventDefault();
     stage.classList.add('dropping');
   });
-  stage.addEventListener('dragleave', () => stage.classList.remove('dropping'));
+  // The frame is lit while a drag is anywhere over the page.
+  document.addEventListener('dragleave', (event) => {
+    if (!event.relatedTarget) stage.classList.remove('dropping');
+  });
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     stage.classList.remove('dropping');
