@@ -112,6 +112,27 @@ test('a dropped zip of a data folder in a folder becomes a pack, other files lef
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.quibrant.state().data === '/persist/pref/packs/Made here');
   assert.deepEqual(await files(page, '/persist/pref/packs/Made here'), fs.readdirSync(h.freeData).sort());
+
+  // A level of the pack in play, edited, is saved into that pack at once.
+  await h.screenIs(page, h.Screen.Menu);
+  await page.keyboard.press('l');
+  await h.screenIs(page, Levels);
+  await page.keyboard.press('e');
+  await h.screenIs(page, Editor);
+  assert.equal((await h.state(page)).editor.pack, 'Made here');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('X');
+  await page.keyboard.press('Enter');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('s');
+  await page.keyboard.up('Control');
+  assert.match((await h.state(page)).editor.message, /SAVED IN PACK Made here/);
+  const title = await page.evaluate(() => window.quibrant.levelText().match(/^title .*$/m)[0]);
+  assert.match(title, /X"$/);
+  await page.keyboard.press('Escape');
+  await h.screenIs(page, Levels);
+  await page.keyboard.press('e');
+  assert.equal(await page.evaluate(() => window.quibrant.levelText().match(/^title .*$/m)[0]), title, 'read back from the pack');
   assert.deepEqual(page.problems, []);
   await page.close();
 });
