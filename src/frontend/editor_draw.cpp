@@ -54,9 +54,10 @@ struct Frame {
   }
 };
 
+// Left-aligned, so that a value stands by its own label and not by the next one.
 std::string padded(int value) {
   char text[8];
-  std::snprintf(text, sizeof text, "%3d", value);
+  std::snprintf(text, sizeof text, "%-3d", value);
   return text;
 }
 
@@ -299,7 +300,7 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
     const Rect inPanel{r.x - 2, r.y - editorLayout::kPanelTop, r.w + 4, r.h};
     if (i == field) drawPlate(panel_, inPanel, ui::kBlue, ui::kGrey);
     const int value = fieldValue(i);
-    const std::string shown = i == kSpecialField && value == 0 ? "  -" : padded(value);
+    const std::string shown = i == kSpecialField && value == 0 ? "-  " : padded(value);
     line(r.y, r.x, std::string(editorLayout::fieldLabel(i)) + " " + shown, i == field ? ui::kYellow : ui::kGrey);
   }
   // Information and the keys of the moment; over the palette, the cell pointed at.
