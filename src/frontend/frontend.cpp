@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "data/data_file_error.h"
@@ -240,7 +241,11 @@ std::array<uint32_t, 16> packPalette(const Palette& palette) {
   return packed;
 }
 
-ScreenUnit& Frontend::unit() { return *units.all()[static_cast<size_t>(screen)]; }
+ScreenUnit& Frontend::unit() {
+  const auto table = units.all();
+  static_assert(std::tuple_size_v<decltype(table)> == kScreenCount, "every screen has its unit");
+  return *table[static_cast<size_t>(screen)];
+}
 
 void Frontend::draw(uint32_t* pixels, int stride) { unit().draw(pixels, stride); }
 

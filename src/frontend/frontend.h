@@ -181,8 +181,8 @@ class Frontend {
     OptionsScreen options;
     // Every screen, by its Screen value: the one place that knows which unit
     // answers for which screen.
-    std::array<ScreenUnit*, kScreenCount> all() {
-      return {&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options};
+    auto all() {
+      return std::to_array<ScreenUnit*>({&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options});
     }
   };
   ScreenUnits units{*this};

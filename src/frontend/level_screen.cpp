@@ -11,12 +11,20 @@ namespace {
 
 constexpr int kRows = 15;
 constexpr int kCellLeft = 8;
-constexpr int kCellTop = 26;
+constexpr int kHeadersTop = 24;
+constexpr int kCellTop = 40;
 constexpr int kCellWidth = 308;
-constexpr int kCellHeight = 18;
+constexpr int kCellHeight = 17;
 constexpr int kColumnPitch = 316;
-constexpr int kRowPitch = 19;
-constexpr int kTitleChars = 20;
+constexpr int kRowPitch = 18;
+// Within a cell: the number, the title up to the tick, the best saved and the
+// best time left.
+constexpr int kNumberX = 4;
+constexpr int kTitleX = 28;
+constexpr int kTickX = 200;
+constexpr int kSavedX = 220;
+constexpr int kTimeX = 262;
+constexpr int kTitleWidth = kTickX - 4 - kTitleX;
 
 int cellAt(int x, int y) {
   for (int n = 0; n < kLevelsPerRating; ++n) {
@@ -113,6 +121,12 @@ void LevelScreen::drawScreen() {
   f.drawMenuTextCentered(4, heading);
   const std::string count = "PASSED " + std::to_string(f.progress.passedCount(rating)) + "/30";
   drawHeadingNote(menuScreen, font, count);
+  for (int column = 0; column < kLevelsPerRating / kRows; ++column) {
+    const int left = levelCell(column * kRows).x;
+    drawSmallText(menuScreen, font, left + kSavedX + smallTextWidth("100%") - smallTextWidth("SAVED"), kHeadersTop,
+                  "SAVED", ui::kHaze);
+    drawSmallText(menuScreen, font, left + kTimeX, kHeadersTop, "TIME", ui::kHaze);
+  }
   for (int n = 0; n < kLevelsPerRating; ++n) {
     const Rect cell = levelCell(n);
     const bool selected = n == f.levelNumber;
@@ -121,20 +135,20 @@ void LevelScreen::drawScreen() {
     const auto text = [&](int column, const std::string& s, uint8_t colour) {
       drawSmallText(menuScreen, font, cell.x + column, y, s, colour);
     };
-    text(4, rightAligned(std::to_string(n + 1), 2), ui::kYellow);
-    text(28, f.levelTitle(rating, n).substr(0, kTitleChars), ui::kGrey);
+    text(kNumberX, rightAligned(std::to_string(n + 1), 2), ui::kYellow);
+    drawFittedText(menuScreen, font, cell.x + kTitleX, y, f.levelTitle(rating, n), ui::kGrey, kTitleWidth);
     const LevelProgress& p = f.progress.level(rating, n);
     if (!p.played) {
-      text(244, "-", ui::kHaze);
-      text(286, "-", ui::kHaze);
+      text(kSavedX + 24, "-", ui::kHaze);
+      text(kTimeX + 24, "-", ui::kHaze);
       continue;
     }
-    if (p.passed) drawCheckMark(menuScreen, cell.x + 200, y + 3, ui::kGreen);
-    text(220, rightAligned(std::to_string(p.bestSaved) + "%", 4), p.passed ? ui::kGrey : ui::kPink);
+    if (p.passed) drawCheckMark(menuScreen, cell.x + kTickX, y + 3, ui::kGreen);
+    text(kSavedX, rightAligned(std::to_string(p.bestSaved) + "%", 4), p.passed ? ui::kGrey : ui::kPink);
     if (p.passed) {
-      text(262, clockText(p.bestTimeLeft), ui::kGrey);
+      text(kTimeX, clockText(p.bestTimeLeft), ui::kGrey);
     } else {
-      text(286, "-", ui::kHaze);
+      text(kTimeX + 24, "-", ui::kHaze);
     }
   }
   drawButtons(menuScreen, font, levelButtons(), kButtonRowTop);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace quib {
 
@@ -32,9 +33,16 @@ constexpr std::array<ExtraGlyph, 9> kExtraGlyphs{{
 }};
 // clang-format on
 
-bool drawExtraGlyph(Bitmap& target, int x, int y, char c, uint8_t colour) {
+const ExtraGlyph* extraGlyph(char c) {
   for (const ExtraGlyph& g : kExtraGlyphs) {
-    if (g.c != c) continue;
+    if (g.c == c) return &g;
+  }
+  return nullptr;
+}
+
+bool drawExtraGlyph(Bitmap& target, int x, int y, char c, uint8_t colour) {
+  if (const ExtraGlyph* found = extraGlyph(c)) {
+    const ExtraGlyph& g = *found;
     for (int row = 0; row < 7; ++row) {
       for (int column = 0; column < 5; ++column) {
         if (g.rows[static_cast<size_t>(row)][column] != '#') continue;
@@ -107,6 +115,59 @@ void drawSmallText(Bitmap& target, const Frames& panelFont, int x, int y, const 
         if (glyph.at(gx, gy) != kTransparent) put(target, cellX + gx, y + gy, colour);
       }
     }
+  }
+}
+
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The first and last inked columns of a character's cell; {0, -1} for none.
+std::pair<int, int> inkColumns(const Frames& panelFont, char c) {
+  int first = kSmallCharWidth;
+  int last = -1;
+  const auto ink = [&](int column) {
+    first = std::min(first, column);
+    last = std::max(last, column);
+  };
+  if (const ExtraGlyph* g = extraGlyph(upper(c))) {
+    for (const char* row : g->rows) {
+      for (int column = 0; column < 5; ++column) {
+        if (row[column] == '#') ink(1 + column);
+      }
+    }
+  } else if (const int index = panelGlyphIndex(upper(c)); index >= 0 && static_cast<size_t>(index) < panelFont.size()) {
+    const Bitmap& glyph = panelFont[static_cast<size_t>(index)];
+    for (int gy = 0; gy < std::min(glyph.height, kSmallCharHeight); ++gy) {
+      for (int gx = 0; gx < std::min(glyph.width, kSmallCharWidth); ++gx) {
+        if (glyph.at(gx, gy) != kTransparent) ink(gx);
+      }
+    }
+  }
+  return last < 0 ? std::pair(0, -1) : std::pair(first, last);
+}
+
+constexpr int kNarrowSpace = 4;
+
+int narrowAdvance(const Frames& panelFont, char c) {
+  const auto [first, last] = inkColumns(panelFont, c);
+  return last < first ? kNarrowSpace : last - first + 2;
+}
+
+}  // namespace
+
+void drawFittedText(Bitmap& target, const Frames& panelFont, int x, int y, const std::string& text, uint8_t colour,
+                    int width) {
+  if (smallTextWidth(text) <= width) {
+    drawSmallText(target, panelFont, x, y, text, colour);
+    return;
+  }
+  int left = x;
+  for (char c : text) {
+    const int advance = narrowAdvance(panelFont, c);
+    if (left + advance - 1 > x + width) break;
+    drawSmallText(target, panelFont, left - inkColumns(panelFont, c).first, y, std::string(1, c), colour);
+    left += advance;
   }
 }
 

@@ -79,6 +79,12 @@ inline int smallTextWidth(const std::string& text) { return kSmallCharWidth * st
 // and ": . , ! ' ? / ( )" drawn here; other characters keep their cell empty.
 void drawSmallText(Bitmap& target, const Frames& panelFont, int x, int y, const std::string& text, uint8_t colour);
 
+// The small text within `width` pixels: at its own pitch when it fits, else
+// narrow (each character as wide as its ink, a pixel apart, a space 4), and
+// cut where even that does not fit.
+void drawFittedText(Bitmap& target, const Frames& panelFont, int x, int y, const std::string& text, uint8_t colour,
+                    int width);
+
 // A small text at the right end of a screen's heading.
 void drawHeadingNote(Bitmap& target, const Frames& panelFont, const std::string& text);
 

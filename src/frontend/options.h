@@ -12,6 +12,9 @@ struct Options {
   bool assignWhilePaused = false;  // a click gives a trudgel its skill while paused too
   bool largeCursor = false;        // the cursor at twice its size
   bool outlinedCursor = false;     // the play cursor with a dark edge
+  // Readouts for precise play: the hovered trudgel's x and facing, marks on
+  // climbers and floaters, the level's frame count, the preview's skills.
+  bool readouts = false;
   bool operator==(const Options&) const = default;
 };
 

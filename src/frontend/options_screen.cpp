@@ -11,15 +11,16 @@ namespace quib {
 namespace {
 
 constexpr int kRowsTop = 44;
-constexpr int kRowPitch = 30;
+// Room for a tenth row above the buttons.
+constexpr int kRowPitch = 27;
 constexpr int kLabelX = 40;
 constexpr int kLeftArrowX = 392;
 constexpr int kRightArrowX = 584;
 constexpr int kVolumeStep = 10;
 
 constexpr std::array<const char*, kOptionRows> kLabels{
-    "Window scale",        "Full screen", "Music volume",   "Effects volume",
-    "Skills while paused", "Cursor size", "Cursor outline", "Data folder...",
+    "Window scale", "Full screen",    "Music volume", "Effects volume", "Skills while paused",
+    "Cursor size",  "Cursor outline", "Readouts",     "Data folder...",
 };
 
 const std::vector<Button>& optionButtons() {
@@ -85,6 +86,9 @@ void OptionsScreen::change(OptionRow changed, int step) {
     case OptionRow::CursorOutline:
       options.outlinedCursor = !options.outlinedCursor;
       break;
+    case OptionRow::Readouts:
+      options.readouts = !options.readouts;
+      break;
     case OptionRow::DataFolder:
       if (step == 0) frontend.addRequest({ShellRequest::Kind::ChooseDataFolder, 0});
       break;
@@ -109,6 +113,8 @@ std::string OptionsScreen::value(OptionRow shownRow) const {
       return options.largeCursor ? "Large" : "Normal";
     case OptionRow::CursorOutline:
       return onOff(options.outlinedCursor);
+    case OptionRow::Readouts:
+      return onOff(options.readouts);
     case OptionRow::DataFolder:
       break;
   }

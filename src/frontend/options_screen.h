@@ -17,9 +17,10 @@ enum class OptionRow : int {
   AssignWhilePaused,
   CursorSize,
   CursorOutline,
+  Readouts,
   DataFolder,
 };
-constexpr int kOptionRows = 8;
+constexpr int kOptionRows = 9;
 
 // The options screen: window scale, full screen, the two volumes, skills
 // while paused, the cursor's size and outline, and the data folder. It

@@ -53,6 +53,7 @@ void PlayScreen::start() {
   pointerSinceStart = false;
   followingReplay = true;
   followedScroll = scrollX;
+  takenOver = false;
 }
 
 void PlayScreen::step() {
@@ -208,6 +209,9 @@ bool PlayScreen::comfortKey(const InputEvent& key) {
     case Key::T:
       takeOverReplay();
       return true;
+    case Key::I:
+      frontend.options.readouts = !frontend.options.readouts;
+      return true;
     default:
       return false;
   }
@@ -341,7 +345,9 @@ void PlayScreen::restartLevel() { frontend.startPlaying(); }
 void PlayScreen::takeOverReplay() {
   // The game has recorded the replay's input as it went, so from here on its
   // recording is the replay so far followed by the player's own.
+  if (!frontend.feed) return;
   frontend.feed.reset();
+  takenOver = true;
 }
 
 void PlayScreen::stepOneFrame() {
@@ -369,7 +375,13 @@ void PlayScreen::goBack(int frames) {
   Frontend& f = frontend;
   if (!f.game || !f.timeline) return;
   f.timeline->goBackTo(*f.game, f.timeline->frames() - frames);
-  if (f.feed) f.feed->seek(f.game->tickCount);
+  if (f.feed) {
+    f.feed->seek(f.game->tickCount);
+  } else {
+    // The game stands where it was, its cursor too: who is under the
+    // pointer now is asked again, as a move of the pointer would.
+    aimCursor();
+  }
 }
 
 // F toggles fast forward as it always did and Shift+F the turbo; either ends

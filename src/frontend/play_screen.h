@@ -79,6 +79,7 @@ class PlayScreen : public ScreenUnit {
   bool pointerSinceStart = false;  // a pointer event came since the level started
   bool followingReplay = true;     // the view keeps a watched replay's cursor in sight
   int32_t followedScroll = 0;      // scrollX as the following last left it
+  bool takenOver = false;          // the player took over the replay watched
 
   Bitmap playField;  // the whole level as the game draws it
   Bitmap lowScreen;  // the screen before doubling
@@ -98,7 +99,10 @@ class PlayScreen : public ScreenUnit {
   void drawCursor();
   void drawButtonNumber(int button, int value);
   void drawMinimap();
-  void drawPaused();
+  void drawAbilityMarks(int left);
+  const char* speedWord() const;
+  void drawArrow(int column, int dir);
+  void drawNotes();
 };
 
 }  // namespace quib

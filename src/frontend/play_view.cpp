@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "data/terrain.h"
@@ -21,6 +22,21 @@ constexpr uint8_t kMinimapTrudgel = 2;
 constexpr uint8_t kMinimapTerrain = 7;
 constexpr int kMinimapX = 208;
 constexpr int kMinimapY = 178;
+// The status line: the hovered trudgel's text ends before the OUT count.
+constexpr int kNameColumns = 13;
+constexpr int kOutColumn = 14;
+constexpr int kInColumn = 23;
+constexpr int kTimeColumn = 31;
+// The notes on black plates along the top of the view.
+constexpr int kNoteTop = 4;
+constexpr int kNoteMargin = 3;
+constexpr int kNoteInset = 4;
+
+// The facing arrows, in the manner of the panel font's capitals: five
+// columns of seven rows, each row twice, from the cell's second row.
+using ArrowRows = std::array<const char*, 7>;
+constexpr ArrowRows kRightArrow{".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."};
+constexpr ArrowRows kLeftArrow{".....", "..#..", ".#...", "#####", ".#...", "..#..", "....."};
 
 // A glyph pixel, 255 outside the glyph.
 uint8_t glyphAt(const Bitmap& glyph, int x, int y) {
@@ -68,8 +84,31 @@ void PlayScreen::drawPlay() {
     std::copy_n(&playField.pixels[static_cast<size_t>(r) * playField.width + left], columns,
                 &lowScreen.pixels[static_cast<size_t>(r) * kLowWidth]);
   }
+  if (f.options.readouts) drawAbilityMarks(left);
   drawPanel();
   if (!f.touchInput) drawCursor();
+}
+
+// Over the head of every trudgel that already climbs (a caret) or floats (an
+// umbrella), left and right of its foot's column.
+void PlayScreen::drawAbilityMarks(int left) {
+  for (const Trudgel& t : frontend.game->trudgels) {
+    if (t.removed || !t.anim || !(t.isClimber || t.isFloater)) continue;
+    const int x = t.x - left;
+    const int top = t.y - t.anim->footY - 3;
+    const auto put = [&](int px, int py) {
+      if (py < kPanelTop) putLow(lowScreen, px, py, kCursorColour);
+    };
+    if (t.isClimber) {
+      put(x - 2, top);
+      put(x - 3, top + 1);
+      put(x - 1, top + 1);
+    }
+    if (t.isFloater) {
+      for (int dx = 1; dx <= 3; ++dx) put(x + dx, top);
+      put(x + 2, top + 1);
+    }
+  }
 }
 
 // The cross, or the selection box over a trudgel, as offsets from the
@@ -127,21 +166,86 @@ void PlayScreen::drawPanel() {
         name = "FLOATER";
       }
     }
-    drawPanelText(0, name + " " + std::to_string(g.hoveredCount));
+    // Appended rather than added to " ": GCC 12 warns wrongly about the latter.
+    std::string count = " ";
+    count += std::to_string(g.hoveredCount);
+    if (frontend.options.readouts) {
+      // The x and the arrow go beside the count; a long name gives way to them.
+      std::string where = " ";
+      where += std::to_string(t.x);
+      const int room = kNameColumns - static_cast<int>(where.size() + 1 + count.size());
+      const std::string text = name.substr(0, static_cast<size_t>(std::max(room, 0))) + count + where;
+      drawPanelText(0, text);
+      drawArrow(static_cast<int>(text.size()), t.dir);
+    } else {
+      drawPanelText(0, name + count);
+    }
   }
-  drawPanelText(14, "OUT " + std::to_string(g.outCount));
-  drawPanelText(23, "IN " + std::to_string(g.savedCount * 100 / std::max(g.totalTrudgels, 1)) + "%");
+  drawPanelText(kOutColumn, "OUT " + std::to_string(g.outCount));
+  drawPanelText(kInColumn, "IN " + std::to_string(g.savedCount * 100 / std::max(g.totalTrudgels, 1)) + "%");
   char time[48];
-  std::snprintf(time, sizeof time, "%s %d-%02d", fastForward ? "FAST" : "TIME", std::max(g.minutes, 0),
-                std::max(g.seconds, 0));
-  drawPanelText(31, time);
+  std::snprintf(time, sizeof time, "%s %d-%02d", speedWord(), std::max(g.minutes, 0), std::max(g.seconds, 0));
+  // TURBO, a letter longer than TIME, takes the free column before it.
+  drawPanelText(std::strlen(speedWord()) > 4 ? kTimeColumn - 1 : kTimeColumn, time);
   drawButtonNumber(0, g.level.releaseRate);
   drawButtonNumber(1, g.releaseRate);
   for (int s = 0; s < kSkillCount; ++s) drawButtonNumber(2 + s, g.skills[s]);
   frameRect(lowScreen, 32 + 16 * skill, 176, 47 + 16 * skill, 199);
   if (paused) frameRect(lowScreen, 160, 176, 175, 199);
-  if (paused) drawPaused();
+  drawNotes();
   drawMinimap();
+}
+
+const char* PlayScreen::speedWord() const {
+  if (slowMotion) return "SLOW";
+  if (!fastForward) return "TIME";
+  return turbo ? "TURBO" : "FAST";
+}
+
+void PlayScreen::drawArrow(int column, int dir) {
+  if (column >= kPanelColumns) return;
+  // The arrow in the colour of most of the font's strokes (their ends may be lit).
+  const Frames& font = frontend.mainData.panelFont;
+  const int dash = panelGlyphIndex('-');
+  std::array<int, 256> uses{};
+  if (dash >= 0 && static_cast<size_t>(dash) < font.size()) {
+    for (uint8_t p : font[static_cast<size_t>(dash)].pixels) ++uses[p];
+  }
+  uses[kTransparent] = 0;
+  const auto most = std::max_element(uses.begin(), uses.end());
+  const uint8_t ink = *most > 0 ? static_cast<uint8_t>(most - uses.begin()) : kCursorColour;
+  const ArrowRows& rows = dir < 0 ? kLeftArrow : kRightArrow;
+  for (int row = 0; row < 7; ++row) {
+    for (int c = 0; c < 5; ++c) {
+      if (rows[static_cast<size_t>(row)][c] != '#') continue;
+      putLow(lowScreen, 8 * column + 1 + c, kPanelTop + 2 + 2 * row, ink);
+      putLow(lowScreen, 8 * column + 1 + c, kPanelTop + 3 + 2 * row, ink);
+    }
+  }
+}
+
+// PAUSED in the middle, so that the time stays readable while stepping frame
+// by frame; whether a replay is watched, or was taken over, at the left; the
+// frame count at the right.
+void PlayScreen::drawNotes() {
+  const Frontend& f = frontend;
+  const auto note = [&](int left, const std::string& text) {
+    const int width = 8 * static_cast<int>(text.size());
+    for (int y = kNoteTop - kNoteMargin; y < kNoteTop + 16 + kNoteMargin; ++y) {
+      std::fill_n(&lowScreen.at(left - kNoteMargin, y), width + 2 * kNoteMargin, uint8_t{0});
+    }
+    drawPanelFont(left, kNoteTop, text);
+  };
+  if (paused) note((kLowWidth - 8 * 6) / 2, "PAUSED");
+  if (f.feed) {
+    note(kNoteInset, "REPLAY");
+  } else if (takenOver) {
+    note(kNoteInset, "TAKEN OVER");
+  }
+  if (f.options.readouts) {
+    const std::string frame = "FRAME " + std::to_string(f.game->tickCount);
+    note(kLowWidth - kNoteInset - 8 * static_cast<int>(frame.size()), frame);
+  }
 }
 
 void PlayScreen::drawMinimap() {
@@ -200,20 +304,6 @@ void PlayScreen::drawButtonNumber(int button, int value) {
       lowScreen.at(left + 4 + i, 177 + j) = glyphAt(units, 4 + i, j) != kTransparent ? kCursorColour : 0;
     }
   }
-}
-
-// On a black plate over the top of the view, in the middle, so that the time
-// stays readable while stepping frame by frame.
-void PlayScreen::drawPaused() {
-  const std::string text = "PAUSED";
-  const int width = 8 * static_cast<int>(text.size());
-  const int left = (kLowWidth - width) / 2;
-  constexpr int kTop = 4;
-  constexpr int kMargin = 3;
-  for (int y = kTop - kMargin; y < kTop + 16 + kMargin; ++y) {
-    std::fill_n(&lowScreen.at(left - kMargin, y), width + 2 * kMargin, uint8_t{0});
-  }
-  drawPanelFont(left, kTop, text);
 }
 
 }  // namespace quib

@@ -42,6 +42,9 @@ void PreviewScreen::keyDown(const InputEvent& event) {
     case Key::L:
       f.units.levels.open();
       break;
+    case Key::I:
+      f.options.readouts = !f.options.readouts;
+      break;
     case Key::Escape:
       f.goToMenu();
       break;
@@ -62,6 +65,26 @@ void PreviewScreen::drawScreen() {
   f.drawMenuTextCentered(200, format("Time %d Minute", l.timeLimit) + (l.timeLimit == 1 ? "" : "s"));
   f.drawMenuTextCentered(220, std::string("Rating  ") + ratingName(f.rating));
   f.drawMenuTextCentered(272, "Press mouse button to continue");
+  if (f.options.readouts) drawSkills();
+}
+
+// The eight skills the level gives, in two rows of four below the last line.
+void PreviewScreen::drawSkills() {
+  static constexpr std::array<const char*, kSkillCount> kNames{"CLIMBER", "FLOATER", "BOMBER", "BLOCKER",
+                                                               "BUILDER", "BASHER",  "MINER",  "DIGGER"};
+  constexpr int kPerRow = 4;
+  constexpr int kCellWidth = 14 * kSmallCharWidth;  // "BLOCKER  99" and three spaces
+  constexpr std::array<int, 2> kRowTops{300, 318};
+  Frontend& f = frontend;
+  for (int s = 0; s < kSkillCount; ++s) {
+    const int x = (kMenuWidth - kPerRow * kCellWidth) / 2 + s % kPerRow * kCellWidth;
+    const int y = kRowTops[static_cast<size_t>(s / kPerRow)];
+    const std::string name = kNames[static_cast<size_t>(s)];
+    drawSmallText(f.menuScreen, f.mainData.panelFont, x, y, name, ui::kGrey);
+    const std::string count = std::to_string(f.currentLevel.skills[static_cast<size_t>(s)]);
+    drawSmallText(f.menuScreen, f.mainData.panelFont, x + kCellWidth - 3 * kSmallCharWidth - smallTextWidth(count), y,
+                  count, ui::kYellow);
+  }
 }
 
 void PreviewScreen::drawOverImage(uint32_t* image) {

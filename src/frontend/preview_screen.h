@@ -15,6 +15,7 @@ class PreviewScreen : public BandedScreen {
  private:
   void drawScreen() override;
   void drawOverImage(uint32_t* image) override;
+  void drawSkills();
   void clickAt(int, int, MouseButton) override;
 };
 

@@ -15,6 +15,14 @@ constexpr int kRowPitch = 18;
 constexpr int kRowHeight = 17;
 constexpr int kRowLeft = 8;
 constexpr int kRowWidth = 624;
+// Within a row: where each column starts, or where the numbers end.
+constexpr int kLevelX = 12;
+constexpr int kTitleX = 96;
+constexpr int kDateX = 280;
+constexpr int kSavedEnd = 464;
+constexpr int kNeededEnd = 528;
+constexpr int kResultX = 552;
+constexpr int kColumnGap = 12;
 constexpr int kAskTop = 190;
 constexpr Rect kAskPlate{112, 112, 416, 116};
 
@@ -179,11 +187,17 @@ void ReplayScreen::drawScreen() {
     f.drawMenuTextCentered(140, f.library.keeps() ? "No replays kept yet" : "Replays are not kept");
     f.drawMenuTextCentered(170, f.library.keeps() ? "on this data folder" : "without a preference folder");
   } else {
+    // The numbers' headers end where their numbers do.
     const struct {
       int x;
       const char* name;
-    } kColumns[] = {{12, "LEVEL"}, {100, "TITLE"}, {284, "DATE"}, {420, "SAVED"}, {468, "NEEDED"}, {532, "RESULT"}};
-    for (const auto& c : kColumns) drawSmallText(menuScreen, font, kRowLeft + c.x, kListTop - 18, c.name, ui::kHaze);
+    } kHeaders[] = {{kLevelX, "LEVEL"},
+                    {kTitleX, "TITLE"},
+                    {kDateX, "DATE"},
+                    {kSavedEnd - smallTextWidth("SAVED"), "SAVED"},
+                    {kNeededEnd - smallTextWidth("NEEDED"), "NEEDED"},
+                    {kResultX, "RESULT"}};
+    for (const auto& c : kHeaders) drawSmallText(menuScreen, font, kRowLeft + c.x, kListTop - 18, c.name, ui::kHaze);
   }
   const int rows = std::min(kReplayRowsShown, static_cast<int>(list.size()) - top);
   for (int row = 0; row < rows; ++row) {
@@ -192,15 +206,24 @@ void ReplayScreen::drawScreen() {
     const Rect area = replayRow(row);
     const bool chosen = index == selected;
     drawPlate(menuScreen, area, chosen ? ui::kBlue : ui::kNight, chosen ? ui::kGrey : ui::kDusk);
+    const int y = area.y + (area.h - kSmallInkHeight) / 2;
     const auto text = [&](int x, const std::string& s, uint8_t colour) {
-      drawSmallText(menuScreen, font, area.x + x, area.y + (area.h - kSmallInkHeight) / 2, s, colour);
+      drawSmallText(menuScreen, font, area.x + x, y, s, colour);
     };
-    text(12, std::string(ratingName(e.rating)) + " " + std::to_string(e.number + 1), ui::kYellow);
-    text(100, f.levelTitle(e.rating, e.number).substr(0, 22), ui::kGrey);
-    text(284, dateText(e.when), ui::kGrey);
-    text(420, percentText(e.saved), ui::kGrey);
-    text(476, percentText(e.needed), ui::kGrey);
-    text(532, e.passed ? "PASSED" : "FAILED", e.passed ? ui::kGreen : ui::kPink);
+    text(kLevelX, std::string(ratingName(e.rating)) + " " + std::to_string(e.number + 1), ui::kYellow);
+    drawFittedText(menuScreen, font, area.x + kTitleX, y, f.levelTitle(e.rating, e.number), ui::kGrey,
+                   kDateX - kColumnGap - kTitleX);
+    text(kDateX, dateText(e.when), ui::kGrey);
+    const std::string saved = percentText(e.saved);
+    text(kSavedEnd - smallTextWidth(saved), saved, ui::kGrey);
+    const std::string needed = percentText(e.needed);
+    text(kNeededEnd - smallTextWidth(needed), needed, ui::kGrey);
+    const std::string verdict = e.passed ? "PASSED" : "FAILED";
+    // The selected row's blue would swallow the green: the word keeps the
+    // dark ground of the other rows.
+    if (chosen)
+      fillRect(menuScreen, {area.x + kResultX - 3, area.y + 2, smallTextWidth(verdict) + 5, area.h - 4}, ui::kNight);
+    text(kResultX, verdict, e.passed ? ui::kGreen : ui::kPink);
   }
   const std::string position =
       list.empty() ? std::string() : std::to_string(selected + 1) + "/" + std::to_string(list.size());

@@ -26,10 +26,9 @@ constexpr struct {
   const char* key;
   bool Options::*field;
 } kOptionSwitches[] = {
-    {"fullscreen", &Options::fullScreen},
-    {"assign_paused", &Options::assignWhilePaused},
-    {"large_cursor", &Options::largeCursor},
-    {"outlined_cursor", &Options::outlinedCursor},
+    {"fullscreen", &Options::fullScreen},    {"assign_paused", &Options::assignWhilePaused},
+    {"large_cursor", &Options::largeCursor}, {"outlined_cursor", &Options::outlinedCursor},
+    {"readouts", &Options::readouts},
 };
 
 // 0..100; a number beyond that is taken as its end.

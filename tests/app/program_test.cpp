@@ -177,15 +177,17 @@ TEST_F(ProgramTest, TheOptionsSettingsGoThroughTheGame) {
   const std::string six = "data=" + data + "\nscale=1\nrating=1\nlevel=3\nmusic=0\nsfx=1\n";
   writeFile(folder + "/config.txt", Bytes(six.begin(), six.end()));
   ASSERT_EQ(run("--shot out.bmp --frames 1"), 0) << log();
-  EXPECT_EQ(settings(), six +
-                            "fullscreen=0\nassign_paused=0\nlarge_cursor=0\noutlined_cursor=0\nmusic_volume=100\n"
-                            "sfx_volume=100\n");
+  EXPECT_EQ(settings(),
+            six +
+                "fullscreen=0\nassign_paused=0\nlarge_cursor=0\noutlined_cursor=0\nreadouts=0\nmusic_volume=100\n"
+                "sfx_volume=100\n");
   const std::string chosen = six + "large_cursor=1\nmusic_volume=30\nsfx_volume=70\nassign_paused=1\n";
   writeFile(folder + "/config.txt", Bytes(chosen.begin(), chosen.end()));
   ASSERT_EQ(run("--shot out.bmp --frames 1"), 0) << log();
-  EXPECT_EQ(settings(), six +
-                            "fullscreen=0\nassign_paused=1\nlarge_cursor=1\noutlined_cursor=0\nmusic_volume=30\n"
-                            "sfx_volume=70\n");
+  EXPECT_EQ(settings(),
+            six +
+                "fullscreen=0\nassign_paused=1\nlarge_cursor=1\noutlined_cursor=0\nreadouts=0\nmusic_volume=30\n"
+                "sfx_volume=70\n");
 }
 
 // A copy of the free data set with one file cut to half its size.
@@ -324,7 +326,7 @@ TEST_F(ProgramTest, RealWindowUnderXvfb) {
   for (std::string line; std::getline(text, line);) keys.push_back(line.substr(0, line.find('=')));
   EXPECT_EQ(keys,
             (std::vector<std::string>{"data", "scale", "rating", "level", "music", "sfx", "fullscreen", "assign_paused",
-                                      "large_cursor", "outlined_cursor", "music_volume", "sfx_volume"}))
+                                      "large_cursor", "outlined_cursor", "readouts", "music_volume", "sfx_volume"}))
       << settings() << log();
 }
 

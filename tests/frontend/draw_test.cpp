@@ -133,6 +133,35 @@ TEST_F(PlayDrawTest, MinimapFrameMarksTheView) {
   EXPECT_NE(low(207 + o, 178), 3);
 }
 
+// The minimap draws the ground in colour 7, the set's first colour (also the
+// builders' bricks): on every free ground and special set it is a colour the
+// ground itself shows, not a pink over blue crystal.
+TEST_F(PlayDrawTest, EveryFreeMinimapShowsItsGroundInOneOfTheGroundsColours) {
+  const auto distance = [](const Rgb& a, const Rgb& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
+  for (int r = 0; r < kRatings; ++r) {
+    for (int n = 0; n < kLevelsPerRating; ++n) {
+      f->loadLevel(r, n);
+      f->startPlaying();
+      std::array<int, 16> uses{};
+      int ground = 0;
+      for (uint8_t p : f->game->terrain.pixels) {
+        if (p == kTransparent) continue;
+        ++uses[p & 15];
+        ++ground;
+      }
+      bool shown = false;
+      for (size_t c = 0; c < uses.size(); ++c) {
+        // A colour on at least one ground pixel in fifty, and near enough to read as the same.
+        shown |= uses[c] * 50 >= ground && distance(f->levelColors[c], f->levelColors[7]) <= 64;
+      }
+      EXPECT_TRUE(shown) << "level " << r << "-" << n << ", ground style " << f->currentLevel.graphicSetNumber
+                         << ", special set " << f->currentLevel.specialSetNumber;
+    }
+  }
+}
+
 TEST_F(PlayDrawTest, CursorIsACrossOrABoxInColour3AndHiddenForTouch) {
   f->touchInput = true;
   drawFrame();

@@ -53,7 +53,7 @@ TEST_F(HelpTest, PagesListEveryKeyAndTheLastGoesToTheMenu) {
   for (const Entry& e : {Entry{"Shift+F", "Turbo"}, Entry{"S ", "Slow motion"}, Entry{". while paused", "frame on"},
                          Entry{", while paused", "frame back"}, Entry{"Backspace", "second back"},
                          Entry{"Ctrl+R", "Restart"}, Entry{"Mouse wheel", "Skill"}, Entry{"T in a replay", "Take over"},
-                         Entry{"L ", "Levels"}, Entry{"R (levels/result)", "Replays"},
+                         Entry{"I ", "Readouts"}, Entry{"L ", "Levels"}, Entry{"R (levels/result)", "Replays"},
                          Entry{"Del in replays", "Delete"}, Entry{"PgUp PgDn", "Rating"}, Entry{"Esc", "Back"}}) {
     EXPECT_TRUE(listed(pages, e.key, e.what)) << e.key;
   }

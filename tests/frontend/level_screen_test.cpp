@@ -133,5 +133,27 @@ TEST_F(LevelScreenTest, ShowsTitlesAndWhatWasAchieved) {
   EXPECT_TRUE(smallTextIn(*f, {0, 0, 640, 26}, "PASSED 0/30", ui::kGrey));
 }
 
+TEST_F(LevelScreenTest, LongTitlesFitTheirRowAndTheResultsHaveHeaders) {
+  passAsThePlayer(*f, 3, 20);
+  const std::string title = f->pack.level(3, 20).title;
+  ASSERT_GT(title.size(), 20u) << "a title longer than the row holds at the small font's pitch";
+  f->units.levels.open();
+  std::vector<uint32_t> frame(640 * 400);
+  f->draw(frame.data(), 640);
+  const Rect cell = levelCell(20);
+  const Rect beforeTheTick{cell.x, cell.y, 196, cell.h};
+  EXPECT_TRUE(lettersInOrder(*f, beforeTheTick, title, ui::kGrey)) << "the whole title, up to its last letter";
+  for (const int first : {0, 15}) {
+    const Rect above{levelCell(first).x, 0, levelCell(first).w, levelCell(first).y};
+    EXPECT_TRUE(smallTextIn(*f, above, "SAVED", ui::kHaze)) << first;
+    EXPECT_TRUE(smallTextIn(*f, above, "TIME", ui::kHaze)) << first;
+  }
+  // The header ends where the numbers under it do.
+  const std::string saved = std::to_string(f->progress.level(3, 20).bestSaved) + "%";
+  const Rect above{cell.x, 0, cell.w, levelCell(15).y};
+  EXPECT_EQ(smallTextX(*f, above, "SAVED", ui::kHaze) + smallTextWidth("SAVED"),
+            smallTextX(*f, cell, saved, ui::kGrey) + smallTextWidth(saved));
+}
+
 }  // namespace
 }  // namespace quib::test

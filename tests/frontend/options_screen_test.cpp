@@ -61,6 +61,7 @@ TEST_F(OptionsTest, EachRowChangesItsSettingAndAsksTheShellForTheWindowAndFolder
       {OptionRow::AssignWhilePaused, Key::Right, with([](Options& o) { o.assignWhilePaused = true; }), {}},
       {OptionRow::CursorSize, Key::Space, with([](Options& o) { o.largeCursor = true; }), {}},
       {OptionRow::CursorOutline, Key::Left, with([](Options& o) { o.outlinedCursor = true; }), {}},
+      {OptionRow::Readouts, Key::Return, with([](Options& o) { o.readouts = true; }), {}},
       {OptionRow::DataFolder, Key::Right, Options{}, {}},
       {OptionRow::DataFolder, Key::Return, Options{}, {{Kind::ChooseDataFolder, 0}}},
   };
@@ -106,7 +107,7 @@ TEST_F(OptionsTest, ArrowsRowsAndButtonsWorkWithTheMouse) {
   press(Key::Down);
   EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::DataFolder)) << "the last row";
   press(Key::Up);
-  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::CursorOutline));
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::Readouts));
 }
 
 TEST_F(OptionsTest, SetOptionsKeepsValuesInRange) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "frontend_fixture.h"
 #include "game/level_world.h"
 #include "game/trace.h"
+#include "screen_text.h"
 #include "support/free_data.h"
 
 namespace quib::test {
@@ -182,24 +184,38 @@ TEST_F(ComfortTest, SpeedKeys) {
   }
 }
 
-TEST_F(ComfortTest, TurboShowsTheFastForwardTime) {
+// Each speed has its word in the time's place, TURBO a column earlier for
+// its fifth letter; a watched replay and one taken over say so over the view.
+TEST_F(ComfortTest, EachSpeedAndAWatchedReplayShowTheirOwnWord) {
   f->startPlaying();
   steps(3);
   const auto timeText = [this] {
     f->units.play.drawPlay();
-    std::vector<uint8_t> text;
-    for (int y = 160; y < 176; ++y) {
-      for (int x = 248; x < 320; ++x) text.push_back(f->units.play.lowScreen.at(x, y));
-    }
-    return text;
+    std::string line = panelLine(*f);
+    std::replace(line.begin(), line.end(), '0', 'O');  // the same glyph
+    return line.substr(30, line.find(' ', 32) - 30);
   };
+  EXPECT_EQ(timeText(), " TIME");
   press(Key::F);
-  const std::vector<uint8_t> fast = timeText();
-  press(Key::F);
-  const std::vector<uint8_t> normal = timeText();
+  EXPECT_EQ(timeText(), " FAST");
   send(withMods(Key::F, kModShift));
-  EXPECT_EQ(timeText(), fast);
-  EXPECT_NE(fast, normal);
+  EXPECT_EQ(timeText(), "TURBO");
+  press(Key::S);
+  EXPECT_EQ(timeText(), " SLOW");
+  const auto noteAtLeft = [this](const std::string& text) {
+    f->units.play.drawPlay();
+    return panelTextAt(*f, 4, 4, text);
+  };
+  EXPECT_FALSE(noteAtLeft("REPLAY")) << "the player's own game";
+  f->watchReplay(readSolution(0, 5));
+  steps(5);
+  EXPECT_TRUE(noteAtLeft("REPLAY"));
+  press(Key::T);
+  EXPECT_TRUE(noteAtLeft("TAKEN OVER"));
+  press(Key::T);
+  EXPECT_TRUE(noteAtLeft("TAKEN OVER")) << "a second T changes nothing";
+  send(withMods(Key::R, kModCtrl));
+  EXPECT_FALSE(noteAtLeft("TAKEN OVER")) << "a restarted level is the player's own";
 }
 
 TEST_F(ComfortTest, PausedShowsOverTheView) {

@@ -71,6 +71,30 @@ TEST_F(ReplayScreenTest, ListsThisFoldersReplaysNewestFirst) {
   EXPECT_EQ(f->units.replays.selected, 0);
 }
 
+TEST_F(ReplayScreenTest, ColumnsKeepApartAndTheSelectedRowsVerdictStaysReadable) {
+  passAsThePlayer(*f, 0, 12);
+  f->units.replays.open(Screen::Levels);
+  draw();
+  const Rect row = replayRow(0);
+  const std::string date = "2024-05-01 12:00";
+  const std::string saved = std::to_string(f->units.replays.list[0].saved) + "%";
+  const int dateX = smallTextX(*f, row, date, ui::kGrey);
+  const int savedX = smallTextX(*f, {dateX + smallTextWidth(date), row.y, 200, row.h}, saved, ui::kGrey);
+  ASSERT_GE(dateX, 0);
+  ASSERT_GE(savedX, 0);
+  EXPECT_GE(savedX - (dateX + smallTextWidth(date)),
+            2 * kSmallCharWidth + smallTextWidth("100%") - smallTextWidth(saved))
+      << "a gap of two characters even before a saved 100%";
+  const Rect headers{0, row.y - 20, 640, 20};
+  EXPECT_EQ(smallTextX(*f, headers, "SAVED", ui::kHaze) + smallTextWidth("SAVED"), savedX + smallTextWidth(saved))
+      << "the header ends where its numbers do";
+  // The only row is the selected one: its blue, but dark round the green word.
+  const int verdictX = smallTextX(*f, row, "PASSED", ui::kGreen);
+  ASSERT_GE(verdictX, 0);
+  EXPECT_EQ(f->menuScreen.at(verdictX - 2, row.y + row.h / 2), ui::kNight);
+  EXPECT_EQ(f->menuScreen.at(row.x + 4, row.y + row.h / 2), ui::kBlue);
+}
+
 TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
   passAsThePlayer(*f, 0, 12);
   const GameResult kept = f->result;

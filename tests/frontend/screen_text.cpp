@@ -143,6 +143,22 @@ bool panelShows(const Frontend& f, const std::string& text) {
   return true;
 }
 
+bool panelTextAt(const Frontend& f, int x, int y, const std::string& text) {
+  const Bitmap& screen = f.units.play.lowScreen;
+  for (size_t n = 0; n < text.size(); ++n) {
+    const Bitmap* glyph = panelGlyph(f, text[n]);
+    if (!glyph) continue;
+    for (int gy = 0; gy < 16 && gy < glyph->height; ++gy) {
+      for (int gx = 0; gx < 8 && gx < glyph->width; ++gx) {
+        const int sx = x + 8 * static_cast<int>(n) + gx;
+        if (glyph->at(gx, gy) == kTransparent || sx >= screen.width || y + gy >= screen.height) continue;
+        if (screen.at(sx, y + gy) != glyph->at(gx, gy)) return false;
+      }
+    }
+  }
+  return true;
+}
+
 std::string drawnMenuLine(Frontend& f, int y) {
   std::fill(f.menuScreen.pixels.begin(), f.menuScreen.pixels.end(), 0);
   f.drawMenuBackground();
@@ -152,24 +168,55 @@ std::string drawnMenuLine(Frontend& f, int y) {
   return menuLine(f, background, y);
 }
 
-bool smallTextIn(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour) {
-  Bitmap pattern(smallTextWidth(text), kSmallInkHeight, kTransparent);
-  drawSmallText(pattern, f.mainData.panelFont, 0, 0, text, 1);
+namespace {
+
+// The first column from `fromX` on where the pattern's ink, and only it, is
+// drawn in `colour` (every pattern row when `exact`, else only its inked
+// pixels), or -1.
+int patternX(const Frontend& f, const Rect& area, const Bitmap& pattern, uint8_t colour, int fromX, bool exact) {
   const Bitmap& screen = f.menuScreen;
   const auto matchesAt = [&](int x, int y) {
     for (int py = 0; py < pattern.height; ++py) {
       for (int px = 0; px < pattern.width; ++px) {
-        if ((pattern.at(px, py) != kTransparent) != (screen.at(x + px, y + py) == colour)) return false;
+        const bool ink = pattern.at(px, py) != kTransparent;
+        if ((ink || exact) && ink != (screen.at(x + px, y + py) == colour)) return false;
       }
     }
     return true;
   };
-  for (int y = std::max(area.y, 0); y + pattern.height <= std::min(area.y + area.h, screen.height); ++y) {
-    for (int x = std::max(area.x, 0); x + pattern.width <= std::min(area.x + area.w, screen.width); ++x) {
-      if (matchesAt(x, y)) return true;
+  for (int x = std::max({area.x, fromX, 0}); x + pattern.width <= std::min(area.x + area.w, screen.width); ++x) {
+    for (int y = std::max(area.y, 0); y + pattern.height <= std::min(area.y + area.h, screen.height); ++y) {
+      if (matchesAt(x, y)) return x;
     }
   }
-  return false;
+  return -1;
+}
+
+Bitmap smallPattern(const Frontend& f, const std::string& text) {
+  Bitmap pattern(smallTextWidth(text), kSmallInkHeight, kTransparent);
+  drawSmallText(pattern, f.mainData.panelFont, 0, 0, text, 1);
+  return pattern;
+}
+
+}  // namespace
+
+int smallTextX(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour) {
+  return patternX(f, area, smallPattern(f, text), colour, area.x, true);
+}
+
+bool smallTextIn(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour) {
+  return smallTextX(f, area, text, colour) >= 0;
+}
+
+bool lettersInOrder(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour) {
+  int x = area.x;
+  for (char c : text) {
+    if (c == ' ') continue;
+    const int at = patternX(f, area, smallPattern(f, std::string(1, c)), colour, x, false);
+    if (at < 0) return false;
+    x = at + 2;
+  }
+  return true;
 }
 
 }  // namespace quib::test

@@ -31,9 +31,19 @@ std::string panelLine(const Frontend& f);
 // columns): each column the glyph of its character, or nothing.
 bool panelShows(const Frontend& f, const std::string& text);
 
+// Whether `text` is drawn in the panel font with its first cell at (x, y) of
+// the play screen before doubling: every glyph pixel there.
+bool panelTextAt(const Frontend& f, int x, int y, const std::string& text);
+
 // Whether `text` is drawn in the small font (the panel font on the 640 by 350
 // screens) in `colour` somewhere within `area`: its glyphs' pixels in that
 // colour, and no other pixel of the rows they draw in.
 bool smallTextIn(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
+// Where it is, the leftmost place, or -1.
+int smallTextX(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
+
+// Whether the letters of `text` are drawn in the small font in `colour`
+// within `area`, each to the right of the one before, at whatever pitch.
+bool lettersInOrder(const Frontend& f, const Rect& area, const std::string& text, uint8_t colour);
 
 }  // namespace quib::test

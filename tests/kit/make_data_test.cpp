@@ -26,7 +26,7 @@ namespace {
 
 // The digest of the whole free data set. It changes whenever any picture,
 // level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0xe29f804365f02930ull;
+constexpr uint64_t kFreeDataDigest = 0xacb21e187b770cc4ull;
 
 // FNV-1a over every file's name and bytes, in name order.
 uint64_t folderDigest(const std::string& dir) {

@@ -76,5 +76,30 @@ TEST_F(PlayCommands, RenderAudioWritesAWav) {
   EXPECT_EQ(kit("render-audio " + scratch.file("nothing") + " " + wav + " --tune 1").status, 1);
 }
 
+TEST_F(PlayCommands, RenderAudioRefusesNumbersTheDriverDoesNotHave) {
+  const std::string wav = scratch.file("none.wav");
+  // The free driver's last tune is 21 and its last effect 18; the driver sees
+  // only a number's low 8 bits, so 257 is no way to tune 1.
+  const struct {
+    const char* option;
+    const char* out;
+  } refused[] = {
+      {"--tune 22", "quibrant-kit: the sound driver has no tune 22\n"},
+      {"--tune 0", "quibrant-kit: the sound driver has no tune 0\n"},
+      {"--sfx 19", "quibrant-kit: the sound driver has no effect 19\n"},
+      {"--tune 257", "quibrant-kit: tune numbers are 0 to 255\n"},
+      {"--sfx -1", "quibrant-kit: effect numbers are 0 to 255\n"},
+  };
+  for (const auto& r : refused) {
+    const test::KitRun run =
+        kit("render-audio " + test::freeDataFolder() + " " + wav + " " + r.option + " --seconds 0");
+    EXPECT_EQ(run.status, 1) << r.option;
+    EXPECT_EQ(run.out, r.out) << r.option;
+  }
+  EXPECT_FALSE(fileExists(wav)) << "nothing is written for a number the driver lacks";
+  EXPECT_EQ(kit("render-audio " + test::freeDataFolder() + " " + wav + " --tune 21 --seconds 0").status, 0);
+  EXPECT_EQ(readFile(wav).size(), 44u) << "the probe's samples are not written";
+}
+
 }  // namespace
 }  // namespace quib

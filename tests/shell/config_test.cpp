@@ -85,7 +85,8 @@ TEST(Config, WritesTheSixLinesFirstThenTheOptionsAndRoundTrips) {
   c.options.musicVolume = 40;
   EXPECT_EQ(formatConfig(c),
             "data=/some folder/with = signs\tand tabs\nscale=3\nrating=-1\nlevel=29\nmusic=0\nsfx=1\n"
-            "fullscreen=0\nassign_paused=0\nlarge_cursor=1\noutlined_cursor=0\nmusic_volume=40\nsfx_volume=100\n");
+            "fullscreen=0\nassign_paused=0\nlarge_cursor=1\noutlined_cursor=0\nreadouts=0\nmusic_volume=40\nsfx_volume="
+            "100\n");
   c.options.fullScreen = true;
   c.options.sfxVolume = 0;
   c.options.assignWhilePaused = true;

@@ -1,5 +1,6 @@
 // render-audio: a tune or an effect of a data folder's sound driver as a WAV file.
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ Bytes encodeWav(const std::vector<int16_t>& samples, int32_t sampleRate) {
   return out;
 }
 
+// A driver's tune or effect sounds at once; one that stays this quiet over
+// the probe's first seconds is not there (the chip's start leaves a sample or
+// two of 1).
+constexpr int kProbeSeconds = 2;
+constexpr int kSilence = 8;
+
+bool silent(const std::vector<int16_t>& samples, size_t count) {
+  return std::all_of(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(count),
+                     [](int16_t s) { return s >= -kSilence && s <= kSilence; });
+}
+
 }  // namespace
 
 int renderAudio(const Args& args) {
@@ -70,6 +82,10 @@ int renderAudio(const Args& args) {
   constexpr int kMaxSeconds = 3600;
   if (isTune == isEffect || seconds < 0 || seconds > kMaxSeconds) throw UsageError{};
 
+  // The driver sees only the number's low 8 bits: 257 would be tune 1.
+  const char* what = isTune ? "tune " : "effect ";
+  if (number < 0 || number > 255) throw std::runtime_error(std::string(what) + "numbers are 0 to 255");
+
   const std::unique_ptr<AdlibDriver> driver = AdlibDriver::load(args[0]);
   if (!driver) throw std::runtime_error("no working sound driver in " + args[0]);
   if (isTune) {
@@ -79,9 +95,16 @@ int renderAudio(const Args& args) {
   }
   if (!driver->error.empty()) throw std::runtime_error(driver->error);
 
-  std::vector<int16_t> samples(static_cast<size_t>(seconds) * static_cast<size_t>(driver->sampleRate));
+  const auto rate = static_cast<size_t>(driver->sampleRate);
+  const size_t wanted = static_cast<size_t>(seconds) * rate;
+  const size_t probe = static_cast<size_t>(kProbeSeconds) * rate;
+  std::vector<int16_t> samples(std::max(wanted, probe));
   driver->generate(samples.data(), static_cast<int>(samples.size()));
   if (!driver->error.empty()) throw std::runtime_error(driver->error);
+  if (silent(samples, probe)) {
+    throw std::runtime_error("the sound driver has no " + std::string(what) + std::to_string(number));
+  }
+  samples.resize(wanted);
   writeFile(args[1], encodeWav(samples, driver->sampleRate));
   return 0;
 }

@@ -14,13 +14,15 @@ namespace {
 using namespace ground;
 
 // Eight 6-bit VGA colours per style, in the order of the colour roles:
-// brick, dark, mid, light, bright, accent, steel light, steel dark.
+// brick, dark, mid, light, bright, accent, steel light, steel dark. The
+// brick colour is also the minimap's ground (the level palette repeats it
+// as entry 7), so it is one of the style's own ground colours.
 constexpr uint8_t kColours[kGroundStyleCount][8][3] = {
     {{46, 30, 14}, {12, 7, 3}, {22, 13, 6}, {32, 20, 9}, {40, 26, 12}, {8, 30, 6}, {50, 50, 54}, {16, 16, 20}},
     {{47, 20, 11}, {18, 6, 5}, {32, 10, 8}, {42, 16, 10}, {54, 30, 20}, {30, 26, 23}, {50, 50, 54}, {16, 16, 20}},
-    {{52, 20, 44}, {10, 4, 22}, {20, 10, 38}, {30, 20, 52}, {40, 36, 62}, {52, 56, 63}, {50, 50, 54}, {16, 16, 20}},
+    {{34, 24, 56}, {10, 4, 22}, {20, 10, 38}, {30, 20, 52}, {40, 36, 62}, {52, 56, 63}, {50, 50, 54}, {16, 16, 20}},
     {{44, 24, 6}, {4, 10, 12}, {10, 20, 24}, {14, 26, 30}, {19, 32, 36}, {54, 46, 6}, {50, 50, 54}, {16, 16, 20}},
-    {{36, 44, 58}, {6, 14, 30}, {12, 23, 40}, {18, 30, 48}, {40, 52, 62}, {58, 62, 63}, {50, 50, 54}, {16, 16, 20}},
+    {{16, 28, 46}, {6, 14, 30}, {12, 23, 40}, {18, 30, 48}, {40, 52, 62}, {58, 62, 63}, {50, 50, 54}, {16, 16, 20}},
 };
 
 // The nearest EGA code: two bits per component, high bits 5..3 and low bits 2..0.

@@ -10,8 +10,9 @@ namespace {
 
 enum : uint8_t { kRock, kCrystalLeft, kCrystalRight, kPinkLeft, kPinkRight };
 
+// Colour 0, the bricks' and the minimap's, is the rock's.
 constexpr uint8_t kColours[8][3] = {
-    {50, 24, 44}, {6, 6, 16}, {14, 14, 28}, {26, 26, 42}, {16, 30, 52}, {28, 46, 60}, {48, 60, 63}, {60, 30, 52},
+    {30, 30, 46}, {6, 6, 16}, {14, 14, 28}, {26, 26, 42}, {16, 30, 52}, {28, 46, 60}, {48, 60, 63}, {60, 30, 52},
 };
 
 // A prism standing on (x, base), leaning by `lean` pixels, two faces lit differently.

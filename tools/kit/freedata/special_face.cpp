@@ -10,8 +10,9 @@ namespace {
 
 enum : uint8_t { kStone, kMoss, kGold, kDarkStone };
 
+// Colour 0, the bricks' and the minimap's, is the stone's.
 constexpr uint8_t kColours[8][3] = {
-    {46, 28, 14}, {12, 11, 9}, {20, 18, 14}, {26, 23, 18}, {33, 29, 23}, {54, 50, 42}, {14, 32, 10}, {60, 48, 12},
+    {30, 27, 21}, {12, 11, 9}, {20, 18, 14}, {26, 23, 18}, {33, 29, 23}, {54, 50, 42}, {14, 32, 10}, {60, 48, 12},
 };
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 
 enum : uint8_t { kIron, kGirder, kPipe, kCopper, kHazard };
 
+// Colour 0, the bricks' and the minimap's, is the iron's.
 constexpr uint8_t kColours[8][3] = {
-    {52, 28, 8}, {8, 9, 12}, {14, 15, 18}, {21, 23, 27}, {28, 30, 34}, {46, 22, 3}, {58, 52, 10}, {40, 20, 8},
+    {26, 28, 32}, {8, 9, 12}, {14, 15, 18}, {21, 23, 27}, {28, 30, 34}, {46, 22, 3}, {58, 52, 10}, {40, 20, 8},
 };
 
 void gear(Layout& l, int cx, int cy, int radius, int teeth) {

@@ -12,7 +12,8 @@ constexpr int kSpecialWidth = 960;
 constexpr int kSpecialHeight = 160;
 
 // A special set as drawn: the 960 by 160 picture (255 empty, else 9..15) and
-// its eight colours as 6-bit VGA values (colour 0 only colours builders' bricks).
+// its eight colours as 6-bit VGA values (colour 0 colours only builders'
+// bricks and the minimap's ground).
 struct SpecialPicture {
   Bitmap picture;
   std::array<uint8_t, 24> vga{};
