@@ -32,7 +32,9 @@ struct Grid {
   }
   bool open(int c, int r) const { return at(c, r) == Cell::Air; }
   bool cuttable(int c, int r) const { return at(c, r) == Cell::Ground; }
-  bool standable(int c, int r) const { return open(c, r) && (at(c, r + 1) == Cell::Ground || at(c, r + 1) == Cell::Steel); }
+  bool standable(int c, int r) const {
+    return open(c, r) && (at(c, r + 1) == Cell::Ground || at(c, r + 1) == Cell::Steel);
+  }
 };
 
 Grid readGrid(const Game& game) {

@@ -35,8 +35,8 @@ bool doomed(const Trudgel& t, const std::array<int, 8>& skills) {
       return true;
     case Action::Faller:
       // A floater given in time still opens its umbrella.
-      return t.explosionTimer > 0 || (!t.isFloater && t.fallDistance >= kSplatDistance &&
-                                      skills[static_cast<size_t>(Skill::Floater)] <= 0);
+      return t.explosionTimer > 0 ||
+             (!t.isFloater && t.fallDistance >= kSplatDistance && skills[static_cast<size_t>(Skill::Floater)] <= 0);
     default:
       return t.explosionTimer > 0;
   }

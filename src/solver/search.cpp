@@ -44,7 +44,8 @@ struct Search::Node {
 // spot it meets; each try is played on in turn and becomes a node itself.
 class Search::Worker {
  public:
-  explicit Worker(Search& search) : search_(search), outlook_(search.start_), game_(search.start_), try_(search.start_) {}
+  explicit Worker(Search& search)
+      : search_(search), outlook_(search.start_), game_(search.start_), try_(search.start_) {}
 
   // A tick's worth of work; false when there was no node to take.
   bool step() {
@@ -161,7 +162,8 @@ class Search::Worker {
   std::vector<Spot> spots_;
 };
 
-Search::Search(const Game& start, uint32_t seed) : start_(start), seed_(seed), began_(std::chrono::steady_clock::now()) {
+Search::Search(const Game& start, uint32_t seed)
+    : start_(start), seed_(seed), began_(std::chrono::steady_clock::now()) {
   Node root;
   root.step.tick = start.tickCount;
   push(root);

@@ -41,9 +41,9 @@ struct SearchOptions {
 
 struct SearchResult {
   bool found = false;
-  bool exhausted = false;  // every try within the search's reach was made
-  Plan plan;               // the decisions of the win, from the start state
-  Replay replay;           // the start game's recorded input and the win's, to its end
+  bool exhausted = false;               // every try within the search's reach was made
+  Plan plan;                            // the decisions of the win, from the start state
+  Replay replay;                        // the start game's recorded input and the win's, to its end
   std::array<int, kSkillCount> used{};  // skills the win gave, by skill
   SearchProgress progress;
 };

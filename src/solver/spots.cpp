@@ -104,7 +104,8 @@ void SpotFinder::find(const Game& game, std::vector<Spot>& out) {
     if (fresh & kHazard) offer(game, SpotKind::Hazard, index, out);
     if (t.action == Action::Walker && t.x % kFloorStep == 0) offer(game, SpotKind::Floor, index, out);
     // A blocker stays put, so its place would never be offered again: it is offered by the clock.
-    if (t.action == Action::Blocker && game.tickCount % kBlockingPeriod == 0) out.push_back({SpotKind::Blocking, index});
+    if (t.action == Action::Blocker && game.tickCount % kBlockingPeriod == 0)
+      out.push_back({SpotKind::Blocking, index});
   }
 }
 

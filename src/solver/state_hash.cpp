@@ -36,11 +36,9 @@ void addTrudgel(Digest& d, const Trudgel& t) {
         uint64_t{t.isFloater} << 10 | uint64_t{t.blocking} << 11 | uint64_t{t.digStarting} << 12 |
         uint64_t{t.removed} << 13 | uint64_t{t.exploded} << 14 | uint64_t{t.priorActions} << 16 |
         uint64_t{t.cellHere} << 32 | uint64_t{t.cellAhead} << 40);
-  d.add(static_cast<uint64_t>(static_cast<uint32_t>(t.fallDistance)) << 32 |
-        static_cast<uint32_t>(t.explosionTimer));
+  d.add(static_cast<uint64_t>(static_cast<uint32_t>(t.fallDistance)) << 32 | static_cast<uint32_t>(t.explosionTimer));
   d.add(static_cast<uint64_t>(static_cast<uint32_t>(t.floatPhase)) << 32 | static_cast<uint32_t>(t.bricks));
-  d.add(static_cast<uint64_t>(static_cast<uint32_t>(t.explosionAge)) << 32 |
-        static_cast<uint32_t>(t.particleFrame));
+  d.add(static_cast<uint64_t>(static_cast<uint32_t>(t.explosionAge)) << 32 | static_cast<uint32_t>(t.particleFrame));
   d.addBytes(t.savedCells.data(), t.savedCells.size());
 }
 
@@ -48,16 +46,17 @@ void addTrudgel(Digest& d, const Trudgel& t) {
 
 uint64_t stateHash(const Game& game) {
   Digest d;
-  const int counters[] = {game.tickCount,      game.releaseRate,   game.releaseRateChange, game.totalTrudgels,
-                          game.releasedCount,  game.outCount,      game.savedCount,        game.removedCount,
+  const int counters[] = {game.tickCount,        game.releaseRate, game.releaseRateChange, game.totalTrudgels,
+                          game.releasedCount,    game.outCount,    game.savedCount,        game.removedCount,
                           game.releaseCountdown, game.introTicks,  game.clockTicks,        game.minutes,
-                          game.seconds,        game.nukeIndex,     game.rateStepPhase,     game.finishCountdown};
+                          game.seconds,          game.nukeIndex,   game.rateStepPhase,     game.finishCountdown};
   for (const int c : counters) d.add(static_cast<uint32_t>(c));
   d.add(uint64_t{game.hatchesOpen} | uint64_t{game.nuking} << 1 | uint64_t{game.nukeArming} << 2 |
         uint64_t{game.finished} << 3 | uint64_t{game.timeUp} << 4);
   for (const int s : game.skills) d.add(static_cast<uint32_t>(s));
   for (const Trudgel& t : game.trudgels) addTrudgel(d, t);
-  for (const ObjectState& o : game.objects) d.add(static_cast<uint64_t>(static_cast<uint32_t>(o.frame)) << 1 | o.triggered);
+  for (const ObjectState& o : game.objects)
+    d.add(static_cast<uint64_t>(static_cast<uint32_t>(o.frame)) << 1 | o.triggered);
   d.addBytes(game.terrain.pixels.data(), game.terrain.pixels.size());
   d.addBytes(game.objectMap.data(), game.objectMap.size());
   return d.value();
