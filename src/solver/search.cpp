@@ -19,6 +19,9 @@ constexpr int kCheckpointTicks = 16;
 constexpr int kStallTicks = 700;
 constexpr int kOutlookTicks = 4;
 constexpr Skill kStandingSkills[] = {Skill::Climber, Skill::Floater};
+// A decision that brought the crowd nearer is tried again on each of the
+// next few ticks too: where a staircase starts can matter to the pixel.
+constexpr int kNudgeTicks = 7;
 
 uint64_t mix(uint64_t x) {
   x ^= x >> 30;
@@ -36,7 +39,9 @@ struct Search::Node {
   int parent = -1;
   PlanStep step;  // the root's holds only the start tick
   int depth = 0;
+  // The nearest the crowd came to the exits over the whole play, and before the node's decision.
   int64_t score = 0;
+  int64_t before = 0;
   int endTick = INT_MAX;  // from this tick on the level is lost
 };
 
@@ -62,6 +67,8 @@ class Search::Worker {
     player_ = std::make_unique<PlanPlayer>(plan_);
     finder_ = SpotFinder();
     standingOffered_ = false;
+    nearest_ = node_.before;
+    nudges_.clear();
     while (!game_.finished && game_.tickCount < node_.step.tick) {
       player_->beforeTick(game_);
       game_.tick();
@@ -84,16 +91,22 @@ class Search::Worker {
       return end();
     }
     const int tick = game_.tickCount;
+    if (tick % kOutlookTicks == 0) nearest_ = std::min(nearest_, outlook_.distance(game_));
+    std::erase_if(nudges_, [&](const PlanStep& step) {
+      if (step.tick != tick) return step.tick < tick;
+      tryStep(step, false);
+      return true;
+    });
     spots_.clear();
     finder_.find(game_, spots_);
     for (const Spot& spot : spots_)
       for (const Skill skill : spotSkills(spot.kind))
-        if (game_.skills[static_cast<size_t>(skill)] > 0) tryStep({tick, spot.trudgel, skill, false});
+        if (game_.skills[static_cast<size_t>(skill)] > 0) tryStep({tick, spot.trudgel, skill, false}, true);
     if (!standingOffered_ && game_.releasedCount > 0) {
       standingOffered_ = true;
       for (const Skill skill : kStandingSkills)
         if ((player_->standing() & 1u << static_cast<int>(skill)) == 0 && game_.skills[static_cast<size_t>(skill)] > 0)
-          tryStep({tick, -1, skill, true});
+          tryStep({tick, -1, skill, true}, false);
     }
     game_.tick();
   }
@@ -107,13 +120,14 @@ class Search::Worker {
 
   // Plays the node's play with one more decision now, and keeps it as a node
   // unless it came out as a state met before or loses at once.
-  void tryStep(const PlanStep& step) {
+  void tryStep(const PlanStep& step, bool nudge) {
     if (search_.stop_) return;
     try_ = game_;
     PlanPlayer player(kNoPlan, player_->standing());
     if (!player.apply(try_, step)) return;
     search_.states_.fetch_add(1, std::memory_order_relaxed);
-    int64_t best = outlook_.distance(try_);
+    // Scored over the whole play, so that a decision that changes nothing scores as its node does.
+    int64_t best = nearest_;
     int bettered = step.tick;
     int endTick = INT_MAX;
     const int checkpoint = (step.tick / kCheckpointTicks + 1) * kCheckpointTicks;
@@ -145,7 +159,9 @@ class Search::Worker {
     }
     search_.noteSaved(try_.savedCount);
     if (endTick <= step.tick + kOutlookTicks) return;
-    search_.push(Node{index_, step, node_.depth + 1, best, endTick});
+    if (nudge && best < node_.score)
+      for (int d = 1; d <= kNudgeTicks; ++d) nudges_.push_back({step.tick + d, step.trudgel, step.skill, false});
+    search_.push(Node{index_, step, node_.depth + 1, best, nearest_, endTick});
   }
 
   Search& search_;
@@ -156,16 +172,19 @@ class Search::Worker {
   int index_ = -1;
   bool active_ = false;
   bool standingOffered_ = false;
+  int64_t nearest_ = 0;  // the node's score so far along its own play
   Plan plan_;
   std::unique_ptr<PlanPlayer> player_;
   SpotFinder finder_;
   std::vector<Spot> spots_;
+  std::vector<PlanStep> nudges_;  // decisions to try again on later ticks
 };
 
 Search::Search(const Game& start, uint32_t seed)
     : start_(start), seed_(seed), began_(std::chrono::steady_clock::now()) {
   Node root;
   root.step.tick = start.tickCount;
+  root.before = root.score = Outlook(start).distance(start_);
   push(root);
 }
 
@@ -197,7 +216,7 @@ void Search::push(const Node& node) {
   const int index = static_cast<int>(nodes_.size());
   nodes_.push_back(node);
   // Ties go by a seeded shuffle: the order of equals is the seed's choice.
-  open_.push({node.score, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
+  open_.push({node.score, node.depth, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
 }
 
 Plan Search::planOf(int index) const {

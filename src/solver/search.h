@@ -84,6 +84,7 @@ class Search {
   std::deque<Node> nodes_;
   struct Entry {
     int64_t score;
+    int depth;
     uint64_t order;
     int index;
     bool operator<(const Entry& other) const {
