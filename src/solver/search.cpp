@@ -16,7 +16,10 @@ namespace {
 // skill was given, and came out the same, are seen to be one.
 constexpr int kCheckpointTicks = 16;
 // A try that brings nobody nearer an exit for this long is played no further.
-constexpr int kStallTicks = 700;
+constexpr int kStallTicks = 500;
+// A try after which the level is lost (unless later decisions mend it)
+// counts as this much farther from the exits: it often has to be mended.
+constexpr int64_t kLostShare = 4;
 constexpr int kOutlookTicks = 4;
 constexpr Skill kStandingSkills[] = {Skill::Climber, Skill::Floater};
 // A decision that brought the crowd nearer is tried again on each of the
@@ -161,6 +164,7 @@ class Search::Worker {
     if (endTick <= step.tick + kOutlookTicks) return;
     if (nudge && best < node_.score)
       for (int d = 1; d <= kNudgeTicks; ++d) nudges_.push_back({step.tick + d, step.trudgel, step.skill, false});
+    if (endTick != INT_MAX) best += best / kLostShare;
     search_.push(Node{index_, step, node_.depth + 1, best, nearest_, endTick});
   }
 
@@ -192,15 +196,21 @@ Search::~Search() = default;
 
 bool Search::take(Node& node, int& index) {
   const std::lock_guard lock(mutex_);
-  if (open_.empty()) {
+  size_t depth = 0;
+  for (size_t k = 0; k < open_.size(); ++k) {
+    depth = (nextDepth_ + k) % open_.size();
+    if (!open_[depth].empty()) break;
+  }
+  if (open_.empty() || open_[depth].empty()) {
     if (busy_ == 0) {
       exhausted_ = !found_;
       stop_ = true;
     }
     return false;
   }
-  index = open_.top().index;
-  open_.pop();
+  nextDepth_ = depth + 1;
+  index = open_[depth].top().index;
+  open_[depth].pop();
   node = nodes_[static_cast<size_t>(index)];
   ++busy_;
   return true;
@@ -216,7 +226,9 @@ void Search::push(const Node& node) {
   const int index = static_cast<int>(nodes_.size());
   nodes_.push_back(node);
   // Ties go by a seeded shuffle: the order of equals is the seed's choice.
-  open_.push({node.score, node.depth, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
+  const auto depth = static_cast<size_t>(node.depth);
+  if (open_.size() <= depth) open_.resize(depth + 1);
+  open_[depth].push({node.score, node.depth, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
 }
 
 Plan Search::planOf(int index) const {

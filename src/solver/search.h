@@ -91,7 +91,11 @@ class Search {
       return score != other.score ? score > other.score : order > other.order;
     }
   };
-  std::priority_queue<Entry> open_;
+  // The open nodes by their number of decisions; nodes are taken from each
+  // count in turn, so that a long run of equally scored tries deep down
+  // never starves the other first decisions.
+  std::vector<std::priority_queue<Entry>> open_;
+  size_t nextDepth_ = 0;
   int busy_ = 0;  // workers in the middle of a node
   std::atomic<bool> stop_{false};
   std::atomic<uint64_t> states_{0};

@@ -14,7 +14,7 @@ constexpr Skill kFloorSkills[] = {Skill::Digger, Skill::Miner, Skill::Blocker, S
 constexpr Skill kBlockingSkills[] = {Skill::Bomber};
 
 // A place offered again only after this many ticks.
-constexpr int kReofferTicks = 300;
+constexpr int kReofferTicks = 800;
 // Floor spots every so many pixels of walking.
 constexpr int kFloorStep = 8;
 constexpr int kBlockingPeriod = 64;
