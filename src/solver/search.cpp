@@ -66,6 +66,7 @@ class Search::Worker {
   bool begin() {
     if (!search_.take(node_, index_)) return false;
     plan_ = search_.planOf(index_);
+    if (index_ == 0 && playsToWin()) return false;
     game_ = search_.start_;
     player_ = std::make_unique<PlanPlayer>(plan_);
     finder_ = SpotFinder();
@@ -112,6 +113,22 @@ class Search::Worker {
           tryStep({tick, -1, skill, true}, false);
     }
     game_.tick();
+  }
+
+  // The start's own play, before any decision: it may need none. (Every
+  // other node's own play was seen to the end when it was tried.)
+  bool playsToWin() {
+    try_ = search_.start_;
+    PlanPlayer player(kNoPlan);
+    while (!try_.finished && !outlook_.won(try_)) {
+      player.beforeTick(try_);
+      try_.tick();
+    }
+    if (!outlook_.won(try_)) return false;
+    playOut(try_, player);
+    search_.win(try_, {});
+    search_.finishNode();
+    return true;
   }
 
   void playOut(Game& game, PlanPlayer& player) {
@@ -205,6 +222,7 @@ bool Search::take(Node& node, int& index) {
     if (busy_ == 0) {
       exhausted_ = !found_;
       stop_ = true;
+      ended_.notify_all();
     }
     return false;
   }
@@ -247,6 +265,7 @@ void Search::win(const Game& game, const Plan& plan) {
   found_ = true;
   winPlan_ = plan;
   winReplay_ = game.recording(0, 0);
+  ended_.notify_all();
   for (size_t k = 0; k < winUsed_.size(); ++k) winUsed_[k] = start_.skills[k] - game.skills[k];
   stop_ = true;
 }
@@ -288,15 +307,14 @@ SearchResult Search::run(const SearchOptions& options) {
         if (!worker.step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
   }
-  auto reported = began_;
-  while (!stop_) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const auto now = Clock::now();
-    if (std::chrono::duration<double>(now - began_).count() >= options.seconds) stop_ = true;
-    if (options.progress && now - reported >= std::chrono::seconds(1)) {
-      reported = now;
-      options.progress(progress());
-    }
+  const auto deadline =
+      began_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+  for (auto report = began_ + std::chrono::seconds(1); !stop_; report += std::chrono::seconds(1)) {
+    std::unique_lock lock(mutex_);
+    ended_.wait_until(lock, std::min(report, deadline), [this] { return stop_.load(); });
+    lock.unlock();
+    if (Clock::now() >= deadline) stop_ = true;
+    if (!stop_ && options.progress) options.progress(progress());
   }
   for (std::thread& t : threads) t.join();
   return result();

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -81,6 +82,7 @@ class Search {
   uint32_t seed_;
   SeenTable seen_;
   mutable std::mutex mutex_;
+  std::condition_variable ended_;  // a win found, or nothing left to try
   std::deque<Node> nodes_;
   struct Entry {
     int64_t score;

@@ -63,8 +63,8 @@ TEST_F(AutosolveCommand, HopelessLevelEndsWithoutWaitingForItsTime) {
 
 TEST_F(AutosolveCommand, RefusesArgumentsOutOfRange) {
   const std::string level = "autosolve " + test::freeDataFolder() + " 0 0 " + out();
-  for (const char* options : {" --seconds 0", " --seconds 86401", " --jobs 0", " --jobs 257", " --seconds",
-                              " --seed x", " extra"}) {
+  for (const char* options :
+       {" --seconds 0", " --seconds 86401", " --jobs 0", " --jobs 257", " --seconds", " --seed x", " extra"}) {
     const test::KitRun run = kit(level + options);
     EXPECT_EQ(run.status, 2) << options;
     EXPECT_NE(run.out.find("usage:"), std::string::npos) << options;
