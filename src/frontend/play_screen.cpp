@@ -21,6 +21,16 @@ constexpr int kFastFrames = 4;
 constexpr int kFieldBottom = 2 * kPanelTop;
 // The game's cursor before anything set it.
 constexpr int kUnsetCursor = -1000;
+// A hint is thought about for at most this long.
+constexpr double kHintSeconds = 10;
+// The hint sign on the panel, between the buttons and the minimap.
+constexpr int kHintSignLeft = 192;
+constexpr int kHintSignRight = 207;
+#ifdef __EMSCRIPTEN__
+constexpr Hint::Mode kHintMode = Hint::Mode::Slices;  // the page has no threads
+#else
+constexpr Hint::Mode kHintMode = Hint::Mode::Thread;
+#endif
 // A followed replay's cursor is kept within these view columns, the middle half.
 constexpr int kFollowLeft = 80;
 constexpr int kFollowRight = 239;
@@ -40,7 +50,10 @@ bool isRateKey(Key key) {
 }  // namespace
 
 PlayScreen::PlayScreen(Frontend& owner)
-    : ScreenUnit(owner), playField(kLevelWidth, kLevelHeight, 0), lowScreen(kLowWidth, kLowHeight, 0) {}
+    : ScreenUnit(owner),
+      hint(kHintMode),
+      playField(kLevelWidth, kLevelHeight, 0),
+      lowScreen(kLowWidth, kLowHeight, 0) {}
 
 void PlayScreen::start() {
   scrollX = std::clamp(frontend.currentLevel.startX, 0, kMaxScroll);
@@ -53,6 +66,28 @@ void PlayScreen::start() {
   pointerSinceStart = false;
   followingReplay = true;
   followedScroll = scrollX;
+  hint.cancel();
+  hintsUsed = false;
+}
+
+void PlayScreen::askHint() {
+  Frontend& f = frontend;
+  if (!f.game || f.feed || f.game->finished || hint.state() == Hint::State::Thinking) return;
+  paused = true;
+  hint.ask(*f.game, f.timeline->frames(), kHintSeconds);
+}
+
+// A hint holds for the play it was found for: going back before it, or
+// playing past its moment, ends it. The view goes to its trudgel when it
+// is out of sight as the hint comes and when its moment does.
+void PlayScreen::followHint(bool justFound) {
+  const int frame = frontend.timeline->frames();
+  if (hint.state() == Hint::State::None || hint.state() == Hint::State::Thinking) return;
+  if (frame < hint.askedAt() || (hint.state() == Hint::State::Found && hint.framesUntil(frame) < 0)) hint.cancel();
+  if (hint.state() != Hint::State::Found || hint.step().trudgel < 0) return;
+  if (!justFound && hint.framesUntil(frame) != 0) return;
+  const Trudgel& t = frontend.game->trudgels[static_cast<size_t>(hint.step().trudgel)];
+  if (t.x < scrollX + 16 || t.x >= scrollX + kLowWidth - 16) scrollX = std::clamp(t.x - kLowWidth / 2, 0, kMaxScroll);
 }
 
 void PlayScreen::step() {
@@ -68,7 +103,11 @@ void PlayScreen::step() {
     stepReplay();
     return;
   }
-  if (paused) {
+  const bool thinking = hint.state() == Hint::State::Thinking;
+  hint.poll();
+  if (thinking && hint.state() != Hint::State::Thinking) hintsUsed = true;
+  followHint(thinking);
+  if (paused || hint.state() == Hint::State::Thinking) {
     game.setReleaseRateChange(rateFromKeys ? rateChange : 0);
     game.tickPaused();
     f.timeline->stepped(game, true);
@@ -165,6 +204,9 @@ void PlayScreen::keyDown(const InputEvent& key) {
       break;
     case Key::F12:
       pressNuke();
+      break;
+    case Key::H:
+      askHint();
       break;
     case Key::M:
       if (audio.musicEnabled) audio.stop();
@@ -302,6 +344,8 @@ void PlayScreen::playClick(int x, int y, bool rightButton) {
     } else {
       lastTimeTap = f.stepCount;
     }
+  } else if (y >= 176 && x >= kHintSignLeft && x <= kHintSignRight) {
+    askHint();
   } else if (y >= 176 && x <= 191) {
     const int button = x / 16;
     if (button <= 1) {
@@ -362,6 +406,7 @@ void PlayScreen::stepOneFrame() {
   f.game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
   runFrames(1);
   playSounds();
+  followHint(false);
   if (f.game->finished) f.finishLevel();
 }
 

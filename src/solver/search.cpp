@@ -276,6 +276,12 @@ void Search::noteSaved(int saved) {
   }
 }
 
+void Search::stop() {
+  const std::lock_guard lock(mutex_);
+  stop_ = true;
+  ended_.notify_all();
+}
+
 SearchProgress Search::progress() const {
   SearchProgress p;
   p.states = states_.load(std::memory_order_relaxed);

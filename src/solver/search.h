@@ -64,6 +64,8 @@ class Search {
   // threads: works for about `budget` and returns true while there is more to do.
   bool slice(std::chrono::steady_clock::duration budget);
   SearchResult result() const;
+  // Ends a run() early, from any thread.
+  void stop();
 
   struct Node;
   class Worker;
