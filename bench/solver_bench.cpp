@@ -69,4 +69,29 @@ void BM_SearchStates(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchStates)->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// A hint as play asks for one, from a Fun level some way in (target: found
+// within 2 s). Each Fun level in turn, from frame 150, with one job and with
+// the four a desktop of eight cores gives it.
+void BM_HintOnFunLevel(benchmark::State& state) {
+  const int number = static_cast<int>(state.range(0));
+  const int jobs = static_cast<int>(state.range(1));
+  const quib::LevelWorld world(quib::test::freeDataFolder(), 0, number);
+  auto game = world.makeGame();
+  for (int t = 0; t < 150; ++t) game->tick();
+  bool found = true;
+  for (auto _ : state) {
+    quib::Search search(*game, static_cast<uint32_t>(game->tickCount));
+    quib::SearchOptions options;
+    options.seconds = 10;
+    options.jobs = jobs;
+    found = search.run(options).found && found;
+  }
+  state.counters["found"] = found ? 1 : 0;
+}
+BENCHMARK(BM_HintOnFunLevel)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {1, 4}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace

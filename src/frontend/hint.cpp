@@ -10,7 +10,7 @@ constexpr auto kSlice = std::chrono::milliseconds(25);
 
 }  // namespace
 
-void Hint::ask(const Game& game, int frame, double seconds) {
+void Hint::ask(const Game& game, int frame, double seconds, int jobs) {
   cancel();
   state_ = State::Thinking;
   startTick_ = game.tickCount;
@@ -22,9 +22,10 @@ void Hint::ask(const Game& game, int frame, double seconds) {
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     return;
   }
-  thread_ = std::thread([this, seconds] {
+  thread_ = std::thread([this, seconds, jobs] {
     SearchOptions options;
     options.seconds = seconds;
+    options.jobs = jobs;
     answer_ = search_->run(options);
     done_ = true;
   });

@@ -26,8 +26,9 @@ class Hint {
   Hint& operator=(const Hint&) = delete;
 
   // Starts thinking about the game as it is now, `frame` being the frames
-  // played so far (paused steps not counted), for at most `seconds`.
-  void ask(const Game& game, int frame, double seconds);
+  // played so far (paused steps not counted), for at most `seconds`, on
+  // `jobs` threads (one gives the same hint every time).
+  void ask(const Game& game, int frame, double seconds, int jobs = 1);
   // Once a step: a slice of thinking, or a look at the thread's answer.
   void poll();
   void cancel();

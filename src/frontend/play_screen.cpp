@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "data/terrain.h"
 #include "frontend/frontend.h"
@@ -74,7 +75,9 @@ void PlayScreen::askHint() {
   Frontend& f = frontend;
   if (!f.game || f.feed || f.game->finished || hint.state() == Hint::State::Thinking) return;
   paused = true;
-  hint.ask(*f.game, f.timeline->frames(), kHintSeconds);
+  // Half the cores: the game itself and the rest of the machine keep theirs.
+  hint.ask(*f.game, f.timeline->frames(), kHintSeconds,
+           std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2)));
 }
 
 // A hint holds for the play it was found for: going back before it, or
