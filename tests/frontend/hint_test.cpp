@@ -2,12 +2,13 @@
 // in, whether the search runs on a thread or in slices; a state with no way
 // on says so.
 
+#include "frontend/hint.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "frontend/frontend_fixture.h"
-#include "frontend/hint.h"
 #include "solver/search.h"
 #include "support/search_levels.h"
 

@@ -76,8 +76,8 @@ void printSolverViews(const std::vector<LevelFigures>& levels, const std::vector
     ++searched;
     solved += v.solved ? 1 : 0;
     spoiled += v.spoils ? 1 : 0;
-    std::printf("%-10s %-8s %7.1f %10llu  %s / %s / %s%s\n", name.c_str(), v.solved ? "solved" : "unsolved",
-                v.seconds, v.states, v.solved ? skillsText(v.used).c_str() : "-", skillsText(f.used).c_str(),
+    std::printf("%-10s %-8s %7.1f %10llu  %s / %s / %s%s\n", name.c_str(), v.solved ? "solved" : "unsolved", v.seconds,
+                v.states, v.solved ? skillsText(v.used).c_str() : "-", skillsText(f.used).c_str(),
                 skillsText(f.given).c_str(), v.spoils ? "  SPOILS" : "");
   }
   std::printf("  levels the search solved %d of %d searched\n", solved, searched);
