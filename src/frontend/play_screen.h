@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/bitmap.h"
+#include "frontend/hint.h"
 #include "frontend/screen_unit.h"
 
 namespace quib {
@@ -50,6 +51,8 @@ class PlayScreen : public ScreenUnit {
   void goBack(int frames);
   void toggleFastForward(bool turboWanted);
   void toggleSlowMotion();
+  // H or the hint sign: the game pauses while the search thinks.
+  void askHint();
 
   // Drawing, into lowScreen.
   void drawPlay();
@@ -81,6 +84,9 @@ class PlayScreen : public ScreenUnit {
   int32_t followedScroll = 0;      // scrollX as the following last left it
   bool takenOver = false;          // the player took over the replay watched
 
+  Hint hint;
+  bool hintsUsed = false;  // a hint was shown in this level
+
   Bitmap playField;  // the whole level as the game draws it
   Bitmap lowScreen;  // the screen before doubling
 
@@ -103,6 +109,9 @@ class PlayScreen : public ScreenUnit {
   const char* speedWord() const;
   void drawArrow(int column, int dir);
   void drawNotes();
+  void drawPlate(const std::string& text, int top);
+  void drawHint();
+  void followHint(bool justFound);
 };
 
 }  // namespace quib
