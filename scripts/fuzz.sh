@@ -40,6 +40,17 @@ printf 'data = C:\\games\\dos \r\nscale=9\nrating=-1\n# note\nlevel=x\nmusic=0\n
 printf 'quibrant replay 1\nlevel 0 0\n40 C 152 101 0\n41 A 0\n50 R -1\n51 P\n60 N\nend 900\n' >"$seeds/replay/plain"
 printf 'quibrant replay 1\nlevel 0 0\n10 R 2147483647\n20 R -2147483648\n30 C 2147483647 -2147483648 1\nend 99\n' \
   >"$seeds/replay/extremes"
+mkdir -p "$seeds/progress" "$seeds/index"
+printf 'quibrant progress 1\nkey levels 0123456789abcdef\nlevel 0 0 1 100 245\nlevel 3 29 0 12 -1\n' \
+  >"$seeds/progress/plain"
+printf 'quibrant progress 1\ndata /games/dos\nlevel 1 3 1 90\nlevel 4 0 0 10 -1\nlevel 1 2 1 90 30\n' \
+  >"$seeds/progress/damaged"
+printf 'quibrant replay index 2\n1-05-20240501-120007.lrp 80 50 1 levels 0123456789abcdef\n0-01-20240501-120007-2.lrp 0 10 0 pack My levels\n' \
+  >"$seeds/index/plain"
+printf 'quibrant replay index 1\n1-05-20240501-120007.lrp 80 50 1 /games/dos\n0-04-20240501-1200.lrp 60 50 2 /d\n' \
+  >"$seeds/index/old"
+printf 'quibrant replay 1\nlevel 0 3\n0 C 1277 2 0\nend 30\n# result 0 75 0\n# key levels 285932411406778c\n' \
+  >"$seeds/index/replay"
 mkdir -p "$seeds/script"
 cp tools/kit/solutions/scripts/*.txt "$seeds/script/"
 printf 'level 0 0\nrate 1\ntries 9\nbuilder x=-2147483648..2147483647 tick=0..2147483647 y=-9..9\n' \
@@ -56,8 +67,11 @@ corpus_for() {
     fuzz_special) cp "$seeds"/data/vgaspec*.dat "$seeds"/sections/vgaspec*.bin "$dir"/ ;;
     fuzz_maindata) cp "$seeds/data/main.dat" "$dir"/ ;;
     fuzz_config) cp "$seeds"/config/* "$dir"/ ;;
-    fuzz_replay) cp "$seeds"/replay/* "$dir"/ ;;
+    fuzz_replay | fuzz_watch) cp "$seeds"/replay/* "$dir"/ ;;
+    fuzz_progress) cp "$seeds"/progress/* "$dir"/ ;;
+    fuzz_replay_index) cp "$seeds"/index/* "$dir"/ ;;
     fuzz_solve_script) cp "$seeds"/script/* "$dir"/ ;;
+    fuzz_level_text) cp tools/kit/levels/*.txt "$dir"/ ;;
     fuzz_cpu) cp "$seeds"/sections/adlib-*.bin "$dir"/ ;;
   esac
   printf '%s' "$dir"

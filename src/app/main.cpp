@@ -205,14 +205,31 @@ void drawPrompt(App& app) {
 }
 
 // False, with the reason reported, when the picture could not be written.
+// It is made in memory and written as every file is, so a full disk or a
+// device in its place leaves no partial picture and no replaced node.
 bool saveShot(const App& app, void* pixels, int pitch) {
   const std::string& path = app.session->startOptions().shotPath;
   SDL_Surface* surface =
       SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
-  const bool saved = surface && SDL_SaveBMP(surface, path.c_str());
+  SDL_IOStream* memory = SDL_IOFromDynamicMem();
+  std::string failure = "cannot write " + path;
+  if (surface && memory && SDL_SaveBMP_IO(surface, memory, false)) {
+    const auto* bytes = static_cast<const uint8_t*>(
+        SDL_GetPointerProperty(SDL_GetIOProperties(memory), SDL_PROP_IOSTREAM_DYNAMIC_MEMORY_POINTER, nullptr));
+    const Sint64 size = SDL_GetIOSize(memory);
+    try {
+      if (bytes && size > 0) {
+        quib::writeFile(path, quib::Bytes(bytes, bytes + size));
+        failure.clear();
+      }
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  }
+  SDL_CloseIO(memory);
   SDL_DestroySurface(surface);
-  if (!saved) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-  return saved;
+  if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+  return failure.empty();
 }
 
 std::vector<std::string> argumentsOf(int argc, char* argv[]) { return {argv + std::min(argc, 1), argv + argc}; }

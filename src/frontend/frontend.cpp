@@ -31,9 +31,12 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       menuScreen(kMenuWidth, kMenuHeight, 0),
       menuImage(static_cast<size_t>(kMenuWidth) * kMenuHeight, 0),
       clock(setup.clock ? setup.clock : Clock(utcNow)) {
-  progress = Progress(prefDir, dataDir, messages);
+  dataKey = playerDataKey(prefDir, dataDir, pack);
+  progress = Progress(prefDir, dataKey, dataDir, messages);
   library = ReplayLibrary(prefDir, messages);
-  if (setup.openAudio) audio.open(dataDir);
+  library.adopt(dataDir, dataKey, messages);
+  if (setup.openAudio && !audio.open(dataDir))
+    messages.push_back("The sound driver of adlib.dat did not start: the game plays without sound.");
   loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
 }
@@ -136,7 +139,7 @@ void Frontend::keepResult() {
     const std::string text = replay.save();
     writeFile(prefDir + "last.lrp", Bytes(text.begin(), text.end()));
   });
-  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataDir); });
+  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataKey); });
 }
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }

@@ -149,7 +149,9 @@ class Frontend {
   Bitmap menuScreen;
   std::vector<uint32_t> menuImage;
 
-  // What the player has done on this data folder, and the replays kept.
+  // What the player has done on this game, and the replays kept; both are
+  // keyed by `dataKey` (playerDataKey), not by the folder's path.
+  std::string dataKey;
   Progress progress;
   ReplayLibrary library;
   Clock clock{};

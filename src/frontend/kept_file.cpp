@@ -1,41 +1,62 @@
 #include "frontend/kept_file.h"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "data/files.h"
 
 namespace quib {
-
-namespace {
-
-void write(const std::string& path, const std::string& text) { writeFile(path, Bytes(text.begin(), text.end())); }
-
-}  // namespace
 
 std::string baseName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<std::string> readKeptFile(const std::string& path, const std::string& what,
-                                        std::vector<std::string>& messages) {
-  if (!fileExists(path)) return std::nullopt;
+std::string withoutLineBreaks(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', '?');
+  std::replace(text.begin(), text.end(), '\r', '?');
+  return text;
+}
+
+KeptText readKept(const std::string& path) {
+  KeptText kept;
+  kept.exists = fileExists(path);
+  if (!kept.exists) return kept;
   try {
     const Bytes bytes = readFile(path);
-    return std::string(bytes.begin(), bytes.end());
+    kept.text = std::string(bytes.begin(), bytes.end());
   } catch (const std::exception& error) {
-    messages.push_back("The " + what + " could not be read: " + error.what());
-    return std::nullopt;
+    kept.error = error.what();
   }
+  return kept;
+}
+
+KeptText readKeptFile(const std::string& path, const std::string& what, std::vector<std::string>& messages) {
+  KeptText kept = readKept(path);
+  if (kept.unreadable()) messages.push_back("The " + what + " could not be read and is left as it is: " + kept.error);
+  return kept;
+}
+
+void refuseUnreadable(const std::string& path, const KeptText& kept) {
+  if (kept.unreadable())
+    throw std::runtime_error("cannot write " + path + ": it could not be read (" + kept.error + ")");
+}
+
+std::string keepDamagedCopy(const std::string& path, const std::string& damaged) {
+  std::string kept = path + ".damaged";
+  for (int copy = 2; !writeNewFile(kept, Bytes(damaged.begin(), damaged.end())); ++copy) {
+    kept = path + ".damaged-" + std::to_string(copy);
+  }
+  return kept;
 }
 
 void replaceDamaged(const std::string& path, const std::string& damaged, const std::string& clean,
                     const std::string& what, std::vector<std::string>& messages) {
-  const std::string kept = path + ".damaged";
   std::string message = "The " + what + " " + baseName(path) + " was damaged. What could be read of it is kept";
   try {
-    write(kept, damaged);
-    write(path, clean);
+    const std::string kept = keepDamagedCopy(path, damaged);
+    writeFile(path, Bytes(clean.begin(), clean.end()));
     message += "; the damaged file is saved as " + baseName(kept) + ".";
   } catch (const std::exception& error) {
     message += std::string(", but it could not be replaced: ") + error.what();

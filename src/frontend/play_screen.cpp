@@ -457,10 +457,14 @@ void PlayScreen::followReplayCursor() {
   if (!f.feed || !f.game) return;
   if (scrollX != followedScroll) followingReplay = false;
   if (f.game->cursorX != kUnsetCursor) {
-    const int column = f.game->cursorX + 3 - scrollX;
+    // A replay's cursor can be any number at all: worked out wide.
+    const int64_t column = int64_t{f.game->cursorX} + 3 - scrollX;
+    const int64_t scroll = scrollX;
     if (column >= kFollowLeft && column <= kFollowRight) followingReplay = true;
-    if (followingReplay && column < kFollowLeft) scrollX = std::max(0, scrollX - (kFollowLeft - column));
-    if (followingReplay && column > kFollowRight) scrollX = std::min(kMaxScroll, scrollX + (column - kFollowRight));
+    if (followingReplay && column < kFollowLeft)
+      scrollX = static_cast<int32_t>(std::max<int64_t>(0, scroll - (kFollowLeft - column)));
+    if (followingReplay && column > kFollowRight)
+      scrollX = static_cast<int32_t>(std::min<int64_t>(kMaxScroll, scroll + (column - kFollowRight)));
   }
   followedScroll = scrollX;
 }

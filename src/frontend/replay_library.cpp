@@ -1,10 +1,13 @@
 #include "frontend/replay_library.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/files.h"
 #include "data/levelpack.h"
@@ -14,13 +17,17 @@ namespace quib {
 
 namespace {
 
-constexpr const char* kHeader = "quibrant replay index 1";
+constexpr std::string_view kHeader = "quibrant replay index 2";
+// Its lines end in the data folder's path instead of the game's key.
+constexpr std::string_view kPathHeader = "quibrant replay index 1";
+constexpr std::string_view kLegacyKind = "folder ";
 constexpr const char* kIndexName = "index.txt";
+constexpr const char* kLockName = "index.lock";
 constexpr const char* kWhat = "replay index";
 constexpr int kMaxPercent = 999;
 
 // The number of `count` decimal digits at `pos`, or -1.
-int digitsAt(const std::string& text, size_t pos, size_t count) {
+int digitsAt(std::string_view text, size_t pos, size_t count) {
   if (pos + count > text.size()) return -1;
   int value = 0;
   for (size_t i = pos; i < pos + count; ++i) {
@@ -30,16 +37,45 @@ int digitsAt(const std::string& text, size_t pos, size_t count) {
   return value;
 }
 
-// "FILE saved needed passed DATAFOLDER"; false when the line is not one.
-bool readIndexLine(const std::string& line, ReplayEntry& entry) {
-  std::istringstream in(line);
+// The next field of `line`, up to a space or its end; false when there is none.
+bool takeField(std::string_view& line, std::string_view& field) {
+  const size_t space = line.find(' ');
+  if (line.empty() || space == 0) return false;
+  field = line.substr(0, space);
+  line.remove_prefix(space == std::string_view::npos ? line.size() : space + 1);
+  return true;
+}
+
+bool takeNumber(std::string_view& line, int& value) {
+  std::string_view field;
+  if (!takeField(line, field)) return false;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
+// "saved needed passed", checked, into `entry`.
+bool takeResult(std::string_view& line, ReplayEntry& entry) {
   int passed = -1;
-  if (!(in >> entry.file >> entry.saved >> entry.needed >> passed)) return false;
-  if (in.get() != ' ') return false;
-  std::getline(in, entry.dataDir);
+  if (!takeNumber(line, entry.saved) || !takeNumber(line, entry.needed) || !takeNumber(line, passed)) return false;
   entry.passed = passed == 1;
-  return parseReplayFileName(entry.file, entry.rating, entry.number, entry.when) && (passed == 0 || passed == 1) &&
-         entry.saved >= 0 && entry.saved <= 100 && entry.needed >= 0 && entry.needed <= kMaxPercent;
+  return (passed == 0 || passed == 1) && entry.saved >= 0 && entry.saved <= 100 && entry.needed >= 0 &&
+         entry.needed <= kMaxPercent;
+}
+
+// "FILE saved needed passed KEY"; false when the line is not one.
+bool readIndexLine(std::string_view line, bool pathKeys, ReplayEntry& entry) {
+  std::string_view file;
+  if (!takeField(line, file)) return false;
+  entry.file = std::string(file);
+  // Our keys are single lines: a carriage return in one is damage.
+  if (!takeResult(line, entry) || line.empty() || line.find('\r') != std::string_view::npos) return false;
+  entry.key = pathKeys ? std::string(kLegacyKind) + std::string(line) : std::string(line);
+  return parseReplayFileName(entry.file, entry.rating, entry.number, entry.when);
+}
+
+std::string trailerText(const ReplayEntry& e) {
+  return "# result " + std::to_string(e.saved) + " " + std::to_string(e.needed) + " " + (e.passed ? "1" : "0") +
+         "\n# key " + e.key + "\n";
 }
 
 }  // namespace
@@ -76,82 +112,189 @@ bool parseReplayFileName(const std::string& name, int& rating, int& number, Date
   return true;
 }
 
+std::string replayIndexText(const std::vector<ReplayEntry>& entries) {
+  std::string text(kHeader);
+  text += '\n';
+  for (const ReplayEntry& e : entries) {
+    text += e.file;
+    text += ' ';
+    text += std::to_string(e.saved);
+    text += ' ';
+    text += std::to_string(e.needed);
+    text += e.passed ? " 1 " : " 0 ";
+    text += e.key;
+    text += '\n';
+  }
+  return text;
+}
+
+bool readReplayIndex(const std::string& text, std::vector<ReplayEntry>& entries) {
+  bool header = false;
+  bool pathKeys = false;
+  bool damaged = false;
+  forEachLine(text, [&](std::string_view line) {
+    if (!header && (line == kHeader || line == kPathHeader)) {
+      header = true;
+      pathKeys = line == kPathHeader;
+      return;
+    }
+    ReplayEntry entry;
+    if (readIndexLine(line, pathKeys, entry)) {
+      entries.push_back(std::move(entry));
+    } else {
+      damaged = true;
+    }
+  });
+  return header && !damaged;
+}
+
+std::string mergeReplayIndexText(const std::string& stored, const std::string& ours) {
+  std::vector<ReplayEntry> entries;
+  readReplayIndex(stored, entries);
+  std::unordered_map<std::string, size_t> where;
+  for (size_t i = 0; i < entries.size(); ++i) where.emplace(entries[i].file, i);
+  std::vector<ReplayEntry> mine;
+  readReplayIndex(ours, mine);
+  for (ReplayEntry& e : mine) {
+    const auto [found, added] = where.emplace(e.file, entries.size());
+    if (added) {
+      entries.push_back(std::move(e));
+    } else {
+      entries[found->second] = std::move(e);  // ours is the later word (a replay adopted by its game)
+    }
+  }
+  return replayIndexText(entries);
+}
+
+bool readReplayTrailer(const std::string& name, const std::string& text, ReplayEntry& entry) {
+  bool result = false;
+  entry.key.clear();
+  forEachLine(text, [&](std::string_view line) {
+    if (line.starts_with("# result ")) {
+      line.remove_prefix(9);
+      result = takeResult(line, entry) && line.empty();
+    } else if (line.starts_with("# key ") && line.find('\r') == std::string_view::npos) {
+      entry.key = std::string(line.substr(6));
+    }
+  });
+  entry.file = name;
+  return result && !entry.key.empty() && parseReplayFileName(name, entry.rating, entry.number, entry.when);
+}
+
 ReplayLibrary::ReplayLibrary(const std::string& prefDir, std::vector<std::string>& messages) {
   if (prefDir.empty()) return;
   folder_ = prefDir + "replays/";
   const std::string indexPath = folder_ + kIndexName;
-  const std::optional<std::string> text = readKeptFile(indexPath, kWhat, messages);
-  if (!text) return;
-  std::istringstream lines(*text);
-  std::string line;
-  bool header = false;
-  bool damaged = false;
-  std::vector<ReplayEntry> read;
-  while (std::getline(lines, line)) {
-    if (line.empty()) continue;
-    if (!header && line == kHeader) {
-      header = true;
-      continue;
-    }
+  const KeptText kept = readKeptFile(indexPath, kWhat, messages);
+  const bool damaged = kept.text && !readReplayIndex(*kept.text, entries_);
+
+  // One listing of the folder both drops the entries whose files are gone and
+  // finds the replays the index lacks.
+  removeStaleTemporaryFiles(folder_);
+  std::unordered_set<std::string> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(pathFromUtf8(folder_), error), end; !error && it != end;
+       it.increment(error)) {
+    std::string name = utf8FromPath(it->path().filename());
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".lrp") == 0) files.insert(std::move(name));
+  }
+  std::erase_if(entries_, [&](const ReplayEntry& e) { return files.erase(e.file) == 0; });
+  std::vector<ReplayEntry> found;
+  for (const std::string& name : files) {
+    const KeptText text = readKept(folder_ + name);
     ReplayEntry entry;
-    if (readIndexLine(line, entry)) {
-      read.push_back(entry);
-    } else {
-      damaged = true;
+    if (text.text && readReplayTrailer(name, *text.text, entry)) found.push_back(std::move(entry));
+  }
+  std::sort(found.begin(), found.end(), [](const ReplayEntry& a, const ReplayEntry& b) { return a.file < b.file; });
+  if (kept.unreadable()) return;
+  try {
+    if (damaged) {
+      const FileLock lock(folder_ + kLockName);
+      replaceDamaged(indexPath, *kept.text, replayIndexText(entries_), kWhat, messages);
     }
+    if (!found.empty()) {
+      saveMerged([&](std::vector<ReplayEntry>& entries) {
+        for (ReplayEntry& entry : found) {
+          if (std::none_of(entries.begin(), entries.end(), [&](const ReplayEntry& e) { return e.file == entry.file; }))
+            entries.push_back(std::move(entry));
+        }
+      });
+    }
+  } catch (const std::exception& e) {
+    messages.push_back(std::string("The replay index was not saved: ") + e.what());
   }
-  for (const ReplayEntry& entry : read) {
-    if (fileExists(folder_ + entry.file)) entries_.push_back(entry);
-  }
-  if (damaged || !header) replaceDamaged(indexPath, *text, indexText(), kWhat, messages);
 }
 
-std::vector<ReplayEntry> ReplayLibrary::of(const std::string& dataDir) const {
+template <typename Change>
+void ReplayLibrary::saveMerged(Change&& change) {
+  const std::string indexPath = folder_ + kIndexName;
+  const FileLock lock(folder_ + kLockName);
+  const KeptText kept = readKept(indexPath);
+  refuseUnreadable(indexPath, kept);
+  std::vector<ReplayEntry> entries;
+  if (kept.text && !readReplayIndex(*kept.text, entries)) keepDamagedCopy(indexPath, *kept.text);
+  change(entries);
+  const std::string text = replayIndexText(entries);
+  writeFile(indexPath, Bytes(text.begin(), text.end()));
+  entries_ = std::move(entries);
+}
+
+std::vector<ReplayEntry> ReplayLibrary::of(const std::string& key) const {
   std::vector<ReplayEntry> list;
   for (auto e = entries_.rbegin(); e != entries_.rend(); ++e) {
-    if (e->dataDir == dataDir) list.push_back(*e);
+    if (e->key == key) list.push_back(*e);
   }
   return list;
 }
 
+void ReplayLibrary::adopt(const std::string& dataDir, const std::string& key, std::vector<std::string>& messages) {
+  const std::string legacy = std::string(kLegacyKind) + withoutLineBreaks(dataDir);
+  const auto isLegacy = [&](const ReplayEntry& e) { return e.key == legacy; };
+  if (!keeps() || std::none_of(entries_.begin(), entries_.end(), isLegacy)) return;
+  try {
+    saveMerged([&](std::vector<ReplayEntry>& entries) {
+      for (ReplayEntry& e : entries) {
+        if (isLegacy(e)) e.key = key;
+      }
+    });
+  } catch (const std::exception& e) {
+    messages.push_back(std::string("The replay index was not saved: ") + e.what());
+  }
+}
+
 ReplayEntry ReplayLibrary::add(const Replay& replay, const GameResult& result, const DateTime& when,
-                               const std::string& dataDir) {
+                               const std::string& key) {
   std::error_code error;
   std::filesystem::create_directories(pathFromUtf8(folder_), error);
   if (error) throw std::runtime_error("cannot write " + folder_);
-  const auto taken = [this](const std::string& name) {
-    return fileExists(folder_ + name) ||
-           std::any_of(entries_.begin(), entries_.end(), [&](const ReplayEntry& e) { return e.file == name; });
-  };
   ReplayEntry entry;
-  for (int copy = 1; entry.file.empty() || taken(entry.file); ++copy) {
-    entry.file = replayFileName(replay.rating, replay.number, when, copy);
-  }
   entry.rating = replay.rating;
   entry.number = replay.number;
   entry.when = when;
   entry.saved = std::clamp(result.savedPercent, 0, 100);
   entry.needed = std::clamp(result.neededPercent, 0, kMaxPercent);
   entry.passed = result.passed;
-  entry.dataDir = dataDir;
-  std::replace(entry.dataDir.begin(), entry.dataDir.end(), '\n', '?');
-  const std::string text = replay.save();
-  writeFile(folder_ + entry.file, Bytes(text.begin(), text.end()));
-  entries_.push_back(entry);
-  saveIndex();
+  entry.key = withoutLineBreaks(key);
+  const std::string text = replay.save() + trailerText(entry);
+  const Bytes bytes(text.begin(), text.end());
+  // The name is taken by creating the file, so two copies never share one.
+  for (int copy = 1;; ++copy) {
+    entry.file = replayFileName(replay.rating, replay.number, when, copy);
+    if (writeNewFile(folder_ + entry.file, bytes)) break;
+  }
+  saveMerged([&](std::vector<ReplayEntry>& entries) { entries.push_back(entry); });
   return entry;
 }
 
 void ReplayLibrary::remove(const std::string& file) {
-  const auto found =
-      std::find_if(entries_.begin(), entries_.end(), [&](const ReplayEntry& e) { return e.file == file; });
-  if (found == entries_.end()) return;
+  if (std::none_of(entries_.begin(), entries_.end(), [&](const ReplayEntry& e) { return e.file == file; })) return;
   const std::string path = folder_ + file;
   std::error_code error;
   std::filesystem::remove(pathFromUtf8(path), error);
   if (error && fileExists(path)) throw std::runtime_error("cannot delete " + path);
-  entries_.erase(found);
-  saveIndex();
+  saveMerged([&](std::vector<ReplayEntry>& entries) {
+    std::erase_if(entries, [&](const ReplayEntry& e) { return e.file == file; });
+  });
 }
 
 Replay ReplayLibrary::read(const std::string& file) const {
@@ -160,20 +303,6 @@ Replay ReplayLibrary::read(const std::string& file) const {
   if (!Replay::parse(std::string(bytes.begin(), bytes.end()), replay))
     throw std::runtime_error(file + " is not a replay");
   return replay;
-}
-
-std::string ReplayLibrary::indexText() const {
-  std::string text = std::string(kHeader) + "\n";
-  for (const ReplayEntry& e : entries_) {
-    text += e.file + " " + std::to_string(e.saved) + " " + std::to_string(e.needed) + " " + (e.passed ? "1" : "0") +
-            " " + e.dataDir + "\n";
-  }
-  return text;
-}
-
-void ReplayLibrary::saveIndex() const {
-  const std::string text = indexText();
-  writeFile(folder_ + kIndexName, Bytes(text.begin(), text.end()));
 }
 
 }  // namespace quib

@@ -62,7 +62,7 @@ Rect deleteAnswer(int index) { return layoutButtons(askButtons(), kAskTop).at(st
 
 void ReplayScreen::open(Screen from) {
   returnTo = from;
-  list = frontend.library.of(frontend.dataDir);
+  list = frontend.library.of(frontend.dataKey);
   selected = 0;
   top = 0;
   confirmingDelete = false;
@@ -94,7 +94,7 @@ void ReplayScreen::deleteSelected() {
   } catch (const std::exception& error) {
     frontend.addMessage("The replay " + file + " could not be deleted: " + error.what());
   }
-  list = frontend.library.of(frontend.dataDir);
+  list = frontend.library.of(frontend.dataKey);
   select(selected);
 }
 

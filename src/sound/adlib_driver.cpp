@@ -1,6 +1,7 @@
 #include "sound/adlib_driver.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/dat.h"
 #include "data/data_file_error.h"
@@ -32,8 +33,12 @@ enum Request : uint8_t { kTick = 0, kStop = 2, kStartTune = 3, kStartEffect = 4 
 }  // namespace
 
 std::unique_ptr<AdlibDriver> AdlibDriver::load(const std::string& dataDir) {
-  const std::vector<DatSection> sections = parseDataFile(dataDir, "adlib.dat", decompressDat);
-  if (sections.empty() || sections.front().bytes.size() > kMaxImageSize) return nullptr;
+  const std::vector<DatSection> sections = parseDataFile(dataDir, "adlib.dat", [](const Bytes& file) {
+    std::vector<DatSection> found = decompressDat(file);
+    if (found.empty()) throw std::runtime_error("adlib: no sound driver in the file");
+    return found;
+  });
+  if (sections.front().bytes.size() > kMaxImageSize) return nullptr;
   auto driver = std::make_unique<AdlibDriver>(sections.front().bytes);
   if (!driver->error.empty()) return nullptr;
   return driver;

@@ -13,9 +13,10 @@ namespace quib {
 // load; a failing driver is never called again and the chip plays on.
 class AdlibDriver {
  public:
-  // adlib.dat of the data folder; null when it holds no section or the
-  // driver fails while starting. Read and container errors propagate as
-  // DataFileError naming adlib.dat.
+  // adlib.dat of the data folder; null when the driver fails while starting
+  // (or is too large to load). Read and container errors, and a file that
+  // holds no driver at all (an empty one), propagate as DataFileError naming
+  // adlib.dat, as the other data files' errors do.
   static std::unique_ptr<AdlibDriver> load(const std::string& dataDir);
 
   explicit AdlibDriver(const Bytes& image);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "frontend/progress.h"
+#include "frontend/replay_library.h"
 #include "web/web_shell.h"
 
 namespace {
@@ -90,6 +92,12 @@ EMSCRIPTEN_KEEPALIVE double quib_loud_samples(Page* page) { return static_cast<d
 
 EMSCRIPTEN_KEEPALIVE double quib_time_play_steps(Page* page, int crowd, int steps) {
   return page->shell.timePlaySteps(crowd, steps, nowMillis);
+}
+
+// Two texts of a kept file merged, for the page's store to write in its own
+// transaction: `kind` 0 is a progress file, 1 the replay index.
+EMSCRIPTEN_KEEPALIVE const char* quib_merge_kept(Page* page, int kind, const char* stored, const char* ours) {
+  return page->keep(kind == 0 ? quib::mergeProgressText(stored, ours) : quib::mergeReplayIndexText(stored, ours));
 }
 
 }  // extern "C"

@@ -159,9 +159,10 @@ PageCommand WebShell::pageCommandOfRequests() {
   return command;
 }
 
+// Every import is copied to one folder and, once it plays, moved to one
+// other: the player's folder is always at the same place in the page.
 std::string WebShell::importFolder() {
-  const std::string first = folders_.persist + "/folder1";
-  const std::string folder = session_.folder() == first ? folders_.persist + "/folder2" : first;
+  const std::string folder = folders_.persist + "/incoming";
   removeFolder(folder);
   std::error_code error;
   fs::create_directories(folder, error);
@@ -184,6 +185,19 @@ bool WebShell::openFolder(const std::string& folder) {
   ended_ = false;
   freeDataOnly_ = false;
   removeUnlessInPlay(previous);
+  // It played where it was copied: now it moves to its place and plays there.
+  const std::string place = folders_.persist + "/data";
+  if (folder == place) return true;
+  std::error_code error;
+  removeFolder(place);
+  fs::rename(folder, place, error);
+  if (error || !session_.switchFolder(place)) {
+    fs::rename(place, folder, error);  // it plays on where it was copied
+    takeMessages();
+    return true;
+  }
+  takeMessages();
+  removeUnlessInPlay(folder);
   return true;
 }
 

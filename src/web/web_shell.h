@@ -62,8 +62,9 @@ class WebShell {
   // The folder the page writes a player's chosen files into before
   // openFolder, emptied; it is never the folder in play.
   std::string importFolder();
-  // Plays the player's folder if it holds the game's files and they load;
-  // otherwise says why, keeps the game that was running and empties it.
+  // Plays the player's folder if it holds the game's files and they load,
+  // moved to the one place the page keeps it; otherwise says why, keeps the
+  // game that was running and empties it.
   bool openFolder(const std::string& folder);
   void useFreeData();
   // Watches the replay file at `path`.

@@ -1,6 +1,9 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +22,7 @@
 #include "support/free_data.h"
 #include "support/kit_run.h"
 #include "support/temp_dir.h"
+#include "support/write_targets.h"
 
 namespace quib::test {
 namespace {
@@ -231,6 +235,42 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
     EXPECT_FALSE(fs::exists(shot)) << c.args;
     EXPECT_NE(log().find(c.message), std::string::npos) << c.args << "\n" << log();
   }
+}
+
+// The picture and the settings go to regular files or new ones: a device,
+// a FIFO or a folder in their place (through links too) is left as it was.
+TEST_F(ProgramTest, WritesGoOnlyToRegularFilesOrNewOnes) {
+  const TempDir dir;
+  for (const WriteTarget& t : makeWriteTargets(dir)) {
+    const int status = run(data() + " --shot '" + dir.file(t.name) + "' --frames 1", 20);
+    if (t.refused) {
+      EXPECT_EQ(status, 1) << t.name;
+      EXPECT_NE(log().find("not a regular file: " + dir.file(t.name)), std::string::npos) << log();
+      EXPECT_TRUE(leftAlone(dir, t.name)) << t.name;
+    } else {
+      EXPECT_EQ(status, 0) << t.name << log();
+      EXPECT_EQ(readFile(dir.file(t.lands)).size(), 54u + 640u * 400u * 3u) << t.name;
+    }
+  }
+  const std::string settings = home + "/share/quibrant/quibrant/config.txt";
+  fs::create_directories(fs::path(settings).parent_path());
+  fs::remove(settings);
+  ASSERT_EQ(::mknod(settings.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+  ASSERT_EQ(run(data() + " --shot out.bmp --frames 1"), 0) << log();
+  EXPECT_EQ(fs::status(settings).type(), fs::file_type::character);
+}
+
+// A disk that fills up while the picture is written: status 1, and neither
+// a cut picture nor a temporary file is left behind.
+TEST_F(ProgramTest, APictureThatDoesNotFitLeavesNothingBehind) {
+  // 100 blocks of 512 bytes, far less than the picture; the signal ignored,
+  // so the write comes back short as on a full disk.
+  ASSERT_EQ(run(data() + " --shot out.bmp --frames 1", 20, "sh -c 'trap \"\" XFSZ; ulimit -f 100; exec \"$0\" \"$@\"'"),
+            1)
+      << log();
+  EXPECT_NE(log().find("cannot write out.bmp"), std::string::npos) << log();
+  EXPECT_FALSE(fs::exists(shot));
+  for (const auto& entry : fs::directory_iterator(home)) EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 // Each argument ignored or read otherwise is one line on standard error;

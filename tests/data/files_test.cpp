@@ -4,12 +4,17 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "support/temp_dir.h"
+#include "support/write_targets.h"
 
 namespace quib {
 namespace {
@@ -72,6 +77,7 @@ TEST(Files, FailedWriteLeavesTheOldFile) {
 TEST(Files, WritesPastLeftoversAndThroughLinks) {
   TempDir dir;
   std::filesystem::create_directory(dir.file("config.txt.tmp"));
+  std::filesystem::create_directory(dir.file(".quibrant-write-0.tmp"));
   writeFile(dir.file("config.txt"), {4});
   EXPECT_EQ(readFile(dir.file("config.txt")), Bytes{4});
   std::filesystem::create_directory(dir.file("real"));
@@ -84,6 +90,93 @@ TEST(Files, WritesPastLeftoversAndThroughLinks) {
   writeFile(dir.file("dangling"), {3});
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("dangling")));
   EXPECT_EQ(readFile(dir.file("real/new")), Bytes{3});
+}
+
+// A write goes to a regular file or a new one; anything else that is there
+// (followed through links) is refused and left as it was.
+TEST(Files, WritesOnlyToRegularFilesOrNewOnes) {
+  TempDir dir;
+  for (const test::WriteTarget& t : test::makeWriteTargets(dir)) {
+    const std::string path = dir.file(t.name);
+    if (t.refused) {
+      try {
+        writeFile(path, {7});
+        ADD_FAILURE() << t.name;
+      } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "not a regular file: " + path);
+      }
+      EXPECT_TRUE(test::leftAlone(dir, t.name)) << t.name;
+    } else {
+      writeFile(path, {7});
+      EXPECT_EQ(readFile(dir.file(t.lands)), Bytes{7}) << t.name;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link-to-regular")));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// Temporary files that a killed copy left are removed once they are a
+// minute old (a younger one may be another copy's write in progress): the
+// program's own at the folder's next write, those of earlier versions too
+// when the folder is swept; files of other shapes are not ours.
+TEST(Files, StaleTemporaryFilesAreRemoved) {
+  TempDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  struct Case {
+    const char* name;
+    bool stale;
+    bool byWrite;
+    bool bySweep;
+  };
+  const Case cases[] = {
+      {".quibrant-write-0.tmp", true, true, true},      {".quibrant-write-7.tmp", true, true, true},
+      {".quibrant-write-1.tmp", false, false, false},   {"config.txt.123456-0.tmp", true, false, true},
+      {"config.txt.123456-1.tmp", false, false, false}, {"notes.tmp", true, false, false},
+      {"config.txt.12a-0.tmp", true, false, false},     {".1-2.tmp", true, false, false},
+  };
+  for (const Case& c : cases) {
+    touch(dir.file(c.name));
+    if (c.stale) std::filesystem::last_write_time(dir.file(c.name), old);
+  }
+  writeFile(dir.file("other"), {1});
+  for (const Case& c : cases) EXPECT_EQ(fileExists(dir.file(c.name)), !c.byWrite) << c.name;
+  removeStaleTemporaryFiles(dir.path());
+  for (const Case& c : cases) EXPECT_EQ(fileExists(dir.file(c.name)), !c.bySweep) << c.name;
+  EXPECT_EQ(readFile(dir.file("other")), Bytes{1});
+}
+
+TEST(Files, ANewFileIsNeverWrittenInThePlaceOfAnything) {
+  TempDir dir;
+  EXPECT_TRUE(writeNewFile(dir.file("a"), {1}));
+  EXPECT_FALSE(writeNewFile(dir.file("a"), {2}));
+  std::filesystem::create_symlink("nowhere", dir.file("dangling"));
+  EXPECT_FALSE(writeNewFile(dir.file("dangling"), {3}));
+  EXPECT_EQ(readFile(dir.file("a")), Bytes{1});
+  EXPECT_FALSE(fileExists(dir.file("nowhere")));
+  EXPECT_THROW(writeNewFile(dir.file("no/such/folder"), {1}), std::runtime_error);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 2) << "no temporary file is left behind";
+}
+
+// Copies take turns: a second lock on the same file waits until the first is
+// let go.
+TEST(Files, ALockIsHeldUntilLetGo) {
+  TempDir dir;
+  const std::string path = dir.file("data.lock");
+  auto first = std::make_unique<FileLock>(path);
+  std::atomic<bool> taken{false};
+  std::thread other([&] {
+    const FileLock second(path);
+    taken = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(taken);
+  first.reset();
+  other.join();
+  EXPECT_TRUE(taken);
+  EXPECT_THROW(FileLock(dir.file("no/such/folder/lock")), std::runtime_error);
 }
 
 // What is not a plain file is refused before it is opened (a FIFO would

@@ -108,6 +108,7 @@ const std::vector<std::string> kLoaderMessages = {"dat: section too large",
                                                   "dat: trailing bytes",
                                                   "dat: section size out of range",
                                                   "dat: checksum mismatch",
+                                                  "adlib: no sound driver in the file",
                                                   "main.dat: expected 7 sections",
                                                   "planar bitmap out of range",
                                                   "level: bad record size",
@@ -241,6 +242,19 @@ LevelUse levelUse(const std::string& dir) {
     }
   }
   return use;
+}
+
+// A sound driver that is there but does not start leaves a silent game, and
+// the player is told why there is no sound.
+TEST(DamagedFolder, ADriverThatDoesNotStartGivesASilentGameWithAMessage) {
+  DamagedFolder folder;
+  folder.damage("adlib.dat", {"never returns", [](Bytes) { return std::optional(packDat({Bytes{0xeb, 0xfe}})); }});
+  Frontend f(folder.dir, 0, 0, FrontendSetup{.prefDir = {}, .openAudio = true});
+  const std::vector<std::string> messages = f.takeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("adlib.dat"), std::string::npos) << messages[0];
+  EXPECT_EQ(f.audio.driver, nullptr);
+  expectPlays(f);
 }
 
 // main.dat, the level files, the odd table and adlib.dat are read while the

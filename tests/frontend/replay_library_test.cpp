@@ -117,9 +117,10 @@ TEST_F(ReplayLibraryTest, ADamagedIndexIsReportedAndWhatCouldBeReadIsKept) {
   ReplayLibrary library = load();
   const std::string kept = library.add(replayOf(0, 3, 40), ended(60, 50, true), kNoon, "/d").file;
   const std::string text = read(index()) +
-                           "0-04-20240501-120007.lrp 60 50 2 /d\n"  // passed must be 0 or 1
-                           "0-04-20240501-1200.lrp 60 50 1 /d\n"    // not a library name
-                           "0-04-20240501-120008.lrp 60\n";         // cut short
+                           "0-04-20240501-120007.lrp 60 50 2 /d\n"       // passed must be 0 or 1
+                           "0-04-20240501-1200.lrp 60 50 1 /d\n"         // not a library name
+                           "0-04-20240501-120008.lrp 60\n"               // cut short
+                           "0-04-20240501-120009.lrp 60 50 1 /d\r\r\n";  // a key is one line
   write(index(), text);
   const ReplayLibrary again = load();
   ASSERT_EQ(messages.size(), 1u);
@@ -142,6 +143,84 @@ TEST_F(ReplayLibraryTest, LeavesOutReplaysWhoseFilesAreGoneAndRefusesOneThatIsNo
   EXPECT_TRUE(messages.empty());
   ASSERT_EQ(again.of("/d").size(), 1u);
   EXPECT_THROW(again.read(broken), std::runtime_error);
+}
+
+// A copy killed between writing a replay and its index line: the replay
+// carries its own result and game, so it is listed again the next time.
+TEST_F(ReplayLibraryTest, AReplayMissingFromTheIndexIsListedAgain) {
+  ReplayLibrary library = load();
+  const ReplayEntry lost = library.add(replayOf(2, 6, 70), ended(75, 60, true), kNoon, "levels 00ff");
+  library.add(replayOf(0, 0, 9), ended(0, 10, false), kNoon, "pack my levels");
+  write(index(), "quibrant replay index 2\n");
+  write(library.folder() + "0-02-20240501-120007.lrp", replayOf(0, 1, 5).save());  // from before: no record of its own
+  const ReplayLibrary again = load();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(again.of("levels 00ff").size(), 1u);
+  EXPECT_EQ(again.of("levels 00ff")[0], lost);
+  EXPECT_EQ(again.of("pack my levels").size(), 1u);
+  EXPECT_EQ(again.read(lost.file).save(), replayOf(2, 6, 70).save()) << "the record is nothing the replay reads";
+  EXPECT_NE(read(index()).find(lost.file), std::string::npos) << "and the index has it again";
+}
+
+// Copies at once on one preference folder, their writes interleaved: every
+// replay of both is kept and listed, and a deletion by one holds.
+TEST_F(ReplayLibraryTest, CopiesAtOnceMergeTheIndex) {
+  ReplayLibrary a = load();
+  ReplayLibrary b = load();
+  const std::string first = a.add(replayOf(1, 1, 10), ended(10, 5, true), kNoon, "k").file;
+  const std::string second = b.add(replayOf(1, 1, 11), ended(20, 5, true), kNoon, "k").file;
+  EXPECT_NE(first, second) << "the same second, the same level: two names";
+  const std::string third = a.add(replayOf(1, 2, 12), ended(30, 5, true), kNoon, "k").file;
+  b.remove(second);
+  a.add(replayOf(1, 3, 13), ended(40, 5, true), kNoon, "k");
+  const std::vector<ReplayEntry> listed = load().of("k");
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[1].file, third);
+  EXPECT_EQ(listed[2].file, first);
+  EXPECT_EQ(a.of("k"), listed);
+  EXPECT_TRUE(messages.empty());
+}
+
+// The browser merges the two texts in its store's transaction.
+TEST(ReplayIndexText, TwoTextsMergeByFileName) {
+  const std::string stored =
+      "quibrant replay index 2\n0-01-20240501-120007.lrp 60 50 1 levels a\n"
+      "0-02-20240501-120007.lrp 10 50 0 folder /games/a\n";
+  const std::string ours =
+      "quibrant replay index 2\n0-02-20240501-120007.lrp 10 50 0 levels a\n"
+      "0-03-20240501-120007.lrp 70 50 1 levels a\n";
+  std::vector<ReplayEntry> edited;
+  EXPECT_TRUE(readReplayIndex("quibrant replay index 2\r\n0-01-20240501-120007.lrp 60 50 1 levels a\r\n", edited));
+  ASSERT_EQ(edited.size(), 1u) << "Windows line ends";
+  EXPECT_EQ(edited[0].key, "levels a");
+  EXPECT_EQ(mergeReplayIndexText(stored, ours),
+            "quibrant replay index 2\n0-01-20240501-120007.lrp 60 50 1 levels a\n"
+            "0-02-20240501-120007.lrp 10 50 0 levels a\n0-03-20240501-120007.lrp 70 50 1 levels a\n");
+}
+
+// Earlier versions listed replays by the folder's path: they become the
+// game's when that folder is played.
+TEST_F(ReplayLibraryTest, ReplaysOfAFoldersPathAreAdopted) {
+  std::filesystem::create_directories(pref() + "replays");
+  write(pref() + "replays/0-01-20240501-120007.lrp", replayOf(0, 0, 5).save());
+  write(pref() + "replays/0-02-20240501-120007.lrp", replayOf(0, 1, 5).save());
+  write(index(),
+        "quibrant replay index 1\n0-01-20240501-120007.lrp 60 50 1 /games/a b\n"
+        "0-02-20240501-120007.lrp 0 50 0 /games/c\n");
+  load().adopt("/games/a b", "levels 01", messages);
+  const ReplayLibrary again = load();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(again.of("levels 01").size(), 1u);
+  EXPECT_EQ(again.of("levels 01")[0].saved, 60);
+  EXPECT_EQ(again.of("folder /games/c").size(), 1u) << "another folder's wait for it";
+}
+
+TEST_F(ReplayLibraryTest, AnIndexThatCannotBeReadIsNeverWrittenOver) {
+  std::filesystem::create_directories(index());
+  ReplayLibrary library = load();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_THROW(library.add(replayOf(0, 0, 1), ended(0, 0, false), kNoon, "k"), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_directory(index()));
 }
 
 TEST_F(ReplayLibraryTest, AFolderThatCannotBeMadeIsAnError) {

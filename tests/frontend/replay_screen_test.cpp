@@ -109,7 +109,7 @@ TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
   ASSERT_EQ(f->screen, Screen::Result);
   EXPECT_EQ(f->result.savedPercent, kept.savedPercent);
   EXPECT_TRUE(f->result.passed);
-  EXPECT_EQ(f->library.of(freeDataDir()).size(), 2u) << "watching keeps nothing";
+  EXPECT_EQ(f->library.of(f->dataKey).size(), 2u) << "watching keeps nothing";
   f->units.replays.open(Screen::Result);
   clickOn(replayRow(0));
   EXPECT_EQ(f->screen, Screen::Playing) << "a click on a row watches it";
@@ -146,7 +146,7 @@ TEST_F(ReplayScreenTest, DeletesOnlyOnceConfirmed) {
   clickOn(deleteAnswer(0));
   EXPECT_TRUE(f->units.replays.list.empty());
   EXPECT_FALSE(fileExists(f->library.folder() + newest));
-  EXPECT_TRUE(make()->library.of(freeDataDir()).empty());
+  EXPECT_TRUE(make()->library.of(f->dataKey).empty());
   press(Key::Delete);
   EXPECT_FALSE(f->units.replays.confirmingDelete) << "nothing to delete";
   EXPECT_EQ(drawnMenuLine(*f, 140), "No replays kept yet");

@@ -80,6 +80,22 @@ TEST_F(FrontendTest, WatchedCursorIsTheReplays) {
   EXPECT_EQ(f->game->cursorY, 80);
 }
 
+// The view follows a replay's cursor however far outside the level a
+// crafted line puts it.
+TEST_F(FrontendTest, TheViewFollowsACursorAtTheEndsOfTheNumbers) {
+  struct Case {
+    const char* line;
+    int scroll;
+  };
+  for (const Case& c : {Case{"1 C 2147483647 -2147483648 1", kMaxScroll}, Case{"1 C -2147483648 0 0", 0}}) {
+    Replay replay;
+    ASSERT_TRUE(Replay::parse(std::string("quibrant replay 1\nlevel 0 0\n") + c.line + "\nend 20\n", replay));
+    f->watchReplay(replay);
+    steps(5);
+    EXPECT_EQ(f->units.play.scrollX, c.scroll) << c.line;
+  }
+}
+
 TEST_F(FrontendTest, ReplayOfALevelTheFolderLacksIsRefused) {
   Replay replay;
   replay.rating = 4;

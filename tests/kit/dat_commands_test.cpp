@@ -28,7 +28,7 @@ TEST(KitDat, ErrorsAndUsage) {
   writeFile(dir.file("bad.dat"), {1, 2, 3});
   const test::KitRun bad = test::kit("dat-unpack " + dir.file("bad.dat") + " " + dir.file("o"));
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.out, "quibrant-kit: dat: trailing bytes\n");
+  EXPECT_EQ(bad.out, "quibrant-kit: " + dir.file("bad.dat") + ": dat: trailing bytes\n");
   const test::KitRun missing = test::kit("dat-unpack " + dir.file("none.dat") + " " + dir.file("o"));
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "quibrant-kit: cannot open " + dir.file("none.dat") + "\n");

@@ -115,7 +115,7 @@ TEST_F(LevelCommands, UsageAndErrors) {
   test::TempDir empty;
   const KitRun missing = kit("level " + empty.path() + " 0 0");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.out, "quibrant-kit: cannot open " + empty.file("level000.dat") + "\n");
+  EXPECT_EQ(missing.out, "quibrant-kit: level000.dat: cannot open " + empty.file("level000.dat") + "\n");
 }
 
 }  // namespace

@@ -50,12 +50,13 @@ TEST_F(PlayCommands, TracePrintsABlockPerStepAndIsRepeatable) {
 }
 
 TEST_F(PlayCommands, Errors) {
+  // Each error names the file at fault.
   const test::KitRun bad = kit("verify " + replay("not a replay\n"));
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.out, "quibrant-kit: bad replay\n");
+  EXPECT_EQ(bad.out, "quibrant-kit: " + scratch.file("r.lrp") + ": bad replay\n");
   const test::KitRun range = kit("trace " + replay("quibrant replay 1\nlevel 4 0\nend 5\n"));
   EXPECT_EQ(range.status, 1);
-  EXPECT_EQ(range.out, "quibrant-kit: level out of range\n");
+  EXPECT_EQ(range.out, "quibrant-kit: " + scratch.file("r.lrp") + ": level out of range\n");
   EXPECT_EQ(kit("verify " + test::freeDataFolder()).status, 2);
 }
 

@@ -59,7 +59,7 @@ TEST_F(SolveCommand, ScriptErrorsNameTheLine) {
   for (const auto& c : cases) {
     const test::KitRun run = solve(c.script);
     EXPECT_EQ(run.status, 1) << c.script;
-    EXPECT_EQ(run.out, std::string("quibrant-kit: ") + c.message + "\n") << c.script;
+    EXPECT_EQ(run.out, "quibrant-kit: " + scratch.file("s.txt") + ": " + c.message + "\n") << c.script;
   }
 }
 

@@ -77,20 +77,20 @@ TEST_F(WebShellTest, TheAddressHoldsForTheFirstGameAndItsWarningsGoToTheConsole)
   EXPECT_FALSE(shell.nextWarning());
   EXPECT_FALSE(shell.nextMessage());
 
+  // Every import plays from one place in the page, the copy it came in by gone.
   ASSERT_TRUE(giveFolder());
-  EXPECT_NE(state().find("\"data\":\"" + persist.path() + "/folder1\""), std::string::npos) << state();
+  EXPECT_NE(state().find("\"data\":\"" + persist.path() + "/data\""), std::string::npos) << state();
   EXPECT_NE(state().find("\"screen\":0,\"rating\":1,\"level\":2"), std::string::npos)
       << "the menu on the same level, not play again: " << state();
-  // The page's copy of an earlier folder goes once another plays.
   ASSERT_TRUE(giveFolder());
-  EXPECT_FALSE(fs::exists(persist.file("folder1")));
-  EXPECT_NE(state().find("/folder2\""), std::string::npos) << state();
+  EXPECT_FALSE(fs::exists(persist.file("incoming")));
+  EXPECT_NE(state().find("\"data\":\"" + persist.path() + "/data\""), std::string::npos) << state();
   const Bytes settings = readFile(persist.file("pref/config.txt"));
-  EXPECT_EQ(std::string(settings.begin(), settings.end()).rfind("data=" + persist.path() + "/folder2\n", 0), 0u);
+  EXPECT_EQ(std::string(settings.begin(), settings.end()).rfind("data=" + persist.path() + "/data\n", 0), 0u);
 
   shell.useFreeData();
   EXPECT_NE(state().find("\"data\":\"" + freeDataFolder() + "\""), std::string::npos) << state();
-  EXPECT_FALSE(fs::exists(persist.file("folder2")));
+  EXPECT_FALSE(fs::exists(persist.file("data")));
 }
 
 TEST_F(WebShellTest, AFolderWithoutTheGameIsRefusedAndTheGameGoesOn) {

@@ -180,10 +180,8 @@ TEST(AdlibHost, LoadReadsTheFirstSectionOfAdlibDat) {
   EXPECT_EQ(requestLog(*driver).size(), 5u);
 }
 
-TEST(AdlibHost, LoadGivesNoDriverForNoSectionsOrAFailedStart) {
+TEST(AdlibHost, LoadGivesNoDriverForAFailedStart) {
   test::TempDir dir;
-  writeFile(dir.file("adlib.dat"), Bytes{});
-  EXPECT_EQ(AdlibDriver::load(dir.path()), nullptr);
   writeFile(dir.file("adlib.dat"), packDat({Bytes{0xeb, 0xfe}}));
   EXPECT_EQ(AdlibDriver::load(dir.path()), nullptr);
 }
@@ -196,6 +194,14 @@ TEST(AdlibHost, LoadPassesOnReadAndContainerErrors) {
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), "cannot open " + dir.file("adlib.dat"));
     EXPECT_EQ(playerMessage(error), "adlib.dat: cannot open " + dir.file("adlib.dat")) << "the player reads its name";
+  }
+  // An empty file holds no driver: reported as a damaged one is, not a silent game.
+  writeFile(dir.file("adlib.dat"), Bytes{});
+  try {
+    AdlibDriver::load(dir.path());
+    ADD_FAILURE() << "no exception for an empty file";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(playerMessage(error), "adlib.dat: adlib: no sound driver in the file");
   }
   Bytes damaged = packDat({loggingDriver()});
   damaged.resize(damaged.size() - 3);

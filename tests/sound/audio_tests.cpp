@@ -67,7 +67,7 @@ TEST_F(AudioTest, WithoutADriverEverythingIsSilentlyIgnored) {
   audio.music(1);
   audio.sfx(1);
   audio.stop();
-  writeFile(dir.file("adlib.dat"), Bytes{});
+  writeFile(dir.file("adlib.dat"), packDat({Bytes{0xeb, 0xfe}}));  // a driver that never returns
   EXPECT_FALSE(audio.open(dir.path()));
   EXPECT_EQ(audio.driver, nullptr);
   EXPECT_EQ(audio.sampleRate(), 0);

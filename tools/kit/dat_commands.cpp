@@ -5,13 +5,15 @@
 #include <stdexcept>
 
 #include "data/dat.h"
+#include "data/data_file_error.h"
 #include "kit/kit.h"
 
 namespace quib::kit {
 
 int datUnpack(const Args& args) {
   if (args.size() != 2) throw UsageError{};
-  const std::vector<DatSection> sections = decompressDat(readFile(args[0]));
+  const Bytes file = readFile(args[0]);
+  const std::vector<DatSection> sections = fromDataFile(args[0], [&] { return decompressDat(file); });
   if (sections.empty()) return 0;
   std::error_code error;
   const std::filesystem::path folder = pathFromUtf8(args[1]);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "data/data_file_error.h"
 #include "kit/kit.h"
 
 #ifdef _WIN32
@@ -20,6 +21,8 @@ constexpr Command kCommands[] = {
     {"render-audio", "DATADIR OUT.wav (--tune N | --sfx N) [--seconds S]", quib::kit::renderAudio},
     {"level", "DATADIR RATING NUMBER", quib::kit::levelCommand},
     {"preview", "DATADIR RATING NUMBER OUT.bmp", quib::kit::previewCommand},
+    {"export-level", "DATADIR RATING NUMBER OUT.txt", quib::kit::exportLevelCommand},
+    {"import-level", "DATADIR RATING NUMBER IN.txt", quib::kit::importLevelCommand},
     {"make-data", "OUTDIR [--force]", quib::kit::makeData},
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
@@ -59,7 +62,8 @@ int run(const quib::kit::Args& args) {
     } catch (const quib::kit::UsageError&) {
       return usage();
     } catch (const std::exception& error) {
-      std::fprintf(stderr, "quibrant-kit: %s\n", error.what());
+      // Data errors name their file, as the game's do.
+      std::fprintf(stderr, "quibrant-kit: %s\n", quib::playerMessage(error).c_str());
       return 1;
     }
   }

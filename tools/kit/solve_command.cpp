@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
 #include "kit/kit.h"
 #include "kit/solver.h"
@@ -13,7 +14,8 @@ namespace quib::kit {
 int solveCommand(const Args& args) {
   if (args.size() != 3) throw UsageError{};
   const Bytes text = readFile(args[1]);
-  const SolveScript script = parseSolveScript(std::string(text.begin(), text.end()));
+  const SolveScript script =
+      fromDataFile(args[1], [&] { return parseSolveScript(std::string(text.begin(), text.end())); });
   const LevelWorld world(args[0], script.rating, script.number);
   const SolveOutcome outcome = solve(world, script);
   const GameResult& result = outcome.result;

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/data_file_error.h"
 #include "data/files.h"
+#include "data/levelpack.h"
 #include "game/game.h"
 #include "game/level_world.h"
 #include "game/trace.h"
@@ -26,7 +28,12 @@ std::unique_ptr<ReplaySetup> load(const Args& args) {
   if (args.size() != 2) throw UsageError{};
   auto setup = std::make_unique<ReplaySetup>();
   const Bytes text = readFile(args[1]);
-  if (!Replay::parse(std::string(text.begin(), text.end()), setup->replay)) throw std::runtime_error("bad replay");
+  if (!Replay::parse(std::string(text.begin(), text.end()), setup->replay)) throw DataFileError(args[1], "bad replay");
+  // A level the pack does not have is the replay's fault; a damaged data
+  // file names itself.
+  if (setup->replay.rating < 0 || setup->replay.rating >= kRatings || setup->replay.number < 0 ||
+      setup->replay.number >= kLevelsPerRating)
+    throw DataFileError(args[1], "level out of range");
   setup->world = std::make_unique<LevelWorld>(args[0], setup->replay.rating, setup->replay.number);
   setup->game = setup->world->makeGame();
   return setup;

@@ -9,6 +9,15 @@ const DATA_FILE = /^(main|adlib|oddtable)\.dat$|^level\d{3}\.dat$|^ground\d+o\.d
 const MAX_FILE_BYTES = 64 * 1024 * 1024;  // as the game's own limit
 const REPLAY = /\.lrp$/i;
 
+// The game's messages name files by the page's own folders (the copy of the
+// player's folder, the free data set, the preference folder): the player
+// knows them by their names alone.
+const INTERNAL_PATH = /(?:\/persist|\/free|\/tmp)\/(?:[^\s/:,()]+\/)*/g;
+
+export function playerText(text) {
+  return text.replace(INTERNAL_PATH, '');
+}
+
 export class Folders {
   constructor({ module, shell, report }) {
     this.fs = module.FS;
@@ -55,8 +64,15 @@ export class Folders {
     return this.importFiles(files);
   }
 
+  // Looked at by its size before it is read: a huge file is refused whole.
   async watchReplay(file) {
-    const path = '/tmp/' + file.name.replace(/[^A-Za-z0-9._-]/g, '_');
+    if (file.size > MAX_FILE_BYTES) {
+      this.report(`${file.name}: file too large`);
+      return;
+    }
+    // Under its own name, so that a message about it names the player's file.
+    const name = /^[^/\0]+$/.test(file.name) && file.name !== '.' && file.name !== '..' ? file.name : 'replay.lrp';
+    const path = '/tmp/' + name;
     this.fs.writeFile(path, new Uint8Array(await file.arrayBuffer()));
     this.shell.watchReplay(path);
     this.fs.unlink(path);

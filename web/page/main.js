@@ -3,7 +3,7 @@
 // buttons. `?frames=N` (with `level=R:L`, `play`, `data=free`) is batch mode:
 // N steps at once, the frame drawn, and nothing more.
 
-import { Folders } from './folders.js';
+import { Folders, playerText } from './folders.js';
 import { attachInput } from './input.js';
 import { BatchState, EventType, FRAME_HEIGHT, FRAME_WIDTH, PageCommand, Shell } from './shell.js';
 import { Sound } from './sound.js';
@@ -71,6 +71,7 @@ async function main() {
   const module = await createQuibrant();
   const persist = await mountPersist(module);
   const shell = new Shell(module);
+  persist.mergeWith((kind, stored, ours) => shell.mergeKept(kind, stored, ours));
   const messages = new MessageBox();
   const sound = new Sound(shell);
   const folders = new Folders({ module, shell, report: (text) => messages.show(text) });
@@ -78,7 +79,7 @@ async function main() {
   const test = { frames: 0, menuAt: null };
 
   const showMessages = () => {
-    for (let text = shell.nextMessage(); text !== null; text = shell.nextMessage()) messages.show(text);
+    for (let text = shell.nextMessage(); text !== null; text = shell.nextMessage()) messages.show(playerText(text));
     const prompt = shell.prompt();
     if ($('prompt').textContent === prompt) return;
     $('prompt').hidden = !prompt;

@@ -66,6 +66,11 @@ export class Shell {
     this.call('quib_watch_replay', null, ['string'], path);
   }
 
+  // Two texts of a kept file (0 a progress file, 1 the replay index) merged.
+  mergeKept(kind, stored, ours) {
+    return this.call('quib_merge_kept', 'string', ['number', 'string', 'string'], kind, stored, ours);
+  }
+
   nextMessage() {
     const text = this.module._quib_next_message(this.page);
     return text ? this.module.UTF8ToString(text) : null;

@@ -1,13 +1,38 @@
 // The folder /persist of the module's file system lives in IndexedDB: the
-// preference folder (settings, last.lrp and whatever else the game keeps
-// there) and the copy of the player's data folder. It is read back before
-// the game starts; every change to it is written back shortly after.
+// preference folder (settings, last.lrp, the progress, the replays) and the
+// copy of the player's data folder. It is read back before the game starts;
+// every change to it is written back shortly after.
+//
+// Several pages of the game may be open at once on the same store. A page
+// writes only what it changed itself, all of it in one transaction: files it
+// wrote are put, files it removed are deleted, and nothing another page
+// wrote is touched. The progress files and the replay index are merged in
+// that transaction with what the store holds, so that no page's results or
+// replays are lost to another's.
 
 export const PERSIST = '/persist';
 const WRITE_DELAY_MS = 250;
+const STORE = 'FILE_DATA';
 
-function sync(fs, populate) {
-  return new Promise((resolve, reject) => fs.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+// Which kept files are merged, and how (the game's merge kinds).
+const MERGED = [
+  [/^\/persist\/pref\/progress-[^/]*\.txt$/, 0],
+  [/^\/persist\/pref\/replays\/index\.txt$/, 1],
+];
+
+function mergeKind(path) {
+  const found = MERGED.find(([pattern]) => pattern.test(path));
+  return found ? found[1] : -1;
+}
+
+function populate(fs) {
+  return new Promise((resolve, reject) => fs.syncfs(true, (error) => (error ? reject(error) : resolve())));
+}
+
+function database(fs) {
+  return new Promise((resolve, reject) =>
+    fs.filesystems.IDBFS.getDB(PERSIST, (error, db) => (error ? reject(error) : resolve(db))),
+  );
 }
 
 export async function mountPersist(module) {
@@ -15,38 +40,120 @@ export async function mountPersist(module) {
   fs.mkdir(PERSIST);
   fs.mount(fs.filesystems.IDBFS, {}, PERSIST);
   try {
-    await sync(fs, true);
+    await populate(fs);
   } catch (error) {
     // Without IndexedDB (a private window of some browsers) the game still
     // runs; it only forgets.
     console.warn('Quibrant: the browser keeps nothing between visits:', error);
   }
 
+  let merge = null;
+  let quiet = false;
   let timer = 0;
+  let changed = new Set();
+  const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
+
+  // A merged text written back into this page's own copy, so that it shows
+  // what the other pages kept too; not a change of its own to write again.
+  const keepLocally = (path, contents) => {
+    quiet = true;
+    try {
+      fs.writeFile(path, contents);
+    } finally {
+      quiet = false;
+    }
+  };
+
+  // Every path changed since the last write, in one transaction.
+  const writeChanges = async (paths) => {
+    const db = await database(fs);
+    await new Promise((resolve, reject) => {
+      const transaction = db.transaction([STORE], 'readwrite');
+      const store = transaction.objectStore(STORE);
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+      transaction.onabort = () => reject(transaction.error);
+      // Folders before the files in them.
+      for (const path of [...paths].sort()) {
+        let stat = null;
+        try {
+          stat = fs.stat(path);
+        } catch {
+          // Removed by this page (or a temporary file already renamed).
+        }
+        if (!stat) {
+          store.delete(path);
+        } else if (fs.isDir(stat.mode)) {
+          store.put({ timestamp: stat.mtime, mode: stat.mode }, path);
+        } else {
+          const ours = fs.readFile(path);
+          const kind = mergeKind(path);
+          if (kind < 0 || !merge) {
+            store.put({ timestamp: stat.mtime, mode: stat.mode, contents: ours }, path);
+            continue;
+          }
+          const request = store.get(path);
+          request.onsuccess = () => {
+            const stored = request.result?.contents;
+            let contents = ours;
+            if (stored) {
+              contents = encoder.encode(merge(kind, decoder.decode(stored), decoder.decode(ours)));
+              keepLocally(path, contents);
+            }
+            store.put({ timestamp: new Date(), mode: stat.mode, contents }, path);
+          };
+        }
+      }
+    });
+  };
+
   let writes = Promise.resolve();
   // One write after another: each sees every change made before it began.
   const write = () => {
     timer = 0;
+    const paths = changed;
+    changed = new Set();
     writes = writes
-      .then(() => sync(fs, false))
+      .then(() => (paths.size ? writeChanges(paths) : undefined))
       .catch((error) => console.warn('Quibrant: could not keep the changes:', error));
     return writes;
   };
-  const changed = (path) => {
-    if (typeof path !== 'string' || !path.startsWith(PERSIST + '/') || timer) return;
-    timer = setTimeout(write, WRITE_DELAY_MS);
+  const note = (path) => {
+    if (quiet || typeof path !== 'string' || !path.startsWith(PERSIST + '/')) return;
+    changed.add(path);
+    if (!timer) timer = setTimeout(write, WRITE_DELAY_MS);
   };
   // Every change the game's code makes goes through these calls of the file
   // system (stream writes, and the renames, removals and new folders).
   const writeStream = fs.write;
   fs.write = (stream, ...rest) => {
-    changed(stream.path);
+    note(stream.path);
     return writeStream(stream, ...rest);
   };
-  for (const name of ['rename', 'unlink', 'rmdir', 'mkdir']) {
+  // A folder renamed moves everything in it: each of those paths changes.
+  const tree = (path) => {
+    const paths = [path];
+    try {
+      if (!fs.isDir(fs.stat(path).mode)) return paths;
+      for (const name of fs.readdir(path)) if (name !== '.' && name !== '..') paths.push(...tree(`${path}/${name}`));
+    } catch {
+      // Not there: the rename itself fails.
+    }
+    return paths;
+  };
+  const rename = fs.rename;
+  fs.rename = (from, to) => {
+    for (const path of tree(from)) {
+      note(path);
+      note(to + path.slice(from.length));
+    }
+    return rename(from, to);
+  };
+  for (const name of ['unlink', 'rmdir', 'mkdir']) {
     const call = fs[name];
     fs[name] = (path, ...rest) => {
-      changed(path);
+      note(path);
       return call(path, ...rest);
     };
   }
@@ -56,5 +163,9 @@ export async function mountPersist(module) {
     clearTimeout(timer);
     return write();
   };
-  return { flush };
+  // The game's merge of two texts of a kept file, once the game is there.
+  const mergeWith = (mergeTexts) => {
+    merge = mergeTexts;
+  };
+  return { flush, mergeWith };
 }
