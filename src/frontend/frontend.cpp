@@ -112,6 +112,7 @@ void Frontend::watchReplay(const Replay& replay) {
 void Frontend::finishLevel() {
   if (!game) return;
   result = game->result();
+  units.play.hint.cancel();  // a search still thinking has nothing more to say
   screen = Screen::Result;
   audio.stop();
   // A watched replay leaves the player's own last game in place.
@@ -139,7 +140,8 @@ void Frontend::keepResult() {
     const std::string text = replay.save();
     writeFile(prefDir + "last.lrp", Bytes(text.begin(), text.end()));
   });
-  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataKey); });
+  attempt("The replay was not kept in the library: ",
+          [&] { library.add(replay, result, clock(), dataKey, units.play.hintsUsed); });
 }
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }

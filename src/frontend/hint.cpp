@@ -15,6 +15,7 @@ void Hint::ask(const Game& game, int frame, double seconds, int jobs) {
   state_ = State::Thinking;
   startTick_ = game.tickCount;
   askedFrame_ = frame;
+  eventsSeen_ = game.events.size();
   done_ = false;
   search_ = std::make_unique<Search>(game, static_cast<uint32_t>(game.tickCount));
   if (mode_ == Mode::Slices) {
@@ -49,10 +50,24 @@ void Hint::take(const SearchResult& result) {
     state_ = State::NoWay;
     return;
   }
-  step_ = result.plan.front();
+  plan_ = result.plan;
+  step_ = plan_.front();
   // Frames and ticks go alike from the state the search started from.
   dueFrame_ = askedFrame_ + (step_.tick - startTick_);
   state_ = State::Found;
+}
+
+void Hint::endUnlessHolds(const Game& game, int frame) {
+  if (state_ == State::None) return;
+  bool holds = frame >= askedFrame_ && game.events.size() >= eventsSeen_;
+  for (size_t i = eventsSeen_; holds && i < game.events.size(); ++i) {
+    // The cursor's moves and paused ticks change nothing of what is to come.
+    const char type = game.events[i].type;
+    holds = type != 'A' && type != 'R' && type != 'N';
+  }
+  eventsSeen_ = game.events.size();
+  if (state_ == State::Found && framesUntil(frame) < 0) holds = false;
+  if (!holds) cancel();
 }
 
 void Hint::cancel() {

@@ -6,6 +6,8 @@
 // trudgel, which skill, and in how many frames.
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <thread>
 
@@ -20,7 +22,13 @@ class Hint {
   enum class State { None, Thinking, Found, NoWay };
   enum class Mode { Thread, Slices };
 
-  explicit Hint(Mode mode) : mode_(mode) {}
+#ifdef __EMSCRIPTEN__
+  static constexpr Mode kEditionMode = Mode::Slices;  // the page has no threads
+#else
+  static constexpr Mode kEditionMode = Mode::Thread;
+#endif
+
+  explicit Hint(Mode mode = kEditionMode) : mode_(mode) {}
   ~Hint() { cancel(); }
   Hint(const Hint&) = delete;
   Hint& operator=(const Hint&) = delete;
@@ -40,7 +48,14 @@ class Hint {
   // Frames still to play, from `frame`, before the decision is due (0: now;
   // negative: its moment has passed).
   int framesUntil(int frame) const { return dueFrame_ - frame; }
-  int askedAt() const { return askedFrame_; }
+  // The whole win the hint begins, from the state it was asked in.
+  const Plan& plan() const { return plan_; }
+
+  // Whether the hint still speaks of `game`, `frame` frames in: not once the
+  // player has gone back before it, made an input of their own (a skill, the
+  // release rate, the nuke) or let its moment pass. A hint that no longer
+  // holds is ended.
+  void endUnlessHolds(const Game& game, int frame);
 
  private:
   void take(const SearchResult& result);
@@ -52,6 +67,8 @@ class Hint {
   std::atomic<bool> done_{false};
   SearchResult answer_;
   PlanStep step_;
+  Plan plan_;
+  size_t eventsSeen_ = 0;  // the game's input events already looked at
   int startTick_ = 0;
   int askedFrame_ = 0;
   int dueFrame_ = 0;

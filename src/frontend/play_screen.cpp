@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include "data/terrain.h"
 #include "frontend/frontend.h"
@@ -22,16 +21,6 @@ constexpr int kFastFrames = 4;
 constexpr int kFieldBottom = 2 * kPanelTop;
 // The game's cursor before anything set it.
 constexpr int kUnsetCursor = -1000;
-// A hint is thought about for at most this long.
-constexpr double kHintSeconds = 10;
-// The hint sign on the panel, between the buttons and the minimap.
-constexpr int kHintSignLeft = 192;
-constexpr int kHintSignRight = 207;
-#ifdef __EMSCRIPTEN__
-constexpr Hint::Mode kHintMode = Hint::Mode::Slices;  // the page has no threads
-#else
-constexpr Hint::Mode kHintMode = Hint::Mode::Thread;
-#endif
 // A followed replay's cursor is kept within these view columns, the middle half.
 constexpr int kFollowLeft = 80;
 constexpr int kFollowRight = 239;
@@ -51,10 +40,7 @@ bool isRateKey(Key key) {
 }  // namespace
 
 PlayScreen::PlayScreen(Frontend& owner)
-    : ScreenUnit(owner),
-      hint(kHintMode),
-      playField(kLevelWidth, kLevelHeight, 0),
-      lowScreen(kLowWidth, kLowHeight, 0) {}
+    : ScreenUnit(owner), playField(kLevelWidth, kLevelHeight, 0), lowScreen(kLowWidth, kLowHeight, 0) {}
 
 void PlayScreen::start() {
   scrollX = std::clamp(frontend.currentLevel.startX, 0, kMaxScroll);
@@ -72,28 +58,6 @@ void PlayScreen::start() {
   hintsUsed = false;
 }
 
-void PlayScreen::askHint() {
-  Frontend& f = frontend;
-  if (!f.game || f.feed || f.game->finished || hint.state() == Hint::State::Thinking) return;
-  paused = true;
-  // Half the cores: the game itself and the rest of the machine keep theirs.
-  hint.ask(*f.game, f.timeline->frames(), kHintSeconds,
-           std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2)));
-}
-
-// A hint holds for the play it was found for: going back before it, or
-// playing past its moment, ends it. The view goes to its trudgel when it
-// is out of sight as the hint comes and when its moment does.
-void PlayScreen::followHint(bool justFound) {
-  const int frame = frontend.timeline->frames();
-  if (hint.state() == Hint::State::None || hint.state() == Hint::State::Thinking) return;
-  if (frame < hint.askedAt() || (hint.state() == Hint::State::Found && hint.framesUntil(frame) < 0)) hint.cancel();
-  if (hint.state() != Hint::State::Found || hint.step().trudgel < 0) return;
-  if (!justFound && hint.framesUntil(frame) != 0) return;
-  const Trudgel& t = frontend.game->trudgels[static_cast<size_t>(hint.step().trudgel)];
-  if (t.x < scrollX + 16 || t.x >= scrollX + kLowWidth - 16) scrollX = std::clamp(t.x - kLowWidth / 2, 0, kMaxScroll);
-}
-
 void PlayScreen::step() {
   Frontend& f = frontend;
   if (!f.game) return;
@@ -107,10 +71,7 @@ void PlayScreen::step() {
     stepReplay();
     return;
   }
-  const bool thinking = hint.state() == Hint::State::Thinking;
-  hint.poll();
-  if (thinking && hint.state() != Hint::State::Thinking) hintsUsed = true;
-  followHint(thinking);
+  stepHint();
   if (paused || hint.state() == Hint::State::Thinking) {
     game.setReleaseRateChange(rateFromKeys ? rateChange : 0);
     game.tickPaused();
@@ -338,7 +299,7 @@ void PlayScreen::wheel(float turn) {
 void PlayScreen::playClick(int x, int y, bool rightButton) {
   Frontend& f = frontend;
   if (y < kPanelTop) {
-    if (!rightButton && (!paused || f.options.assignWhilePaused) && f.game && !f.feed) {
+    if (!rightButton && (!paused || f.options.assignWhilePaused || hintDueNow()) && f.game && !f.feed) {
       aimCursor();
       f.game->assignSkill(static_cast<Skill>(skill));
     }
@@ -415,13 +376,14 @@ void PlayScreen::stepOneFrame() {
   f.game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
   runFrames(1);
   playSounds();
-  followHint(false);
+  stepHint();
   if (f.game->finished) f.finishLevel();
 }
 
 void PlayScreen::goBack(int frames) {
   Frontend& f = frontend;
   if (!f.game || !f.timeline) return;
+  hint.cancel();
   f.timeline->goBackTo(*f.game, f.timeline->frames() - frames);
   if (f.feed) {
     f.feed->seek(f.game->tickCount);

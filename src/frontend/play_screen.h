@@ -22,6 +22,9 @@ constexpr int kLowHeight = 200;
 constexpr int kPanelTop = 160;
 // The largest scrollX: the view's left edge when it shows the level's last 320 columns.
 constexpr int kMaxScroll = 1280;
+// The hint sign on the panel, between the buttons and the minimap.
+constexpr int kHintSignLeft = 192;
+constexpr int kHintSignRight = 207;
 
 class PlayScreen : public ScreenUnit {
  public:
@@ -51,7 +54,8 @@ class PlayScreen : public ScreenUnit {
   void goBack(int frames);
   void toggleFastForward(bool turboWanted);
   void toggleSlowMotion();
-  // H or the hint sign: the game pauses while the search thinks.
+  // H or the hint sign: the game pauses while the search thinks
+  // (play_hint.cpp).
   void askHint();
 
   // Drawing, into lowScreen.
@@ -109,9 +113,12 @@ class PlayScreen : public ScreenUnit {
   const char* speedWord() const;
   void drawArrow(int column, int dir);
   void drawNotes();
-  void drawPlate(const std::string& text, int top);
-  void drawHint();
+  void drawNote(int left, int top, const std::string& text);
+  void outlineLow(int left, int top, int right, int bottom);
+  void stepHint();
   void followHint(bool justFound);
+  bool hintDueNow() const;
+  void drawHint();
 };
 
 }  // namespace quib

@@ -2,7 +2,6 @@
 // panel with its counters, buttons and minimap, and PAUSED.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,17 +57,6 @@ void frameRect(Bitmap& screen, int left, int top, int right, int bottom) {
   for (int y = top; y <= bottom; ++y) {
     putLow(screen, left, y, kCursorColour);
     putLow(screen, right, y, kCursorColour);
-  }
-}
-
-// A ring of radius 9 around (cx, cy), clipped to the view.
-void drawRing(Bitmap& screen, int cx, int cy) {
-  constexpr int kRadius = 9;
-  for (int a = 0; a < 64; ++a) {
-    const double angle = a * 6.283185307179586 / 64;
-    const int x = cx + static_cast<int>(std::lround(kRadius * std::cos(angle)));
-    const int y = cy + static_cast<int>(std::lround(kRadius * std::sin(angle)));
-    if (y < kPanelTop) putLow(screen, x, y, kCursorColour);
   }
 }
 
@@ -204,13 +192,8 @@ void PlayScreen::drawPanel() {
   for (int s = 0; s < kSkillCount; ++s) drawButtonNumber(2 + s, g.skills[s]);
   frameRect(lowScreen, 32 + 16 * skill, 176, 47 + 16 * skill, 199);
   if (paused) frameRect(lowScreen, 160, 176, 175, 199);
+  drawPanelFont(kHintSignLeft + 4, kPanelTop + 20, "H");
   drawNotes();
-  drawPanelFont(196, 180, "H");  // the hint sign
-  if (hint.state() != Hint::State::None) {
-    drawHint();
-  } else if (paused) {
-    drawPlate("PAUSED", 4);
-  }
   drawMinimap();
 }
 
@@ -247,14 +230,12 @@ void PlayScreen::drawArrow(int column, int dir) {
 // frame count at the right.
 void PlayScreen::drawNotes() {
   const Frontend& f = frontend;
-  const auto note = [&](int left, const std::string& text) {
-    const int width = 8 * static_cast<int>(text.size());
-    for (int y = kNoteTop - kNoteMargin; y < kNoteTop + 16 + kNoteMargin; ++y) {
-      std::fill_n(&lowScreen.at(left - kNoteMargin, y), width + 2 * kNoteMargin, uint8_t{0});
-    }
-    drawPanelFont(left, kNoteTop, text);
-  };
-  if (paused) note((kLowWidth - 8 * 6) / 2, "PAUSED");
+  const auto note = [&](int left, const std::string& text) { drawNote(left, kNoteTop, text); };
+  if (hint.state() != Hint::State::None) {
+    drawHint();
+  } else if (paused) {
+    note((kLowWidth - 8 * 6) / 2, "PAUSED");
+  }
   if (f.feed) {
     note(kNoteInset, "REPLAY");
   } else if (takenOver) {
@@ -324,43 +305,17 @@ void PlayScreen::drawButtonNumber(int button, int value) {
   }
 }
 
-// On a black plate over the top of the view, in the middle, so that the time
-// stays readable while stepping frame by frame.
-void PlayScreen::drawPlate(const std::string& text, int top) {
+// A note on a black plate over the view, clipped to the screen.
+void PlayScreen::drawNote(int left, int top, const std::string& text) {
   const int width = 8 * static_cast<int>(text.size());
-  const int left = (kLowWidth - width) / 2;
-  constexpr int kMargin = 3;
-  for (int y = top - kMargin; y < top + 16 + kMargin; ++y) {
-    for (int x = left - kMargin; x < left + width + kMargin; ++x) putLow(lowScreen, x, y, 0);
+  for (int y = top - kNoteMargin; y < top + 16 + kNoteMargin; ++y) {
+    for (int x = left - kNoteMargin; x < left + width + kNoteMargin; ++x) putLow(lowScreen, x, y, 0);
   }
   drawPanelFont(left, top, text);
 }
 
-// Thinking; or the next decision: a ring around its trudgel, its skill's
-// button lit, and when; or that there is none.
-void PlayScreen::drawHint() {
-  if (hint.state() == Hint::State::Thinking) {
-    drawPlate("THINKING", 4);
-    return;
-  }
-  if (hint.state() == Hint::State::NoWay) {
-    drawPlate("NO WAY FOUND FROM HERE", 4);
-    drawPlate("BACKSPACE GOES BACK", 26);
-    return;
-  }
-  const PlanStep& step = hint.step();
-  const int due = hint.framesUntil(frontend.timeline->frames());
-  drawPlate(due <= 0 ? "HINT NOW" : "HINT IN " + std::to_string(due), 4);
-  const int button = 2 + static_cast<int>(step.skill);
-  frameRect(lowScreen, 16 * button + 1, 177, 16 * button + 14, 198);
-  frameRect(lowScreen, 16 * button + 2, 178, 16 * button + 13, 197);
-  const Game& g = *frontend.game;
-  for (size_t i = 0; i < g.trudgels.size(); ++i) {
-    const Trudgel& t = g.trudgels[i];
-    // A skill for the whole crowd rings every trudgel still without it.
-    if (t.removed || (step.trudgel >= 0 && static_cast<int>(i) != step.trudgel)) continue;
-    drawRing(lowScreen, t.x - scrollX, t.y - 5);
-  }
+void PlayScreen::outlineLow(int left, int top, int right, int bottom) {
+  frameRect(lowScreen, left, top, right, bottom);
 }
 
 }  // namespace quib
