@@ -46,8 +46,12 @@ void Hint::poll() {
 
 void Hint::take(const SearchResult& result) {
   search_.reset();
-  if (!result.found || result.plan.empty()) {
+  if (!result.found) {
     state_ = State::NoWay;
+    return;
+  }
+  if (result.plan.empty()) {
+    state_ = State::PlayOn;
     return;
   }
   plan_ = result.plan;

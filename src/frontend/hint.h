@@ -19,7 +19,8 @@ namespace quib {
 
 class Hint {
  public:
-  enum class State { None, Thinking, Found, NoWay };
+  // PlayOn: the level is won from here without another decision.
+  enum class State { None, Thinking, Found, PlayOn, NoWay };
   enum class Mode { Thread, Slices };
 
 #ifdef __EMSCRIPTEN__

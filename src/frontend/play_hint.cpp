@@ -68,8 +68,7 @@ void PlayScreen::followHint(bool justFound) {
 // At its moment the hinted click is taken even while paused: the moment is
 // reached by stepping frames, and would pass at once if play had to go on.
 bool PlayScreen::hintDueNow() const {
-  return hint.state() == Hint::State::Found && frontend.timeline &&
-         hint.framesUntil(frontend.timeline->frames()) == 0;
+  return hint.state() == Hint::State::Found && frontend.timeline && hint.framesUntil(frontend.timeline->frames()) == 0;
 }
 
 // In the middle of the notes, where PAUSED would be, and below it.
@@ -83,6 +82,10 @@ void PlayScreen::drawHint() {
       return;
     case Hint::State::Thinking:
       centred(0, "Thinking");
+      return;
+    case Hint::State::PlayOn:
+      centred(0, "Play on");
+      centred(1, "No more skills needed");
       return;
     case Hint::State::NoWay:
       if (paused) centred(0, "Paused");

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <thread>
 
+#include "data/files.h"
 #include "frontend/frontend_fixture.h"
+#include "frontend/screen_text.h"
 #include "solver/search.h"
 #include "support/search_levels.h"
 
@@ -64,14 +68,49 @@ TEST(Hint, CanBeCancelledWhileThinking) {
   EXPECT_EQ(hint.state(), Hint::State::None);
 }
 
+// Steps the frontend until its hint is no longer thinking, at most its ten
+// seconds and a little.
+void stepWhileThinking(Frontend& f) {
+  for (int i = 0; i < 2000 && f.units.play.hint.state() == Hint::State::Thinking; ++i) {
+    f.update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(6));
+  }
+}
+
+// Frame-steps to the hint's moment, selects its skill and clicks its
+// trudgel where the pointer would be; true when the game took the skill.
+bool followHint(Frontend& f) {
+  PlayScreen& play = f.units.play;
+  const PlanStep step = play.hint.step();
+  for (int i = play.hint.framesUntil(f.timeline->frames()); i > 0; --i) {
+    f.handleEvent(test::keyDown(Key::Period));
+    f.handleEvent(test::keyUp(Key::Period));
+  }
+  f.handleEvent(test::keyDown(static_cast<Key>(static_cast<int>(Key::Num1) + static_cast<int>(step.skill))));
+  const Trudgel& t = f.game->trudgels[static_cast<size_t>(step.trudgel)];
+  // The game's cursor is the pointer's point, 3 pixels left and 2 down.
+  const float x = static_cast<float>(2 * (t.x - t.anim->footX + 6 - play.scrollX + 3));
+  const float y = static_cast<float>(2 * (t.y - t.anim->footY + 6 - 2));
+  const int before = f.game->skills[static_cast<size_t>(step.skill)];
+  f.handleEvent(test::motion(x, y));
+  f.handleEvent(test::buttonDown(x, y));
+  f.handleEvent(test::buttonUp(x, y));
+  return f.game->skills[static_cast<size_t>(step.skill)] == before - 1;
+}
+
 class HintInPlay : public test::FrontendTest {
  protected:
-  // Steps until the hint is no longer thinking, at most its ten seconds and a little.
-  void stepWhileThinking() {
-    for (int i = 0; i < 2000 && f->units.play.hint.state() == Hint::State::Thinking; ++i) {
-      steps(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(6));
-    }
+  // Whether the play screen, drawn now, shows `text` in the middle of the view at row `top`.
+  bool centred(int top, const std::string& text) {
+    f->units.play.drawPlay();
+    return test::panelTextAt(*f, (kLowWidth - 8 * static_cast<int>(text.size())) / 2, top, text);
+  }
+  // Fun 3, where one skill wins, some way in, with a hint asked for.
+  void askOnFun3(int stepsIn = 80) {
+    f->loadLevel(0, 2);
+    f->startPlaying();
+    steps(stepsIn);
+    press(Key::H);
   }
   // Pixels of the play screen's view in the cursor's colour, near (x, y) of the level.
   int ringPixelsNear(int x, int y) {
@@ -89,33 +128,158 @@ class HintInPlay : public test::FrontendTest {
 };
 
 TEST_F(HintInPlay, HKeyPausesThinksAndRingsTheTrudgel) {
-  f->loadLevel(0, 2);  // Fun 3: one skill wins it
+  f->loadLevel(0, 2);
   f->startPlaying();
   steps(80);
   const int frames = f->timeline->frames();
+  const Game asked = *f->game;
   press(Key::H);
   EXPECT_TRUE(f->units.play.paused);
   EXPECT_EQ(f->units.play.hint.state(), Hint::State::Thinking);
-  stepWhileThinking();
+  EXPECT_TRUE(centred(4, "THINKING"));
+  stepWhileThinking(*f);
   EXPECT_EQ(f->timeline->frames(), frames) << "the game stays paused while the hint is thought about";
   ASSERT_EQ(f->units.play.hint.state(), Hint::State::Found);
   EXPECT_TRUE(f->units.play.hintsUsed);
   const PlanStep step = f->units.play.hint.step();
   ASSERT_GE(step.trudgel, 0);
+  // Its win, played from the game as it was asked, wins.
+  Game replayed = asked;
+  PlanPlayer player(f->units.play.hint.plan());
+  for (int t = 0; t < 20000 && !replayed.finished; ++t) {
+    player.beforeTick(replayed);
+    replayed.tick();
+  }
+  EXPECT_TRUE(replayed.result().passed);
   // Frame-stepping counts down to the moment; the ring stays on the trudgel.
   const int due = f->units.play.hint.framesUntil(frames);
-  for (int i = 0; i < due; ++i) press(Key::Period);
+  EXPECT_EQ(due, step.tick - asked.tickCount);
+  if (due > 0) {
+    press(Key::Period);
+    EXPECT_TRUE(due == 1 || centred(4, "HINT IN " + std::to_string(due - 1)));
+  }
+  for (int i = 1; i < due; ++i) press(Key::Period);
   EXPECT_EQ(f->units.play.hint.framesUntil(f->timeline->frames()), 0);
+  EXPECT_TRUE(centred(4, "HINT NOW"));
   const Trudgel& t = f->game->trudgels[static_cast<size_t>(step.trudgel)];
   EXPECT_GT(ringPixelsNear(t.x, t.y - 5), 20);
+  // Past its moment the hint is gone.
+  press(Key::Period);
+  EXPECT_EQ(f->units.play.hint.state(), Hint::State::None);
 }
 
 TEST_F(HintInPlay, TheSignOnThePanelAsksToo) {
   f->loadLevel(0, 2);
   f->startPlaying();
   steps(40);
-  click(2 * 199, 2 * 188);
+  click(2 * (kHintSignLeft + 7), 2 * 188);
   EXPECT_EQ(f->units.play.hint.state(), Hint::State::Thinking);
+}
+
+// The hint ends once it no longer speaks of the game: the player went back,
+// made an input of their own or left the level, while it thought or after.
+TEST_F(HintInPlay, EndsWhenThePlayerGoesBackActsOrLeaves) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ways{
+      {"one frame back", [&] { press(Key::Comma); }},
+      {"a second back", [&] { press(Key::Backspace); }},
+      {"the release rate",
+       [&] {
+         send(test::keyDown(Key::Plus));
+         steps(1);
+         send(test::keyUp(Key::Plus));
+       }},
+      {"restart",
+       [&] {
+         send(InputEvent{.type = InputEvent::Type::KeyDown, .key = Key::R, .mods = kModCtrl});
+         send(test::keyUp(Key::R));
+       }},
+      {"leaving", [&] { press(Key::Escape); }},
+  };
+  for (const bool found : {false, true}) {
+    for (const auto& [way, act] : ways) {
+      SCOPED_TRACE(std::string(way) + (found ? " once found" : " while thinking"));
+      askOnFun3();
+      if (found) stepWhileThinking(*f);
+      ASSERT_EQ(f->units.play.hint.state(), found ? Hint::State::Found : Hint::State::Thinking);
+      act();
+      steps(1);
+      EXPECT_EQ(f->units.play.hint.state(), Hint::State::None);
+    }
+  }
+}
+
+TEST_F(HintInPlay, NoWayFromHereSuggestsGoingBack) {
+  // Fun 3 just after the nuke: nobody is left to save.
+  f->loadLevel(0, 2);
+  f->startPlaying();
+  steps(80);
+  f->game->nuke();
+  steps(2);
+  press(Key::H);
+  stepWhileThinking(*f);
+  ASSERT_EQ(f->units.play.hint.state(), Hint::State::NoWay);
+  EXPECT_TRUE(centred(4, "PAUSED"));
+  EXPECT_TRUE(centred(26, "NO WAY FOUND FROM HERE"));
+  EXPECT_TRUE(centred(48, "BACKSPACE GOES BACK"));
+  press(Key::Backspace);
+  EXPECT_EQ(f->units.play.hint.state(), Hint::State::None);
+}
+
+// A level won by following a hint says so on the result screen and in the
+// replay index, in its line and in the kept replay's own record.
+using HintKept = test::KeptTest;
+
+TEST_F(HintKept, ALevelWonWithAHintIsMarked) {
+  f->loadLevel(0, 2);
+  f->startPlaying();
+  for (int i = 0; i < 80; ++i) f->update();
+  // Hint after hint, each followed, until the level needs no more.
+  for (int asked = 0; asked < 10 && f->units.play.hint.state() != Hint::State::PlayOn; ++asked) {
+    press(Key::H);
+    stepWhileThinking(*f);
+    if (f->units.play.hint.state() != Hint::State::Found) break;
+    ASSERT_TRUE(followHint(*f)) << "the hinted click is taken at its moment, while paused";
+    f->update();
+    EXPECT_EQ(f->units.play.hint.state(), Hint::State::None) << "a hint followed is done";
+  }
+  ASSERT_EQ(f->units.play.hint.state(), Hint::State::PlayOn);
+  f->units.play.drawPlay();
+  EXPECT_TRUE(test::panelTextAt(*f, (kLowWidth - 8 * 21) / 2, 26, "NO MORE SKILLS NEEDED"));
+  press(Key::P);
+  for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
+  ASSERT_EQ(f->screen, Screen::Result);
+  ASSERT_TRUE(f->result.passed);
+  EXPECT_EQ(test::drawnMenuLine(*f, 240), "Won with the help of hints");
+  const std::vector<ReplayEntry> kept = f->library.of(f->dataKey);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].hints);
+  const Bytes index = readFile(pref() + "replays/index.txt");
+  const std::string line =
+      kept[0].file + " " + std::to_string(kept[0].saved) + " " + std::to_string(kept[0].needed) + " 1h ";
+  EXPECT_NE(std::string(index.begin(), index.end()).find(line), std::string::npos);
+  // Opened again, and with its index gone, the library still knows.
+  std::filesystem::remove(pref() + "replays/index.txt");
+  const auto again = make();
+  ASSERT_EQ(again->library.of(again->dataKey).size(), 1u);
+  EXPECT_TRUE(again->library.of(again->dataKey)[0].hints);
+}
+
+TEST(HintMark, TheIndexLineMarksItsPassedField) {
+  ReplayEntry hinted{"0-03-20240501-120007.lrp", 0, 2, test::kNoon, 100, 50, true, "levels 0123", true};
+  ReplayEntry plain = hinted;
+  plain.file = "0-03-20240501-120008.lrp";
+  plain.when.second = 8;
+  plain.hints = false;
+  const std::string text = replayIndexText({hinted, plain});
+  EXPECT_NE(text.find(hinted.file + " 100 50 1h levels 0123\n"), std::string::npos);
+  EXPECT_NE(text.find(plain.file + " 100 50 1 levels 0123\n"), std::string::npos);
+  std::vector<ReplayEntry> read;
+  EXPECT_TRUE(readReplayIndex(text, read));
+  EXPECT_EQ(read, (std::vector<ReplayEntry>{hinted, plain}));
+  for (const char* bad : {" 100 50 h ", " 100 50 2h ", " 100 50 1hh ", " 100 50 1H "}) {
+    std::vector<ReplayEntry> none;
+    EXPECT_FALSE(readReplayIndex("quibrant replay index 2\n" + plain.file + bad + "levels 0123\n", none)) << bad;
+  }
 }
 
 }  // namespace
