@@ -16,6 +16,7 @@ void Hint::ask(const Game& game, int frame, double seconds, int jobs) {
   startTick_ = game.tickCount;
   askedFrame_ = frame;
   eventsSeen_ = game.events.size();
+  held_ = false;
   done_ = false;
   search_ = std::make_unique<Search>(game, static_cast<uint32_t>(game.tickCount));
   if (mode_ == Mode::Slices) {
@@ -72,6 +73,12 @@ void Hint::endUnlessHolds(const Game& game, int frame) {
   eventsSeen_ = game.events.size();
   if (state_ == State::Found && framesUntil(frame) < 0) holds = false;
   if (!holds) cancel();
+}
+
+bool Hint::takeHold(int frame) {
+  if (state_ != State::Found || framesUntil(frame) != 0 || held_) return false;
+  held_ = true;
+  return true;
 }
 
 void Hint::cancel() {

@@ -57,6 +57,9 @@ class Hint {
   // release rate, the nuke) or let its moment pass. A hint that no longer
   // holds is ended.
   void endUnlessHolds(const Game& game, int frame);
+  // True once per hint, at its moment: running play stops there for the
+  // player to act, however far ahead the moment lay.
+  bool takeHold(int frame);
 
  private:
   void take(const SearchResult& result);
@@ -70,6 +73,7 @@ class Hint {
   PlanStep step_;
   Plan plan_;
   size_t eventsSeen_ = 0;  // the game's input events already looked at
+  bool held_ = false;
   int startTick_ = 0;
   int askedFrame_ = 0;
   int dueFrame_ = 0;

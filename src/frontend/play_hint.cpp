@@ -22,8 +22,9 @@ constexpr uint8_t kRingColour = 3;  // the cursor's
 constexpr int kRingRadius = 9;
 // The ring's centre above a trudgel's foot: the middle of its body.
 constexpr int kRingAboveFoot = 5;
-// The hint's lines: the first in the row of notes at the top of the view.
-constexpr int kHintLineTop = 4;
+// The hint's lines, below the row of notes at the top of the view (PAUSED
+// among them) so that the readouts' notes keep their places.
+constexpr int kHintLineTop = 26;
 constexpr int kHintLineStep = 22;
 
 std::string capitals(std::string text) {
@@ -71,7 +72,17 @@ bool PlayScreen::hintDueNow() const {
   return hint.state() == Hint::State::Found && frontend.timeline && hint.framesUntil(frontend.timeline->frames()) == 0;
 }
 
-// In the middle of the notes, where PAUSED would be, and below it.
+// An H on black over the panel's stripes between the buttons and the
+// minimap, framed as the pause button is while a hint is asked or shown.
+void PlayScreen::drawHintSign() {
+  for (int y = kPanelTop + 19; y <= kPanelTop + 36; ++y) {
+    for (int x = kHintSignLeft + 2; x <= kHintSignRight - 2; ++x) lowScreen.at(x, y) = 0;
+  }
+  drawPanelFont(kHintSignLeft + 4, kPanelTop + 20, "H");
+  if (hint.state() != Hint::State::None) outlineLow(kHintSignLeft, kPanelTop + 16, kHintSignRight, kPanelTop + 39);
+}
+
+// In the middle of the view, below PAUSED.
 void PlayScreen::drawHint() {
   const auto centred = [this](int line, const std::string& text) {
     const std::string shown = capitals(text);
@@ -88,16 +99,15 @@ void PlayScreen::drawHint() {
       centred(1, "No more skills needed");
       return;
     case Hint::State::NoWay:
-      if (paused) centred(0, "Paused");
-      centred(1, "No way found from here");
-      centred(2, "Backspace goes back");
+      centred(0, "No way found from here");
+      centred(1, "Backspace goes back");
       return;
     case Hint::State::Found:
       break;
   }
   const PlanStep& step = hint.step();
   const int due = hint.framesUntil(frontend.timeline->frames());
-  centred(0, due <= 0 ? "Hint now" : "Hint in " + std::to_string(due));
+  centred(0, due <= 0 ? "Hint now" : "Hint in " + std::to_string(due) + (due == 1 ? " frame" : " frames"));
   // The skill's button lit: a second frame inside the one of the selected skill.
   const int button = 2 + static_cast<int>(step.skill);
   outlineLow(16 * button + 1, kPanelTop + 17, 16 * button + 14, kPanelTop + 38);

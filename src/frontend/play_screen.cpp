@@ -131,6 +131,10 @@ int PlayScreen::framesThisStep() {
 void PlayScreen::runFrames(int frames) {
   Game& game = *frontend.game;
   for (int i = 0; i < frames && !game.finished; ++i) {
+    if (hint.takeHold(frontend.timeline->frames())) {
+      paused = true;
+      break;
+    }
     aimCursor();
     game.tick();
     frontend.timeline->stepped(game, false);
@@ -374,6 +378,7 @@ void PlayScreen::stepOneFrame() {
     return;
   }
   f.game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
+  hint.takeHold(f.timeline->frames());  // a frame stepped past the hint's moment is the player's choice
   runFrames(1);
   playSounds();
   stepHint();

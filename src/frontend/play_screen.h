@@ -118,6 +118,7 @@ class PlayScreen : public ScreenUnit {
   void stepHint();
   void followHint(bool justFound);
   bool hintDueNow() const;
+  void drawHintSign();
   void drawHint();
 };
 

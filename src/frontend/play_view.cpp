@@ -192,7 +192,7 @@ void PlayScreen::drawPanel() {
   for (int s = 0; s < kSkillCount; ++s) drawButtonNumber(2 + s, g.skills[s]);
   frameRect(lowScreen, 32 + 16 * skill, 176, 47 + 16 * skill, 199);
   if (paused) frameRect(lowScreen, 160, 176, 175, 199);
-  drawPanelFont(kHintSignLeft + 4, kPanelTop + 20, "H");
+  drawHintSign();
   drawNotes();
   drawMinimap();
 }
@@ -231,11 +231,8 @@ void PlayScreen::drawArrow(int column, int dir) {
 void PlayScreen::drawNotes() {
   const Frontend& f = frontend;
   const auto note = [&](int left, const std::string& text) { drawNote(left, kNoteTop, text); };
-  if (hint.state() != Hint::State::None) {
-    drawHint();
-  } else if (paused) {
-    note((kLowWidth - 8 * 6) / 2, "PAUSED");
-  }
+  if (paused) note((kLowWidth - 8 * 6) / 2, "PAUSED");
+  drawHint();
   if (f.feed) {
     note(kNoteInset, "REPLAY");
   } else if (takenOver) {

@@ -136,7 +136,7 @@ TEST_F(HintInPlay, HKeyPausesThinksAndRingsTheTrudgel) {
   press(Key::H);
   EXPECT_TRUE(f->units.play.paused);
   EXPECT_EQ(f->units.play.hint.state(), Hint::State::Thinking);
-  EXPECT_TRUE(centred(4, "THINKING"));
+  EXPECT_TRUE(centred(26, "THINKING"));
   stepWhileThinking(*f);
   EXPECT_EQ(f->timeline->frames(), frames) << "the game stays paused while the hint is thought about";
   ASSERT_EQ(f->units.play.hint.state(), Hint::State::Found);
@@ -151,16 +151,17 @@ TEST_F(HintInPlay, HKeyPausesThinksAndRingsTheTrudgel) {
     replayed.tick();
   }
   EXPECT_TRUE(replayed.result().passed);
-  // Frame-stepping counts down to the moment; the ring stays on the trudgel.
+  // Frame-stepping counts down; play let go stops at the moment, however far.
   const int due = f->units.play.hint.framesUntil(frames);
   EXPECT_EQ(due, step.tick - asked.tickCount);
-  if (due > 0) {
-    press(Key::Period);
-    EXPECT_TRUE(due == 1 || centred(4, "HINT IN " + std::to_string(due - 1)));
-  }
-  for (int i = 1; i < due; ++i) press(Key::Period);
-  EXPECT_EQ(f->units.play.hint.framesUntil(f->timeline->frames()), 0);
-  EXPECT_TRUE(centred(4, "HINT NOW"));
+  ASSERT_GT(due, 2);
+  press(Key::Period);
+  EXPECT_TRUE(centred(26, "HINT IN " + std::to_string(due - 1) + " FRAMES"));
+  press(Key::P);
+  for (int i = 0; i < 2 * due && !f->units.play.paused; ++i) steps(1);
+  EXPECT_TRUE(f->units.play.paused);
+  EXPECT_EQ(f->timeline->frames(), frames + due);
+  EXPECT_TRUE(centred(26, "HINT NOW"));
   const Trudgel& t = f->game->trudgels[static_cast<size_t>(step.trudgel)];
   EXPECT_GT(ringPixelsNear(t.x, t.y - 5), 20);
   // Past its moment the hint is gone.
@@ -244,7 +245,7 @@ TEST_F(HintKept, ALevelWonWithAHintIsMarked) {
   }
   ASSERT_EQ(f->units.play.hint.state(), Hint::State::PlayOn);
   f->units.play.drawPlay();
-  EXPECT_TRUE(test::panelTextAt(*f, (kLowWidth - 8 * 21) / 2, 26, "NO MORE SKILLS NEEDED"));
+  EXPECT_TRUE(test::panelTextAt(*f, (kLowWidth - 8 * 21) / 2, 48, "NO MORE SKILLS NEEDED"));
   press(Key::P);
   for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
   ASSERT_EQ(f->screen, Screen::Result);
