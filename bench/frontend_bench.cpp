@@ -5,24 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "bench_data.h"
 #include "frontend/frontend.h"
-#include "kit/freedata/make_data.h"
 
 namespace quib {
 namespace {
 
-const std::string& benchData() {
-  static const std::string dir = [] {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "quib-frontend-bench";
-    // A finished level writes last.lrp into the preference folder: keep it out of the user's.
-    setenv("HOME", root.c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
-    const std::string path = (root / "data").string();
-    makeFreeData(path);
-    return path;
-  }();
-  return dir;
-}
+using bench::benchData;
 
 void BM_FrontendBuild(benchmark::State& state) {
   const std::string& dir = benchData();

@@ -134,6 +134,8 @@ void carryOutRequests(App& app) {
       case quib::ShellRequest::Kind::ChooseDataFolder:
         app.dialog.open(app.window);
         break;
+      case quib::ShellRequest::Kind::PlayFolder:
+        break;  // the session has switched to it already
     }
   }
 }

@@ -63,6 +63,25 @@ std::vector<SetProblem> setProblems(const std::string& dataDir, const LevelRecor
   return problems;
 }
 
+int problemLine(const LevelText& text, const RecordLines& lines, const SetProblem& problem) {
+  int line = 0;
+  switch (problem.where) {
+    case SetProblem::Where::GraphicSet:
+      line = text.lineOf("graphic-set");
+      break;
+    case SetProblem::Where::SpecialSet:
+      line = text.lineOf("special");
+      break;
+    case SetProblem::Where::Object:
+      line = lines.objects[problem.slot];
+      break;
+    case SetProblem::Where::Piece:
+      line = lines.pieces[problem.slot];
+      break;
+  }
+  return std::max(line, 1);
+}
+
 LevelSave importLevel(const std::string& dataDir, int rating, int number, const LevelText& text,
                       const std::string& file, const ShorthandExpander& expand) {
   const LevelPack pack(dataDir);
@@ -82,23 +101,7 @@ LevelSave importLevel(const std::string& dataDir, int rating, int number, const 
   }
   const std::vector<SetProblem> problems = setProblems(dataDir, level, &before);
   if (!problems.empty()) {
-    const SetProblem& p = problems.front();
-    int line = 0;
-    switch (p.where) {
-      case SetProblem::Where::GraphicSet:
-        line = text.lineOf("graphic-set");
-        break;
-      case SetProblem::Where::SpecialSet:
-        line = text.lineOf("special");
-        break;
-      case SetProblem::Where::Object:
-        line = lines.objects[p.slot];
-        break;
-      case SetProblem::Where::Piece:
-        line = lines.pieces[p.slot];
-        break;
-    }
-    throw LevelTextError(file, std::max(line, 1), p.message);
+    throw LevelTextError(file, problemLine(text, lines, problems.front()), problems.front().message);
   }
   return saveLevel(dataDir, rating, number, level);
 }

@@ -33,6 +33,10 @@ struct SetProblem {
 std::vector<SetProblem> setProblems(const std::string& dataDir, const LevelRecord& level,
                                     const LevelRecord* before = nullptr);
 
+// The text's line that a problem of `level` points at (1 where the text has
+// no line for it): the line of the set's header or of the entry.
+int problemLine(const LevelText& text, const RecordLines& lines, const SetProblem& problem);
+
 // Checks a level text against the folder and saves it as level (rating,
 // number). Throws LevelTextError naming `file` and the line for a text that
 // does not fit the level or the folder's sets; see saveLevel for the rest.

@@ -1,7 +1,6 @@
 #include "data/level_save.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "data/byte_order.h"
@@ -12,14 +11,6 @@
 namespace quib {
 
 namespace {
-
-constexpr int kLevelFiles = 10;
-
-std::string levelFileName(int k) {
-  char name[32];
-  std::snprintf(name, sizeof name, "level%03d.dat", k);
-  return name;
-}
 
 // The bytes of each section of a container as stored, header and body.
 std::vector<Bytes> storedSections(const Bytes& file) {

@@ -25,16 +25,15 @@ constexpr uint8_t kOrder[kRatings][kLevelsPerRating] = {
 // clang-format on
 
 constexpr size_t kRecordCount = 80;
-constexpr int kLevelFiles = 10;
 static_assert(kRecordCount == oddEntry::kEntries);
+
+}  // namespace
 
 std::string levelFileName(int k) {
   char name[32];
   std::snprintf(name, sizeof name, "level%03d.dat", k);
   return name;
 }
-
-}  // namespace
 
 std::pair<int, bool> levelSlot(int rating, int number) {
   if (rating < 0 || rating >= kRatings || number < 0 || number >= kLevelsPerRating) {

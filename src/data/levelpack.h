@@ -35,6 +35,10 @@ class LevelPack {
 // throws std::out_of_range "level out of range". Needs no files.
 std::pair<int, bool> levelSlot(int rating, int number);
 
+// The ten level files, level000.dat to level009.dat.
+constexpr int kLevelFiles = 10;
+std::string levelFileName(int k);
+
 // "Fun", "Tricky", "Taxing", "Mayhem", or "?".
 const char* ratingName(int rating);
 

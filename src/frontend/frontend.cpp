@@ -76,6 +76,7 @@ void Frontend::loadLevel(int r, int n) {
   LevelFiles files = loadLevelFiles(dataDir, pack, newRating, newNumber);
   timeline.reset();  // it and the game point into the sets about to be replaced
   game.reset();
+  units.editor.forgetTest();  // whatever is played next is no test of the editor's
   rating = newRating;
   levelNumber = newNumber;
   currentLevel = std::move(files.level);
@@ -111,6 +112,16 @@ void Frontend::watchReplay(const Replay& replay) {
 
 void Frontend::finishLevel() {
   if (!game) return;
+  if (units.editor.testing()) {
+    // A test of the level being edited: nothing is kept but its replay.
+    Replay replay = game->recording(rating, levelNumber);
+    audio.stop();
+    feed.reset();
+    timeline.reset();
+    game.reset();
+    units.editor.testEnded(std::move(replay));
+    return;
+  }
   result = game->result();
   units.play.hint.cancel();  // a search still thinking has nothing more to say
   screen = Screen::Result;

@@ -14,6 +14,7 @@
 #include "data/specialset.h"
 #include "frontend/clock.h"
 #include "frontend/code_screen.h"
+#include "frontend/editor_screen.h"
 #include "frontend/help_screen.h"
 #include "frontend/input_event.h"
 #include "frontend/level_screen.h"
@@ -46,9 +47,10 @@ enum class Screen : int {
   Levels = 6,
   Replays = 7,
   Options = 8,
+  Editor = 9,
 };
 
-constexpr int kScreenCount = 9;
+constexpr int kScreenCount = 10;
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 400;
@@ -112,6 +114,8 @@ class Frontend {
 
   // A level's title, kept once read; "?" for a level that cannot be read.
   const std::string& levelTitle(int r, int n);
+  // Reads the data folder's levels again (after the editor saved into it).
+  void reloadPack();
 
   std::string dataDir;
   std::string prefDir;
@@ -171,7 +175,8 @@ class Frontend {
           result(owner),
           levels(owner),
           replays(owner),
-          options(owner) {}
+          options(owner),
+          editor(owner) {}
     MenuScreen menu;
     CodeScreen code;
     HelpScreen help;
@@ -181,10 +186,12 @@ class Frontend {
     LevelScreen levels;
     ReplayScreen replays;
     OptionsScreen options;
+    EditorScreen editor;
     // Every screen, by its Screen value: the one place that knows which unit
     // answers for which screen.
     auto all() {
-      return std::to_array<ScreenUnit*>({&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options});
+      return std::to_array<ScreenUnit*>(
+          {&menu, &code, &help, &preview, &play, &result, &levels, &replays, &options, &editor});
     }
   };
   ScreenUnits units{*this};

@@ -34,8 +34,8 @@ int cellAt(int x, int y) {
 }
 
 const std::vector<Button>& levelButtons() {
-  static const std::vector<Button> kButtons{
-      {"RETURN", "PREVIEW"}, {"PGUP", "EASIER"}, {"PGDN", "HARDER"}, {"R", "REPLAYS"}, {"ESC", "MENU"}};
+  static const std::vector<Button> kButtons{{"RETURN", "PREVIEW"}, {"PGUP", "EASIER"}, {"PGDN", "HARDER"},
+                                            {"R", "REPLAYS"},      {"E", "EDIT"},      {"ESC", "MENU"}};
   return kButtons;
 }
 
@@ -89,6 +89,9 @@ void LevelScreen::keyDown(const InputEvent& event) {
     case Key::R:
       f.units.replays.open(Screen::Levels);
       break;
+    case Key::E:
+      f.units.editor.open();
+      break;
     case Key::Escape:
       f.goToMenu();
       break;
@@ -107,7 +110,7 @@ void LevelScreen::clickAt(int x, int y, MouseButton) {
     frontend.loadLevel(frontend.rating, n);
     return;
   }
-  static constexpr Key kCommandKeys[] = {Key::Return, Key::PageUp, Key::PageDown, Key::R, Key::Escape};
+  static constexpr Key kCommandKeys[] = {Key::Return, Key::PageUp, Key::PageDown, Key::R, Key::E, Key::Escape};
   if (const int b = buttonAt(levelButtons(), kButtonRowTop, x, y); b >= 0)
     keyDown(keyEvent(InputEvent::Type::KeyDown, kCommandKeys[b]));
 }

@@ -26,7 +26,7 @@ class LevelScreen : public BandedScreen {
 Rect levelCell(int number);
 
 // The buttons below the grid, in the order preview, easier, harder,
-// replays, menu.
+// replays, edit, menu.
 Rect levelButton(int index);
 
 }  // namespace quib

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quib {
 
 // What the player sets on the options screen. The shell keeps it in the
@@ -29,9 +31,11 @@ struct ShellRequest {
     WindowScale,       // `value`: the new scale
     FullScreen,        // `value`: 1 on, 0 off
     ChooseDataFolder,  // open the folder dialog; a valid folder chosen restarts the game on it
+    PlayFolder,        // `folder`: restart the game on it (a pack); the session does it, not the shells
   };
   Kind kind = Kind::WindowScale;
   int value = 0;
+  std::string folder = {};
   bool operator==(const ShellRequest&) const = default;
 };
 

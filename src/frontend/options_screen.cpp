@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "frontend/editor_pack.h"
 #include "frontend/frontend.h"
 
 namespace quib {
@@ -20,7 +21,7 @@ constexpr int kVolumeStep = 10;
 
 constexpr std::array<const char*, kOptionRows> kLabels{
     "Window scale", "Full screen",    "Music volume", "Effects volume", "Skills while paused",
-    "Cursor size",  "Cursor outline", "Readouts",     "Data folder...",
+    "Cursor size",  "Cursor outline", "Readouts",     "Pack",           "Data folder...",
 };
 
 const std::vector<Button>& optionButtons() {
@@ -47,6 +48,8 @@ Rect optionArrow(OptionRow row, int side) { return {side < 0 ? kLeftArrowX : kRi
 
 void OptionsScreen::open() {
   row = 0;
+  packs = frontend.prefDir.empty() ? std::vector<std::string>{} : listPacks(frontend.prefDir);
+  pack = 0;
   frontend.screen = Screen::Options;
 }
 
@@ -89,6 +92,15 @@ void OptionsScreen::change(OptionRow changed, int step) {
     case OptionRow::Readouts:
       options.readouts = !options.readouts;
       break;
+    case OptionRow::Pack:
+      if (packs.empty()) break;
+      if (step == 0) {
+        frontend.addRequest(
+            {ShellRequest::Kind::PlayFolder, 0, packPath(frontend.prefDir, packs[static_cast<size_t>(pack)])});
+      } else {
+        pack = std::clamp(pack + step, 0, static_cast<int>(packs.size()) - 1);
+      }
+      break;
     case OptionRow::DataFolder:
       if (step == 0) frontend.addRequest({ShellRequest::Kind::ChooseDataFolder, 0});
       break;
@@ -115,6 +127,8 @@ std::string OptionsScreen::value(OptionRow shownRow) const {
       return onOff(options.outlinedCursor);
     case OptionRow::Readouts:
       return onOff(options.readouts);
+    case OptionRow::Pack:
+      return packs.empty() ? "None yet" : packs[static_cast<size_t>(pack)];
     case OptionRow::DataFolder:
       break;
   }

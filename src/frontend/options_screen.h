@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/menu_draw.h"
 #include "frontend/screen_unit.h"
@@ -18,12 +19,14 @@ enum class OptionRow : int {
   CursorSize,
   CursorOutline,
   Readouts,
+  Pack,
   DataFolder,
 };
-constexpr int kOptionRows = 9;
+constexpr int kOptionRows = 10;
 
 // The options screen: window scale, full screen, the two volumes, skills
-// while paused, the cursor's size and outline, and the data folder. It
+// while paused, the cursor's size and outline, the packs the editor saved
+// and the data folder. It
 // changes Frontend::options; what the window and the folder need is asked of
 // the shell.
 class OptionsScreen : public BandedScreen {
@@ -35,6 +38,9 @@ class OptionsScreen : public BandedScreen {
 
   // The selected row, an OptionRow.
   int32_t row = 0;
+  // The packs of the preference folder, read when the screen opens, and the one shown.
+  std::vector<std::string> packs;
+  int32_t pack = 0;
 
  private:
   // `step` -1 or +1 from the arrows; 0 from Return or a click on the row,

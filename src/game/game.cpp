@@ -44,6 +44,22 @@ std::array<int, 4> entranceCycle(const std::vector<int>& seen) {
 
 }  // namespace
 
+std::vector<ObjectState> startObjects(const Level& level, const GraphicSet& graphicSet) {
+  std::vector<ObjectState> objects;
+  for (const LevelObject& placement : level.objects) {
+    if (placement.id < 0 || placement.id > 15) continue;
+    const ObjectInfo& info = graphicSet.objectInfo[placement.id];
+    if (!info.present) continue;
+    ObjectState state{placement, &info, info.startFrame, false};
+    if (info.animationType == 2 && !placement.inert) {
+      const int n = static_cast<int>(info.frames.size());
+      state.frame = n < 2 ? 0 : (info.startFrame + 1) % n;
+    }
+    objects.push_back(state);
+  }
+  return objects;
+}
+
 Game::Game(const Level& level_, const GraphicSet& graphicSet_, const SpecialSet* specialSet, const AnimSet& animSet_,
            const MainData& mainData_)
     : level(level_),
@@ -55,18 +71,10 @@ Game::Game(const Level& level_, const GraphicSet& graphicSet_, const SpecialSet*
       releaseRate(level_.releaseRate),
       totalTrudgels(level_.trudgelCount),
       minutes(level_.timeLimit) {
+  objects = startObjects(level, *graphicSet);
   std::vector<int> seenEntrances;
-  for (const LevelObject& placement : level.objects) {
-    if (placement.id < 0 || placement.id > 15) continue;
-    const ObjectInfo& info = graphicSet->objectInfo[placement.id];
-    if (!info.present) continue;
-    ObjectState state{placement, &info, info.startFrame, false};
-    if (info.animationType == 2 && !placement.inert) {
-      const int n = static_cast<int>(info.frames.size());
-      state.frame = n < 2 ? 0 : (info.startFrame + 1) % n;
-    }
-    if (placement.id == 1 && seenEntrances.size() < 4) seenEntrances.push_back(static_cast<int>(objects.size()));
-    objects.push_back(state);
+  for (size_t i = 0; i < objects.size() && seenEntrances.size() < 4; ++i) {
+    if (objects[i].placement.id == 1) seenEntrances.push_back(static_cast<int>(i));
   }
   entrances = entranceCycle(seenEntrances);
   initObjectMap();

@@ -64,6 +64,14 @@ struct ObjectState {
   bool triggered = false;
 };
 
+// The level's objects as a game starts with them: those the graphic set has,
+// each at its first frame.
+std::vector<ObjectState> startObjects(const Level& level, const GraphicSet& graphicSet);
+
+// Draws the objects over `out` as the play field shows them, testing the
+// terrain flags against `terrain`.
+void drawObjects(Bitmap& out, const Bitmap& terrain, const std::vector<ObjectState>& objects);
+
 struct GameResult {
   int total = 0;
   int saved = 0;

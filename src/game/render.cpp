@@ -29,11 +29,7 @@ void drawClipped(Bitmap& out, const Bitmap& image, int left, int top, int colour
 
 }  // namespace
 
-void Game::render(Bitmap& out) const {
-  out = Bitmap(terrain.width, terrain.height, 0);
-  for (size_t i = 0; i < terrain.pixels.size(); ++i)
-    if (terrain.pixels[i] != kTransparent) out.pixels[i] = terrain.pixels[i];
-
+void drawObjects(Bitmap& out, const Bitmap& terrain, const std::vector<ObjectState>& objects) {
   // Objects that need terrain under them first, so the others cover them.
   for (const bool onTerrainPass : {true, false}) {
     for (const ObjectState& object : objects) {
@@ -46,6 +42,14 @@ void Game::render(Bitmap& out) const {
                  p.upsideDown);
     }
   }
+}
+
+void Game::render(Bitmap& out) const {
+  out = Bitmap(terrain.width, terrain.height, 0);
+  for (size_t i = 0; i < terrain.pixels.size(); ++i)
+    if (terrain.pixels[i] != kTransparent) out.pixels[i] = terrain.pixels[i];
+
+  drawObjects(out, terrain, objects);
 
   const int8_t* table = particles();
   for (const Trudgel& t : trudgels) {

@@ -278,7 +278,18 @@ bool Session::guarded(Operation&& operation) {
 std::vector<std::string> Session::takeMessages() { return std::exchange(messages_, {}); }
 
 std::vector<ShellRequest> Session::takeRequests() {
-  return frontend_ ? frontend_->takeRequests() : std::vector<ShellRequest>{};
+  if (!frontend_) return {};
+  std::vector<ShellRequest> forShell;
+  // A folder to play (a pack chosen on the options screen) is the session's
+  // own to switch to; the shells never see it.
+  for (ShellRequest& request : frontend_->takeRequests()) {
+    if (request.kind == ShellRequest::Kind::PlayFolder) {
+      switchFolder(request.folder);
+    } else {
+      forShell.push_back(std::move(request));
+    }
+  }
+  return forShell;
 }
 
 }  // namespace quib

@@ -64,6 +64,16 @@ EMSCRIPTEN_KEEPALIVE void quib_use_free_data(Page* page) { page->shell.useFreeDa
 
 EMSCRIPTEN_KEEPALIVE void quib_watch_replay(Page* page, const char* path) { page->shell.watchReplay(path); }
 
+// The edited level's text, or its file name with `name` set; empty outside the editor.
+EMSCRIPTEN_KEEPALIVE const char* quib_level_text(Page* page, int name) {
+  auto [text, file] = page->shell.editedLevelText();
+  return page->keep(name != 0 ? std::move(file) : std::move(text));
+}
+
+EMSCRIPTEN_KEEPALIVE void quib_take_level_text(Page* page, const char* path, const char* name) {
+  page->shell.takeLevelText(path, name);
+}
+
 // Null when no message waits.
 EMSCRIPTEN_KEEPALIVE const char* quib_next_message(Page* page) {
   const auto message = page->shell.nextMessage();

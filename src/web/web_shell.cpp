@@ -215,6 +215,28 @@ void WebShell::watchReplay(const std::string& path) {
   takeMessages();
 }
 
+std::pair<std::string, std::string> WebShell::editedLevelText() {
+  Frontend* frontend = session_.frontend();
+  if (frontend == nullptr || frontend->screen != Screen::Editor) return {};
+  const EditorScreen& editor = frontend->units.editor;
+  return {editor.levelText(), fs::path(editor.textPath()).filename().string()};
+}
+
+void WebShell::takeLevelText(const std::string& path, const std::string& name) {
+  Frontend* frontend = session_.frontend();
+  if (frontend == nullptr || frontend->screen != Screen::Editor) {
+    messages_.push_back("A level text goes into the editor: open a level there first (E on the level screen).");
+    return;
+  }
+  try {
+    const Bytes bytes = readFile(path);
+    frontend->units.editor.takeLevelText(std::string(bytes.begin(), bytes.end()), name);
+  } catch (const std::exception& error) {
+    messages_.push_back(error.what());
+  }
+  for (std::string& message : frontend->takeMessages()) messages_.push_back(std::move(message));
+}
+
 namespace {
 
 std::optional<std::string> takeFirst(std::vector<std::string>& queue) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/input_event.h"
@@ -69,6 +70,12 @@ class WebShell {
   void useFreeData();
   // Watches the replay file at `path`.
   void watchReplay(const std::string& path);
+  // The level open in the editor as text, and the name to save it by; both
+  // empty when the editor is not shown.
+  std::pair<std::string, std::string> editedLevelText();
+  // The level text file at `path` (`name` the player's name of it) into the
+  // editor, or a message why not.
+  void takeLevelText(const std::string& path, const std::string& name);
 
   // The next problem to show the player, oldest first.
   std::optional<std::string> nextMessage();

@@ -89,7 +89,7 @@ TEST_F(LevelScreenTest, ThePointerSelectsAndAClickOpensThePreview) {
     int rating;
   };
   for (const Case& c : {Case{0, Screen::Preview, 0}, Case{1, Screen::Levels, 3}, Case{2, Screen::Levels, 1},
-                        Case{3, Screen::Replays, 0}, Case{4, Screen::Menu, 0}}) {
+                        Case{3, Screen::Replays, 0}, Case{4, Screen::Editor, 0}, Case{5, Screen::Menu, 0}}) {
     f->rating = 0;
     f->units.levels.open();
     click(frameX(levelButton(c.button)), frameY(levelButton(c.button)));

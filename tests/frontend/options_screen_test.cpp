@@ -107,7 +107,7 @@ TEST_F(OptionsTest, ArrowsRowsAndButtonsWorkWithTheMouse) {
   press(Key::Down);
   EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::DataFolder)) << "the last row";
   press(Key::Up);
-  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::Readouts));
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::Pack));
 }
 
 TEST_F(OptionsTest, SetOptionsKeepsValuesInRange) {

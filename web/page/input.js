@@ -41,10 +41,11 @@ function mods(event) {
 
 // Keys the browser would act on itself (scrolling, going back, reloading, its
 // own help) go to the game alone; the browser keeps its Ctrl and Meta keys
-// but Ctrl+R, which restarts a level.
+// but Ctrl+R, which restarts a level, and the editor's Ctrl+S, Ctrl+Z and Ctrl+Y.
+const GAME_CTRL_KEYS = [...'rszy'].map((c) => c.charCodeAt(0));
 function gameOnly(event, key) {
   if (event.metaKey) return false;
-  if (event.ctrlKey) return key === 'r'.charCodeAt(0);
+  if (event.ctrlKey) return GAME_CTRL_KEYS.includes(key);
   return key !== 0;
 }
 

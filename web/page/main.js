@@ -4,6 +4,7 @@
 // N steps at once, the frame drawn, and nothing more.
 
 import { Folders, playerText } from './folders.js';
+import { Packs } from './packs.js';
 import { attachInput } from './input.js';
 import { BatchState, EventType, FRAME_HEIGHT, FRAME_WIDTH, PageCommand, Shell } from './shell.js';
 import { Sound } from './sound.js';
@@ -75,6 +76,7 @@ async function main() {
   const messages = new MessageBox();
   const sound = new Sound(shell);
   const folders = new Folders({ module, shell, report: (text) => messages.show(text) });
+  const packs = new Packs({ module, shell });
   const image = () => new ImageData(shell.pixels(), FRAME_WIDTH, FRAME_HEIGHT);
   const test = { frames: 0, menuAt: null };
 
@@ -100,6 +102,7 @@ async function main() {
     flush: () => persist.flush(),
     audio: async () => ({ ...(await sound.stats()), loud: shell.loudSamples() }),
     timePlaySteps: (crowd, steps) => shell.timePlaySteps(crowd, steps),
+    packs: () => packs.list(),
     test,
   };
 
@@ -186,8 +189,48 @@ async function main() {
     if (!list.children.length) list.textContent = 'No replay yet: play a level first.';
     list.hidden = !list.hidden;
   });
+  barButton('packs', () => {
+    const list = $('pack-list');
+    const command = (text, action) => {
+      const button = document.createElement('button');
+      button.textContent = text;
+      button.addEventListener('click', () => {
+        button.blur();
+        list.hidden = true;
+        action();
+      });
+      return button;
+    };
+    const levelCommands = shell.levelText()
+      ? [command('This level as text', () => packs.downloadLevelText()), command('Take a level text', () => $('text-input').click())]
+      : [];
+    list.replaceChildren(
+      ...packs.list().map((name) => {
+        const button = document.createElement('button');
+        button.textContent = `${name}.zip`;
+        button.addEventListener('click', () => {
+          button.blur();
+          packs.download(name);
+          list.hidden = true;
+        });
+        return button;
+      }),
+      command('Add a pack (zip)', () => $('pack-input').click()),
+      ...levelCommands,
+    );
+    list.hidden = !list.hidden;
+  });
+  // A pack added is one more for the options screen to offer.
+  const importPack = (file) =>
+    packs.importZip(file).then((name) => {
+      persist.flush();
+      messages.show(`The pack ${name} is added: the options screen plays it.`);
+    });
   document.addEventListener('pointerdown', (event) => {
-    if (!event.target.closest('.menu')) $('replay-list').hidden = true;
+    if (!event.target.closest('.menu')) {
+      $('replay-list').hidden = true;
+      $('pack-list').hidden = true;
+    }
   });
   const onFiles = (id, take) =>
     $(id).addEventListener('change', (event) => {
@@ -198,6 +241,8 @@ async function main() {
   onFiles('folder-input', (files) => folders.importFolderInput(files));
   onFiles('files-input', (files) => folders.importFiles([...files]));
   onFiles('replay-input', (files) => folders.watchReplay(files[0]));
+  onFiles('pack-input', (files) => importPack(files[0]));
+  onFiles('text-input', (files) => packs.takeLevelText(files[0]));
   stage.addEventListener('dragover', (event) => {
     event.preventDefault();
     stage.classList.add('dropping');
@@ -206,7 +251,12 @@ async function main() {
   stage.addEventListener('drop', (event) => {
     event.preventDefault();
     stage.classList.remove('dropping');
-    afterImport(folders.importDrop(event.dataTransfer));
+    const dropped = [...event.dataTransfer.files];
+    const zipped = dropped.filter((file) => /\.zip$/i.test(file.name));
+    const texts = dropped.filter((file) => /\.txt$/i.test(file.name));
+    if (zipped.length) afterImport(Promise.all(zipped.map(importPack)));
+    else if (texts.length) afterImport(packs.takeLevelText(texts[0]));
+    else afterImport(folders.importDrop(event.dataTransfer));
   });
 
   const frame = (time) => {

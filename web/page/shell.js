@@ -71,6 +71,16 @@ export class Shell {
     return this.call('quib_merge_kept', 'string', ['number', 'string', 'string'], kind, stored, ours);
   }
 
+  // { text, name } of the level open in the editor, or null.
+  levelText() {
+    const text = this.call('quib_level_text', 'string', ['number'], 0);
+    return text ? { text, name: this.call('quib_level_text', 'string', ['number'], 1) } : null;
+  }
+
+  takeLevelText(path, name) {
+    this.call('quib_take_level_text', null, ['string', 'string'], path, name);
+  }
+
   nextMessage() {
     const text = this.module._quib_next_message(this.page);
     return text ? this.module.UTF8ToString(text) : null;

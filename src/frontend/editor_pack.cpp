@@ -1,0 +1,68 @@
+#include "frontend/editor_pack.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "data/levelpack.h"
+
+namespace quib {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxPackName = 32;
+
+bool holdsDataFolder(const std::string& dir) {
+  return fileExists(joinPath(dir, "main.dat")) && fileExists(joinPath(dir, levelFileName(0)));
+}
+
+void copyDataFolder(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::create_directories(pathFromUtf8(to), error);
+  if (error) throw std::runtime_error("cannot write " + to);
+  for (const fs::directory_entry& entry : fs::directory_iterator(pathFromUtf8(from), error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::string name = utf8FromPath(entry.path().filename());
+    writeFile(to + "/" + name, readFile(utf8FromPath(entry.path())));
+  }
+  if (error) throw std::runtime_error("cannot open " + from);
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return fs::equivalent(pathFromUtf8(a), pathFromUtf8(b), error);
+}
+
+}  // namespace
+
+std::string packPath(const std::string& prefDir, const std::string& name) { return prefDir + "packs/" + name; }
+
+std::vector<std::string> listPacks(const std::string& prefDir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(pathFromUtf8(prefDir + "packs"), error)) {
+    const std::string name = utf8FromPath(entry.path().filename());
+    if (validPackName(name) && holdsDataFolder(utf8FromPath(entry.path()))) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool validPackName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxPackName || name.front() == ' ' || name.back() == ' ') return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+           c == '_';
+  });
+}
+
+LevelSave saveLevelToPack(const std::string& dataDir, const std::string& packDir, int rating, int number,
+                          const Bytes& record) {
+  const LevelRecord level = LevelRecord::fromBytes(record);
+  if (!holdsDataFolder(packDir) && !sameFolder(dataDir, packDir)) copyDataFolder(dataDir, packDir);
+  return saveLevel(packDir, rating, number, level);
+}
+
+}  // namespace quib
