@@ -74,7 +74,7 @@ TEST_F(AutosolveCommand, RefusesArgumentsOutOfRange) {
 TEST_F(AutosolveCommand, DamagedFolderGivesTheLoadersMessage) {
   const test::KitRun run = kit("autosolve " + scratch.path() + " 0 0 " + out() + " --seconds 5");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.rfind("quibrant-kit: cannot open ", 0), 0u) << run.out;
+  EXPECT_EQ(run.out, "quibrant-kit: level000.dat: cannot open " + scratch.file("level000.dat") + "\n");
 }
 
 }  // namespace
