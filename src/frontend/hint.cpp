@@ -72,6 +72,7 @@ void Hint::endUnlessHolds(const Game& game, int frame) {
   }
   eventsSeen_ = game.events.size();
   if (state_ == State::Found && framesUntil(frame) < 0) holds = false;
+  if ((state_ == State::NoWay || state_ == State::PlayOn) && frame != askedFrame_) holds = false;
   if (!holds) cancel();
 }
 

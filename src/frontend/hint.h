@@ -52,10 +52,10 @@ class Hint {
   // The whole win the hint begins, from the state it was asked in.
   const Plan& plan() const { return plan_; }
 
-  // Whether the hint still speaks of `game`, `frame` frames in: not once the
+  // Ends the hint once it no longer speaks of `game`, `frame` frames in: the
   // player has gone back before it, made an input of their own (a skill, the
-  // release rate, the nuke) or let its moment pass. A hint that no longer
-  // holds is ended.
+  // release rate, the nuke) or let its moment pass; a hint that there is no
+  // way, or nothing more to do, once play has moved on from where it was asked.
   void endUnlessHolds(const Game& game, int frame);
   // True once per hint, at its moment: running play stops there for the
   // player to act, however far ahead the moment lay.

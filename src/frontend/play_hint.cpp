@@ -46,20 +46,19 @@ void PlayScreen::askHint() {
 
 // Once a step and after each frame stepped: the search's answer taken when
 // it comes, the hint ended once it no longer holds for the game.
-void PlayScreen::stepHint() {
+void PlayScreen::stepHint(bool frameStepped) {
   const bool thinking = hint.state() == Hint::State::Thinking;
   hint.poll();
   const bool justFound = thinking && hint.state() != Hint::State::Thinking;
-  if (justFound) hintsUsed = true;
+  if (hint.state() == Hint::State::Found || hint.state() == Hint::State::PlayOn) hintsUsed = true;
   hint.endUnlessHolds(*frontend.game, frontend.timeline->frames());
-  followHint(justFound);
+  if (justFound || (frameStepped && hintDueNow())) followHint();
 }
 
 // The view goes to the hint's trudgel when it is out of sight as the hint
 // comes and when its moment does.
-void PlayScreen::followHint(bool justFound) {
+void PlayScreen::followHint() {
   if (hint.state() != Hint::State::Found || hint.step().trudgel < 0) return;
-  if (!justFound && !hintDueNow()) return;
   const auto index = static_cast<size_t>(hint.step().trudgel);
   if (index >= frontend.game->trudgels.size()) return;
   const Trudgel& t = frontend.game->trudgels[index];

@@ -133,6 +133,7 @@ void PlayScreen::runFrames(int frames) {
   for (int i = 0; i < frames && !game.finished; ++i) {
     if (hint.takeHold(frontend.timeline->frames())) {
       paused = true;
+      followHint();
       break;
     }
     aimCursor();
@@ -381,7 +382,7 @@ void PlayScreen::stepOneFrame() {
   hint.takeHold(f.timeline->frames());  // a frame stepped past the hint's moment is the player's choice
   runFrames(1);
   playSounds();
-  stepHint();
+  stepHint(true);
   if (f.game->finished) f.finishLevel();
 }
 

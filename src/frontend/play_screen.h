@@ -115,8 +115,8 @@ class PlayScreen : public ScreenUnit {
   void drawNotes();
   void drawNote(int left, int top, const std::string& text);
   void outlineLow(int left, int top, int right, int bottom);
-  void stepHint();
-  void followHint(bool justFound);
+  void stepHint(bool frameStepped = false);
+  void followHint();
   bool hintDueNow() const;
   void drawHintSign();
   void drawHint();
