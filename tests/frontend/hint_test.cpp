@@ -77,25 +77,29 @@ void stepWhileThinking(Frontend& f) {
   }
 }
 
-// Frame-steps to the hint's moment, selects its skill and clicks its
-// trudgel where the pointer would be; true when the game took the skill.
-bool followHint(Frontend& f) {
-  PlayScreen& play = f.units.play;
-  const PlanStep step = play.hint.step();
-  for (int i = play.hint.framesUntil(f.timeline->frames()); i > 0; --i) {
-    f.handleEvent(test::keyDown(Key::Period));
-    f.handleEvent(test::keyUp(Key::Period));
-  }
+// Selects the hint's skill and clicks its trudgel where the pointer would
+// be; true when the game took the skill.
+bool clickHinted(Frontend& f) {
+  const PlanStep step = f.units.play.hint.step();
   f.handleEvent(test::keyDown(static_cast<Key>(static_cast<int>(Key::Num1) + static_cast<int>(step.skill))));
   const Trudgel& t = f.game->trudgels[static_cast<size_t>(step.trudgel)];
   // The game's cursor is the pointer's point, 3 pixels left and 2 down.
-  const float x = static_cast<float>(2 * (t.x - t.anim->footX + 6 - play.scrollX + 3));
+  const float x = static_cast<float>(2 * (t.x - t.anim->footX + 6 - f.units.play.scrollX + 3));
   const float y = static_cast<float>(2 * (t.y - t.anim->footY + 6 - 2));
   const int before = f.game->skills[static_cast<size_t>(step.skill)];
   f.handleEvent(test::motion(x, y));
   f.handleEvent(test::buttonDown(x, y));
   f.handleEvent(test::buttonUp(x, y));
   return f.game->skills[static_cast<size_t>(step.skill)] == before - 1;
+}
+
+// Frame-steps to the hint's moment and clicks as the hint says.
+bool followHint(Frontend& f) {
+  for (int i = f.units.play.hint.framesUntil(f.timeline->frames()); i > 0; --i) {
+    f.handleEvent(test::keyDown(Key::Period));
+    f.handleEvent(test::keyUp(Key::Period));
+  }
+  return clickHinted(f);
 }
 
 class HintInPlay : public test::FrontendTest {
@@ -167,6 +171,17 @@ TEST_F(HintInPlay, HKeyPausesThinksAndRingsTheTrudgel) {
   // Past its moment the hint is gone.
   press(Key::Period);
   EXPECT_EQ(f->units.play.hint.state(), Hint::State::None);
+}
+
+// While paused a click gives no skill (the option off), but at the hint's moment.
+TEST_F(HintInPlay, OnlyItsMomentTakesAClickWhilePaused) {
+  askOnFun3();
+  stepWhileThinking(*f);
+  ASSERT_EQ(f->units.play.hint.state(), Hint::State::Found);
+  ASSERT_GT(f->units.play.hint.framesUntil(f->timeline->frames()), 0);
+  ASSERT_FALSE(f->options.assignWhilePaused);
+  EXPECT_FALSE(clickHinted(*f));
+  EXPECT_TRUE(followHint(*f));
 }
 
 TEST_F(HintInPlay, TheSignOnThePanelAsksToo) {
