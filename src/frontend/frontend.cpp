@@ -112,6 +112,7 @@ void Frontend::watchReplay(const Replay& replay) {
 
 void Frontend::finishLevel() {
   if (!game) return;
+  units.play.hint.cancel();  // a search still thinking has nothing more to say
   if (units.editor.testing()) {
     // A test of the level being edited: nothing is kept but its replay.
     Replay replay = game->recording(rating, levelNumber);
@@ -123,7 +124,6 @@ void Frontend::finishLevel() {
     return;
   }
   result = game->result();
-  units.play.hint.cancel();  // a search still thinking has nothing more to say
   screen = Screen::Result;
   audio.stop();
   // A watched replay leaves the player's own last game in place.

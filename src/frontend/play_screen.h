@@ -89,7 +89,7 @@ class PlayScreen : public ScreenUnit {
   bool takenOver = false;          // the player took over the replay watched
 
   Hint hint;
-  bool hintsUsed = false;  // a hint was shown in this level
+  bool hintsUsed = false;  // a hint showed the player a way in this level
 
   Bitmap playField;  // the whole level as the game draws it
   Bitmap lowScreen;  // the screen before doubling
