@@ -8,6 +8,7 @@
 
 #include "frontend/progress.h"
 #include "frontend/replay_library.h"
+#include "web/pack_check.h"
 #include "web/web_shell.h"
 
 namespace {
@@ -72,6 +73,11 @@ EMSCRIPTEN_KEEPALIVE const char* quib_level_text(Page* page, int name) {
 
 EMSCRIPTEN_KEEPALIVE void quib_take_level_text(Page* page, const char* path, const char* name) {
   page->shell.takeLevelText(path, name);
+}
+
+// Empty when the data folder at `path` plays; otherwise why not.
+EMSCRIPTEN_KEEPALIVE const char* quib_data_folder_problem(Page* page, const char* path) {
+  return page->keep(quib::dataFolderProblem(path));
 }
 
 // Null when no message waits.

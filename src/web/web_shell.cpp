@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/data_file_error.h"
 #include "shell/arguments.h"
 #include "web/page_query.h"
 
@@ -222,18 +223,24 @@ std::pair<std::string, std::string> WebShell::editedLevelText() {
   return {editor.levelText(), fs::path(editor.textPath()).filename().string()};
 }
 
+// Outside the editor, the menu and the level screen open it on their level
+// for the text; a text refused there leaves the screen as it was.
 void WebShell::takeLevelText(const std::string& path, const std::string& name) {
   Frontend* frontend = session_.frontend();
-  if (frontend == nullptr || frontend->screen != Screen::Editor) {
+  const Screen was = frontend != nullptr ? frontend->screen : Screen::Menu;
+  if (frontend == nullptr || (was != Screen::Editor && was != Screen::Levels && was != Screen::Menu)) {
     messages_.push_back("A level text goes into the editor: open a level there first (E on the level screen).");
     return;
   }
+  bool taken = false;
   try {
     const Bytes bytes = readFile(path);
-    frontend->units.editor.takeLevelText(std::string(bytes.begin(), bytes.end()), name);
+    if (was != Screen::Editor) frontend->units.editor.open();
+    taken = frontend->units.editor.takeLevelText(std::string(bytes.begin(), bytes.end()), name);
   } catch (const std::exception& error) {
-    messages_.push_back(error.what());
+    messages_.push_back(playerMessage(error));
   }
+  if (!taken) frontend->screen = was;
   for (std::string& message : frontend->takeMessages()) messages_.push_back(std::move(message));
 }
 
@@ -280,6 +287,13 @@ std::string WebShell::stateJson() const {
     json += ",\"result\":{\"total\":" + std::to_string(r.total) + ",\"saved\":" + std::to_string(r.saved) +
             ",\"needed\":" + std::to_string(r.neededPercent) + ",\"percent\":" + std::to_string(r.savedPercent) +
             ",\"passed\":" + (r.passed ? "1" : "0") + ",\"timeup\":" + (r.timeUp ? "1" : "0") + "}";
+    if (f.screen == Screen::Editor) {
+      const EditorScreen& e = f.units.editor;
+      json += ",\"editor\":{\"mode\":" + std::to_string(static_cast<int>(e.mode())) +
+              ",\"selected\":" + (e.selection ? "true" : "false") + ",\"grid\":" + (e.grid ? "true" : "false") +
+              ",\"field\":" + std::to_string(e.field) + ",\"tested\":" + (e.testReplay ? "true" : "false") +
+              ",\"pack\":" + quoted(e.packName) + ",\"message\":" + quoted(e.message) + "}";
+    }
   }
   return json + "}";
 }

@@ -74,7 +74,8 @@ class WebShell {
   // empty when the editor is not shown.
   std::pair<std::string, std::string> editedLevelText();
   // The level text file at `path` (`name` the player's name of it) into the
-  // editor, or a message why not.
+  // editor (opened on the level of the menu or the level screen), or a
+  // message why not, naming the file and the line.
   void takeLevelText(const std::string& path, const std::string& name);
 
   // The next problem to show the player, oldest first.
@@ -86,7 +87,7 @@ class WebShell {
   // The frame as 640 by 400 RGBA bytes.
   const uint8_t* pixels() const { return reinterpret_cast<const uint8_t*>(frame_.data()); }
   BatchState batchState() const { return batch_; }
-  // A summary for the page's tests: screen, level, result and so on (JSON).
+  // A summary for the page's tests: screen, level, result, the editor's mode and so on (JSON).
   std::string stateJson() const;
 
   // The sound driver's output rate, 0 while there is no sound.

@@ -41,8 +41,9 @@ function mods(event) {
 
 // Keys the browser would act on itself (scrolling, going back, reloading, its
 // own help) go to the game alone; the browser keeps its Ctrl and Meta keys
-// but Ctrl+R, which restarts a level, and the editor's Ctrl+S, Ctrl+Z and Ctrl+Y.
-const GAME_CTRL_KEYS = [...'rszy'].map((c) => c.charCodeAt(0));
+// but Ctrl+R, which restarts a level, and the editor's: Ctrl+S (and with
+// Shift), Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, Ctrl+E, Ctrl+I and Ctrl with the arrows.
+const GAME_CTRL_KEYS = [...[...'rszyei'].map((c) => c.charCodeAt(0)), 0x10d, 0x10e, 0x10f, 0x110];
 function gameOnly(event, key) {
   if (event.metaKey) return false;
   if (event.ctrlKey) return GAME_CTRL_KEYS.includes(key);

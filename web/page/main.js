@@ -74,6 +74,7 @@ async function main() {
   const shell = new Shell(module);
   persist.mergeWith((kind, stored, ours) => shell.mergeKept(kind, stored, ours));
   const messages = new MessageBox();
+  persist.reportWith((text) => messages.show(text));
   const sound = new Sound(shell);
   const folders = new Folders({ module, shell, report: (text) => messages.show(text) });
   const packs = new Packs({ module, shell });
@@ -103,6 +104,8 @@ async function main() {
     audio: async () => ({ ...(await sound.stats()), loud: shell.loudSamples() }),
     timePlaySteps: (crowd, steps) => shell.timePlaySteps(crowd, steps),
     packs: () => packs.list(),
+    levelText: () => shell.levelText()?.text ?? null,
+    files: (folder) => (packs.exists(folder) ? module.FS.readdir(folder).filter((name) => !/^\.\.?$/.test(name)).sort() : []),
     test,
   };
 
@@ -189,6 +192,8 @@ async function main() {
     if (!list.children.length) list.textContent = 'No replay yet: play a level first.';
     list.hidden = !list.hidden;
   });
+  // The packs menu: each pack to download, a zip to add as a pack, and the
+  // level being edited out as its text file or a text file in.
   barButton('packs', () => {
     const list = $('pack-list');
     const command = (text, action) => {
@@ -201,30 +206,23 @@ async function main() {
       });
       return button;
     };
-    const levelCommands = shell.levelText()
-      ? [command('This level as text', () => packs.downloadLevelText()), command('Take a level text', () => $('text-input').click())]
-      : [];
+    const level = shell.levelText();
+    const names = packs.list();
     list.replaceChildren(
-      ...packs.list().map((name) => {
-        const button = document.createElement('button');
-        button.textContent = `${name}.zip`;
-        button.addEventListener('click', () => {
-          button.blur();
-          packs.download(name);
-          list.hidden = true;
-        });
-        return button;
-      }),
-      command('Add a pack (zip)', () => $('pack-input').click()),
-      ...levelCommands,
+      ...names.map((name) => command(`Download ${name}.zip`, () => packs.download(name))),
+      ...(names.length ? [] : ['No pack yet: Ctrl+S in the editor makes one.']),
+      command('Add a pack from a zip', () => $('pack-input').click()),
+      ...(level ? [command(`Download this level as ${level.name}`, () => packs.downloadLevelText())] : []),
+      command('Open a level text in the editor', () => $('text-input').click()),
     );
     list.hidden = !list.hidden;
   });
   // A pack added is one more for the options screen to offer.
   const importPack = (file) =>
-    packs.importZip(file).then((name) => {
+    packs.importZip(file).then(({ name, left }) => {
       persist.flush();
-      messages.show(`The pack ${name} is added: the options screen plays it.`);
+      const others = left.length ? ` (${left.length} other file${left.length > 1 ? 's' : ''} of the zip left out: ${left.slice(0, 5).join(', ')}${left.length > 5 ? ', ...' : ''})` : '';
+      messages.show(`The pack ${name} is added: the options screen plays it${others}.`);
     });
   document.addEventListener('pointerdown', (event) => {
     if (!event.target.closest('.menu')) {
@@ -243,18 +241,23 @@ async function main() {
   onFiles('replay-input', (files) => folders.watchReplay(files[0]));
   onFiles('pack-input', (files) => importPack(files[0]));
   onFiles('text-input', (files) => packs.takeLevelText(files[0]));
-  stage.addEventListener('dragover', (event) => {
+  // A drop anywhere on the page is for the game: the browser would leave the
+  // page to show the file.
+  document.addEventListener('dragover', (event) => {
     event.preventDefault();
     stage.classList.add('dropping');
   });
-  stage.addEventListener('dragleave', () => stage.classList.remove('dropping'));
-  stage.addEventListener('drop', (event) => {
+  // The frame is lit while a drag is anywhere over the page.
+  document.addEventListener('dragleave', (event) => {
+    if (!event.relatedTarget) stage.classList.remove('dropping');
+  });
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
     stage.classList.remove('dropping');
     const dropped = [...event.dataTransfer.files];
     const zipped = dropped.filter((file) => /\.zip$/i.test(file.name));
     const texts = dropped.filter((file) => /\.txt$/i.test(file.name));
-    if (zipped.length) afterImport(Promise.all(zipped.map(importPack)));
+    if (zipped.length) zipped.forEach((file) => afterImport(importPack(file)));  // each says how it went
     else if (texts.length) afterImport(packs.takeLevelText(texts[0]));
     else afterImport(folders.importDrop(event.dataTransfer));
   });

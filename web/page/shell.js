@@ -77,6 +77,11 @@ export class Shell {
     return text ? { text, name: this.call('quib_level_text', 'string', ['number'], 1) } : null;
   }
 
+  // Why the game could not play the data folder at `path`, or '' when it can.
+  dataFolderProblem(path) {
+    return this.call('quib_data_folder_problem', 'string', ['string'], path);
+  }
+
   takeLevelText(path, name) {
     this.call('quib_take_level_text', null, ['string', 'string'], path, name);
   }

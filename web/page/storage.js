@@ -48,6 +48,8 @@ export async function mountPersist(module) {
   }
 
   let merge = null;
+  let report = null;
+  let failing = false;  // said once until a write succeeds again
   let quiet = false;
   let timer = 0;
   let changed = new Set();
@@ -74,38 +76,47 @@ export async function mountPersist(module) {
       transaction.oncomplete = () => resolve();
       transaction.onerror = () => reject(transaction.error);
       transaction.onabort = () => reject(transaction.error);
-      // Folders before the files in them.
-      for (const path of [...paths].sort()) {
-        let stat = null;
-        try {
-          stat = fs.stat(path);
-        } catch {
-          // Removed by this page (or a temporary file already renamed).
-        }
-        if (!stat) {
-          store.delete(path);
-        } else if (fs.isDir(stat.mode)) {
-          store.put({ timestamp: stat.mtime, mode: stat.mode }, path);
-        } else {
-          const ours = fs.readFile(path);
-          const kind = mergeKind(path);
-          if (kind < 0 || !merge) {
-            store.put({ timestamp: stat.mtime, mode: stat.mode, contents: ours }, path);
-            continue;
-          }
-          const request = store.get(path);
-          request.onsuccess = () => {
-            const stored = request.result?.contents;
-            let contents = ours;
-            if (stored) {
-              contents = encoder.encode(merge(kind, decoder.decode(stored), decoder.decode(ours)));
-              keepLocally(path, contents);
-            }
-            store.put({ timestamp: new Date(), mode: stat.mode, contents }, path);
-          };
-        }
+      // A put refused at once (the store full, say) aborts all of them.
+      try {
+        putAll(store, paths);
+      } catch (error) {
+        transaction.abort();
+        reject(error);
       }
     });
+  };
+  // Folders before the files in them.
+  const putAll = (store, paths) => {
+    for (const path of [...paths].sort()) {
+      let stat = null;
+      try {
+        stat = fs.stat(path);
+      } catch {
+        // Removed by this page (or a temporary file already renamed).
+      }
+      if (!stat) {
+        store.delete(path);
+      } else if (fs.isDir(stat.mode)) {
+        store.put({ timestamp: stat.mtime, mode: stat.mode }, path);
+      } else {
+        const ours = fs.readFile(path);
+        const kind = mergeKind(path);
+        if (kind < 0 || !merge) {
+          store.put({ timestamp: stat.mtime, mode: stat.mode, contents: ours }, path);
+          continue;
+        }
+        const request = store.get(path);
+        request.onsuccess = () => {
+          const stored = request.result?.contents;
+          let contents = ours;
+          if (stored) {
+            contents = encoder.encode(merge(kind, decoder.decode(stored), decoder.decode(ours)));
+            keepLocally(path, contents);
+          }
+          store.put({ timestamp: new Date(), mode: stat.mode, contents }, path);
+        };
+      }
+    }
   };
 
   let writes = Promise.resolve();
@@ -116,7 +127,16 @@ export async function mountPersist(module) {
     changed = new Set();
     writes = writes
       .then(() => (paths.size ? writeChanges(paths) : undefined))
-      .catch((error) => console.warn('Quibrant: could not keep the changes:', error));
+      .catch((error) => {
+        // Tried again with the next write; the page holds them meanwhile.
+        for (const path of paths) changed.add(path);
+        console.warn('Quibrant: could not keep the changes:', error);
+        if (!failing) report?.(`The browser did not keep the latest changes: ${error?.message || error}. They stay while this page is open and are tried again.`);
+        failing = true;
+      })
+      .then(() => {
+        if (!changed.size) failing = false;
+      });
     return writes;
   };
   const note = (path) => {
@@ -167,5 +187,9 @@ export async function mountPersist(module) {
   const mergeWith = (mergeTexts) => {
     merge = mergeTexts;
   };
-  return { flush, mergeWith };
+  // Where the player is told that the store refused a write.
+  const reportWith = (say) => {
+    report = say;
+  };
+  return { flush, mergeWith, reportWith };
 }

@@ -1,5 +1,6 @@
 // Zip archives, as far as packs need them: written with every file stored
-// (the game's files are compressed already), read stored or deflated.
+// (the game's files are compressed already); read stored or deflated,
+// every size and place checked before a byte is inflated.
 
 const CRC_TABLE = (() => {
   const table = new Uint32Array(256);
@@ -63,41 +64,84 @@ export function zip(files) {
   return new Blob([...parts, ...central, new Uint8Array(end.buffer)]);
 }
 
-async function inflate(bytes) {
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
-}
+const ZIP64 = 0xffffffff;
+const ENCRYPTED = 0x0001;
+const LONGEST_COMMENT = 0xffff;
 
-// The files of a zip (Uint8Array), from its central directory; throws with a
-// reason for anything it cannot read.
-export async function unzip(bytes) {
+// An archive the page will not read, and why.
+export class ZipError extends Error {}
+
+// The entries of a zip (Uint8Array) from its central directory, each with
+// where its data lies and the size it says it unpacks to, checked against
+// the archive and `limits.entries` before anything is read or inflated.
+export function zipEntries(bytes, limits) {
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   let end = bytes.length - 22;
-  while (end >= 0 && view.getUint32(end, true) !== END) --end;
-  if (end < 0) throw new Error('not a zip file');
+  const first = Math.max(0, end - LONGEST_COMMENT);
+  while (end >= first && view.getUint32(end, true) !== END) --end;
+  if (end < first) throw new ZipError('not a zip file');
   const count = view.getUint16(end + 10, true);
-  let at = view.getUint32(end + 16, true);
-  const decoder = new TextDecoder();
-  const files = [];
-  for (let i = 0; i < count; ++i) {
-    if (at + 46 > bytes.length || view.getUint32(at, true) !== CENTRAL) throw new Error('damaged zip file');
-    const method = view.getUint16(at + 10, true);
-    const crc = view.getUint32(at + 16, true);
-    const packed = view.getUint32(at + 20, true);
-    const nameLength = view.getUint16(at + 28, true);
-    const extra = view.getUint16(at + 30, true);
-    const comment = view.getUint16(at + 32, true);
-    const local = view.getUint32(at + 42, true);
-    const name = decoder.decode(bytes.subarray(at + 46, at + 46 + nameLength));
-    at += 46 + nameLength + extra + comment;
-    if (local + 30 > bytes.length || view.getUint32(local, true) !== LOCAL) throw new Error(`${name}: damaged zip entry`);
-    const start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
-    const stored = bytes.subarray(start, start + packed);
-    if (stored.length !== packed) throw new Error(`${name}: cut short`);
-    if (method !== 0 && method !== 8) throw new Error(`${name}: compressed in a way this page does not read`);
-    const data = method === 0 ? stored : await inflate(stored);
-    if (crc32(data) !== crc) throw new Error(`${name}: checksum mismatch`);
-    files.push({ name, data });
+  const directory = view.getUint32(end + 16, true);
+  if (view.getUint16(end + 4, true) !== 0 || view.getUint16(end + 6, true) !== 0 || view.getUint16(end + 8, true) !== count) {
+    throw new ZipError('a zip split over several files');
   }
-  return files;
+  if (count === 0xffff || directory === ZIP64) throw new ZipError('a zip too large for this page (zip64)');
+  if (count > limits.entries) throw new ZipError(`more than ${limits.entries} files in it`);
+  const decoder = new TextDecoder();
+  const entries = [];
+  let at = directory;
+  for (let i = 0; i < count; ++i) {
+    if (at + 46 > end || view.getUint32(at, true) !== CENTRAL) throw new ZipError('damaged zip file');
+    const nameLength = view.getUint16(at + 28, true);
+    if (at + 46 + nameLength > end) throw new ZipError('damaged zip file');
+    const entry = {
+      name: decoder.decode(bytes.subarray(at + 46, at + 46 + nameLength)),
+      flags: view.getUint16(at + 8, true),
+      method: view.getUint16(at + 10, true),
+      crc: view.getUint32(at + 16, true),
+      packed: view.getUint32(at + 20, true),
+      size: view.getUint32(at + 24, true),
+    };
+    const local = view.getUint32(at + 42, true);
+    at += 46 + nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
+    if ([entry.packed, entry.size, local].includes(ZIP64)) throw new ZipError(`${entry.name}: too large for this page (zip64)`);
+    if (local + 30 > bytes.length || view.getUint32(local, true) !== LOCAL) throw new ZipError(`${entry.name}: damaged zip entry`);
+    entry.start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
+    if (entry.start + entry.packed > bytes.length) throw new ZipError(`${entry.name}: cut short`);
+    entries.push(entry);
+  }
+  return entries;
+}
+
+// Raw deflate inflated to at most `size` bytes: a stream that makes more
+// than its entry says is stopped there rather than filling the memory.
+async function inflate(packed, size, name) {
+  const reader = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const data = new Uint8Array(size);
+  let length = 0;
+  try {
+    for (let part = await reader.read(); !part.done; part = await reader.read()) {
+      if (length + part.value.length > size) throw new ZipError(`${name}: larger than the zip says`);
+      data.set(part.value, length);
+      length += part.value.length;
+    }
+  } catch (error) {
+    reader.cancel().catch(() => {});
+    throw error instanceof ZipError ? error : new ZipError(`${name}: damaged compressed data`);
+  }
+  if (length !== size) throw new ZipError(`${name}: smaller than the zip says`);
+  return data;
+}
+
+// The bytes of one entry of zipEntries, inflated to no more than the size
+// it gives (which is the caller's to judge first) and checked.
+export async function readEntry(bytes, entry) {
+  const { name } = entry;
+  if (entry.flags & ENCRYPTED) throw new ZipError(`${name}: encrypted`);
+  if (entry.method !== 0 && entry.method !== 8) throw new ZipError(`${name}: compressed in a way this page does not read`);
+  if (entry.method === 0 && entry.packed !== entry.size) throw new ZipError(`${name}: damaged zip entry`);
+  const packed = bytes.subarray(entry.start, entry.start + entry.packed);
+  const data = entry.method === 0 ? packed : await inflate(packed, entry.size, name);
+  if (crc32(data) !== entry.crc) throw new ZipError(`${name}: checksum mismatch`);
+  return data;
 }

@@ -29,8 +29,17 @@ async function ctrl(page, key) {
   await page.keyboard.up('Control');
 }
 
+// Unpacks a zip with Python's zipfile, which checks every entry's CRC-32;
+// returns each entry's name and compression method.
 function unzipInto(zipFile, folder) {
-  execFileSync('python3', ['-c', 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])', zipFile, folder]);
+  const script = [
+    'import json, sys, zipfile',
+    'z = zipfile.ZipFile(sys.argv[1])',
+    'assert z.testzip() is None',
+    'z.extractall(sys.argv[2])',
+    'print(json.dumps([[i.filename, i.compress_type] for i in z.infolist()]))',
+  ].join('\n');
+  return JSON.parse(execFileSync('python3', ['-c', script, zipFile, folder], { encoding: 'utf8' }));
 }
 
 test('a level edited and tested in the page is saved as a pack, downloaded as a zip and added back', async () => {
@@ -66,10 +75,11 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
   const zipFile = path.join(downloads, 'MY LEVELS.zip');
   for (let i = 0; i < 100 && !fs.existsSync(zipFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   const folder = h.scratch('unzipped');
-  unzipInto(zipFile, folder);
+  const entries = unzipInto(zipFile, folder);
 
   // A whole data folder: every file of the free data set, only the edited level's file changed.
   const names = fs.readdirSync(h.freeData).sort();
+  assert.deepEqual(entries, names.map((name) => [name, 0]), 'the files at the top, stored, in order');
   assert.deepEqual(fs.readdirSync(folder).sort(), names);
   const changed = names.filter((name) => !fs.readFileSync(path.join(folder, name)).equals(fs.readFileSync(path.join(h.freeData, name))));
   assert.equal(changed.length, 1);
@@ -93,7 +103,7 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
     }
     throw new Error(`no ${text} in the packs menu`);
   };
-  await menuItem('This level as text');
+  await menuItem('Download this level as 0-00.txt');
   const textFile = path.join(downloads, '0-00.txt');
   for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   const text = fs.readFileSync(textFile, 'utf8');
@@ -103,7 +113,7 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
   await (await page.$('#text-input')).uploadFile(renamed);
   fs.rmSync(textFile);
   await h.nextFrames(page, 2);
-  await menuItem('This level as text');
+  await menuItem('Download this level as 0-00.txt');
   for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   assert.match(fs.readFileSync(textFile, 'utf8'), /^title "Renamed in a text"$/m);
 
@@ -130,5 +140,34 @@ test('a zip without a data folder is refused and adds nothing', async () => {
   assert.match(await h.nextMessage(page), /no data folder in it/);
   await h.dismissMessage(page);
   assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), []);
+  await page.close();
+});
+
+test('a pack the browser does not keep is said, stays in the page and is kept once the browser takes it', async () => {
+  const page = await h.openPage(session);
+  await page.keyboard.press('l');
+  await screenIs(page, Levels);
+  await page.keyboard.press('e');
+  await screenIs(page, Editor);
+  await page.evaluate(() => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => {
+      throw new DOMException('the store is full', 'QuotaExceededError');
+    };
+  });
+  await ctrl(page, 's');
+  await page.keyboard.press('Enter');
+  await page.evaluate(() => window.quibrant.flush());
+  assert.match(await h.nextMessage(page), /did not keep the latest changes: the store is full/);
+  await h.dismissMessage(page);
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['MY LEVELS'], 'the page has it still');
+
+  await page.evaluate(() => {
+    IDBObjectStore.prototype.put = window.realPut;
+    return window.quibrant.flush();
+  });
+  await h.load(page, () => page.reload());
+  assert.deepEqual(await page.evaluate(() => window.quibrant.packs()), ['MY LEVELS']);
+  assert.deepEqual(page.problems, []);
   await page.close();
 });
