@@ -112,6 +112,7 @@ void Frontend::watchReplay(const Replay& replay) {
 
 void Frontend::finishLevel() {
   if (!game) return;
+  units.play.hint.cancel();  // a search still thinking has nothing more to say
   if (units.editor.testing()) {
     // A test of the level being edited: nothing is kept but its replay.
     Replay replay = game->recording(rating, levelNumber);
@@ -150,7 +151,8 @@ void Frontend::keepResult() {
     const std::string text = replay.save();
     writeFile(prefDir + "last.lrp", Bytes(text.begin(), text.end()));
   });
-  attempt("The replay was not kept in the library: ", [&] { library.add(replay, result, clock(), dataKey); });
+  attempt("The replay was not kept in the library: ",
+          [&] { library.add(replay, result, clock(), dataKey, units.play.hintsUsed); });
 }
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }

@@ -54,6 +54,8 @@ void PlayScreen::start() {
   followingReplay = true;
   followedScroll = scrollX;
   takenOver = false;
+  hint.cancel();
+  hintsUsed = false;
 }
 
 void PlayScreen::step() {
@@ -69,7 +71,8 @@ void PlayScreen::step() {
     stepReplay();
     return;
   }
-  if (paused) {
+  stepHint();
+  if (paused || hint.state() == Hint::State::Thinking) {
     game.setReleaseRateChange(rateFromKeys ? rateChange : 0);
     game.tickPaused();
     f.timeline->stepped(game, true);
@@ -128,6 +131,11 @@ int PlayScreen::framesThisStep() {
 void PlayScreen::runFrames(int frames) {
   Game& game = *frontend.game;
   for (int i = 0; i < frames && !game.finished; ++i) {
+    if (hint.takeHold(frontend.timeline->frames())) {
+      paused = true;
+      followHint();
+      break;
+    }
     aimCursor();
     game.tick();
     frontend.timeline->stepped(game, false);
@@ -166,6 +174,9 @@ void PlayScreen::keyDown(const InputEvent& key) {
       break;
     case Key::F12:
       pressNuke();
+      break;
+    case Key::H:
+      askHint();
       break;
     case Key::M:
       if (audio.musicEnabled) audio.stop();
@@ -293,7 +304,7 @@ void PlayScreen::wheel(float turn) {
 void PlayScreen::playClick(int x, int y, bool rightButton) {
   Frontend& f = frontend;
   if (y < kPanelTop) {
-    if (!rightButton && (!paused || f.options.assignWhilePaused) && f.game && !f.feed) {
+    if (!rightButton && (!paused || f.options.assignWhilePaused || hintDueNow()) && f.game && !f.feed) {
       aimCursor();
       f.game->assignSkill(static_cast<Skill>(skill));
     }
@@ -306,6 +317,8 @@ void PlayScreen::playClick(int x, int y, bool rightButton) {
     } else {
       lastTimeTap = f.stepCount;
     }
+  } else if (y >= 176 && x >= kHintSignLeft && x <= kHintSignRight) {
+    askHint();
   } else if (y >= 176 && x <= 191) {
     const int button = x / 16;
     if (button <= 1) {
@@ -366,14 +379,17 @@ void PlayScreen::stepOneFrame() {
     return;
   }
   f.game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
+  hint.takeHold(f.timeline->frames());  // a frame stepped past the hint's moment is the player's choice
   runFrames(1);
   playSounds();
+  stepHint(true);
   if (f.game->finished) f.finishLevel();
 }
 
 void PlayScreen::goBack(int frames) {
   Frontend& f = frontend;
   if (!f.game || !f.timeline) return;
+  hint.cancel();
   f.timeline->goBackTo(*f.game, f.timeline->frames() - frames);
   if (f.feed) {
     f.feed->seek(f.game->tickCount);

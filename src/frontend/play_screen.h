@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/bitmap.h"
+#include "frontend/hint.h"
 #include "frontend/screen_unit.h"
 
 namespace quib {
@@ -21,6 +22,9 @@ constexpr int kLowHeight = 200;
 constexpr int kPanelTop = 160;
 // The largest scrollX: the view's left edge when it shows the level's last 320 columns.
 constexpr int kMaxScroll = 1280;
+// The hint sign on the panel, between the buttons and the minimap.
+constexpr int kHintSignLeft = 192;
+constexpr int kHintSignRight = 207;
 
 class PlayScreen : public ScreenUnit {
  public:
@@ -50,6 +54,9 @@ class PlayScreen : public ScreenUnit {
   void goBack(int frames);
   void toggleFastForward(bool turboWanted);
   void toggleSlowMotion();
+  // H or the hint sign: the game pauses while the search thinks
+  // (play_hint.cpp).
+  void askHint();
 
   // Drawing, into lowScreen.
   void drawPlay();
@@ -81,6 +88,9 @@ class PlayScreen : public ScreenUnit {
   int32_t followedScroll = 0;      // scrollX as the following last left it
   bool takenOver = false;          // the player took over the replay watched
 
+  Hint hint;
+  bool hintsUsed = false;  // a hint showed the player a way in this level
+
   Bitmap playField;  // the whole level as the game draws it
   Bitmap lowScreen;  // the screen before doubling
 
@@ -103,6 +113,13 @@ class PlayScreen : public ScreenUnit {
   const char* speedWord() const;
   void drawArrow(int column, int dir);
   void drawNotes();
+  void drawNote(int left, int top, const std::string& text);
+  void outlineLow(int left, int top, int right, int bottom);
+  void stepHint(bool frameStepped = false);
+  void followHint();
+  bool hintDueNow() const;
+  void drawHintSign();
+  void drawHint();
 };
 
 }  // namespace quib

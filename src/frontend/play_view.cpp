@@ -192,6 +192,7 @@ void PlayScreen::drawPanel() {
   for (int s = 0; s < kSkillCount; ++s) drawButtonNumber(2 + s, g.skills[s]);
   frameRect(lowScreen, 32 + 16 * skill, 176, 47 + 16 * skill, 199);
   if (paused) frameRect(lowScreen, 160, 176, 175, 199);
+  drawHintSign();
   drawNotes();
   drawMinimap();
 }
@@ -229,14 +230,9 @@ void PlayScreen::drawArrow(int column, int dir) {
 // frame count at the right.
 void PlayScreen::drawNotes() {
   const Frontend& f = frontend;
-  const auto note = [&](int left, const std::string& text) {
-    const int width = 8 * static_cast<int>(text.size());
-    for (int y = kNoteTop - kNoteMargin; y < kNoteTop + 16 + kNoteMargin; ++y) {
-      std::fill_n(&lowScreen.at(left - kNoteMargin, y), width + 2 * kNoteMargin, uint8_t{0});
-    }
-    drawPanelFont(left, kNoteTop, text);
-  };
+  const auto note = [&](int left, const std::string& text) { drawNote(left, kNoteTop, text); };
   if (paused) note((kLowWidth - 8 * 6) / 2, "PAUSED");
+  drawHint();
   if (f.feed) {
     note(kNoteInset, "REPLAY");
   } else if (takenOver) {
@@ -304,6 +300,19 @@ void PlayScreen::drawButtonNumber(int button, int value) {
       lowScreen.at(left + 4 + i, 177 + j) = glyphAt(units, 4 + i, j) != kTransparent ? kCursorColour : 0;
     }
   }
+}
+
+// A note on a black plate over the view, clipped to the screen.
+void PlayScreen::drawNote(int left, int top, const std::string& text) {
+  const int width = 8 * static_cast<int>(text.size());
+  for (int y = top - kNoteMargin; y < top + 16 + kNoteMargin; ++y) {
+    for (int x = left - kNoteMargin; x < left + width + kNoteMargin; ++x) putLow(lowScreen, x, y, 0);
+  }
+  drawPanelFont(left, top, text);
+}
+
+void PlayScreen::outlineLow(int left, int top, int right, int bottom) {
+  frameRect(lowScreen, left, top, right, bottom);
 }
 
 }  // namespace quib

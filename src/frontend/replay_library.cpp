@@ -53,16 +53,25 @@ bool takeNumber(std::string_view& line, int& value) {
   return error == std::errc() && end == field.data() + field.size();
 }
 
-// "saved needed passed", checked, into `entry`.
-bool takeResult(std::string_view& line, ReplayEntry& entry) {
-  int passed = -1;
-  if (!takeNumber(line, entry.saved) || !takeNumber(line, entry.needed) || !takeNumber(line, passed)) return false;
-  entry.passed = passed == 1;
-  return (passed == 0 || passed == 1) && entry.saved >= 0 && entry.saved <= 100 && entry.needed >= 0 &&
-         entry.needed <= kMaxPercent;
+// The passed field, 0 or 1, with an "h" after it when hints were shown.
+bool takePassed(std::string_view& line, ReplayEntry& entry) {
+  std::string_view field;
+  if (!takeField(line, field)) return false;
+  entry.hints = field.size() == 2 && field[1] == 'h';
+  if (entry.hints) field.remove_suffix(1);
+  entry.passed = field == "1";
+  return field == "0" || field == "1";
 }
 
-// "FILE saved needed passed KEY"; false when the line is not one.
+std::string passedText(const ReplayEntry& e) { return std::string(e.passed ? "1" : "0") + (e.hints ? "h" : ""); }
+
+// "saved needed passed", checked, into `entry`.
+bool takeResult(std::string_view& line, ReplayEntry& entry) {
+  if (!takeNumber(line, entry.saved) || !takeNumber(line, entry.needed) || !takePassed(line, entry)) return false;
+  return entry.saved >= 0 && entry.saved <= 100 && entry.needed >= 0 && entry.needed <= kMaxPercent;
+}
+
+// "FILE saved needed passed KEY", the passed field marked "h" for hints; false when the line is not one.
 bool readIndexLine(std::string_view line, bool pathKeys, ReplayEntry& entry) {
   std::string_view file;
   if (!takeField(line, file)) return false;
@@ -74,8 +83,8 @@ bool readIndexLine(std::string_view line, bool pathKeys, ReplayEntry& entry) {
 }
 
 std::string trailerText(const ReplayEntry& e) {
-  return "# result " + std::to_string(e.saved) + " " + std::to_string(e.needed) + " " + (e.passed ? "1" : "0") +
-         "\n# key " + e.key + "\n";
+  return "# result " + std::to_string(e.saved) + " " + std::to_string(e.needed) + " " + passedText(e) + "\n# key " +
+         e.key + "\n";
 }
 
 }  // namespace
@@ -121,7 +130,9 @@ std::string replayIndexText(const std::vector<ReplayEntry>& entries) {
     text += std::to_string(e.saved);
     text += ' ';
     text += std::to_string(e.needed);
-    text += e.passed ? " 1 " : " 0 ";
+    text += ' ';
+    text += passedText(e);
+    text += ' ';
     text += e.key;
     text += '\n';
   }
@@ -263,7 +274,7 @@ void ReplayLibrary::adopt(const std::string& dataDir, const std::string& key, st
 }
 
 ReplayEntry ReplayLibrary::add(const Replay& replay, const GameResult& result, const DateTime& when,
-                               const std::string& key) {
+                               const std::string& key, bool hints) {
   std::error_code error;
   std::filesystem::create_directories(pathFromUtf8(folder_), error);
   if (error) throw std::runtime_error("cannot write " + folder_);
@@ -274,6 +285,7 @@ ReplayEntry ReplayLibrary::add(const Replay& replay, const GameResult& result, c
   entry.saved = std::clamp(result.savedPercent, 0, 100);
   entry.needed = std::clamp(result.neededPercent, 0, kMaxPercent);
   entry.passed = result.passed;
+  entry.hints = hints;
   entry.key = withoutLineBreaks(key);
   const std::string text = replay.save() + trailerText(entry);
   const Bytes bytes(text.begin(), text.end());

@@ -18,7 +18,8 @@ struct ReplayEntry {
   int saved = 0;     // percent
   int needed = 0;    // percent
   bool passed = false;
-  std::string key;  // the game it was played on (playerDataKey); "folder PATH" from earlier versions
+  std::string key;     // the game it was played on (playerDataKey); "folder PATH" from earlier versions
+  bool hints = false;  // the player was shown hints
   bool operator==(const ReplayEntry&) const = default;
 };
 
@@ -51,7 +52,8 @@ class ReplayLibrary {
 
   // Writes the replay under a name of its own (-2, -3 appended to a name
   // already taken) and adds it to the index; throws "cannot write " + path.
-  ReplayEntry add(const Replay& replay, const GameResult& result, const DateTime& when, const std::string& key);
+  ReplayEntry add(const Replay& replay, const GameResult& result, const DateTime& when, const std::string& key,
+                  bool hints = false);
 
   // Deletes the replay's file and its entry; throws "cannot delete " + path
   // or "cannot write " + the index.

@@ -93,6 +93,7 @@ void ResultScreen::drawScreen() {
       f.drawMenuTextCentered(192, "is " + code);
     }
   }
+  if (result.passed && f.units.play.hintsUsed) f.drawMenuTextCentered(240, "Won with the help of hints");
   f.drawMenuTextCentered(272,
                          goesOn ? "Press left mouse button for next level" : "Press left mouse button to retry level");
   f.drawMenuTextCentered(304, "Press right mouse button for menu");

@@ -37,7 +37,7 @@ const std::array<HelpPage, 3> kMoreHelp{{
         "Mouse wheel       Skill left/right",
         "T in a replay     Take over",
         "I                 Readouts",
-        "",
+        "H or H sign       Hint",
         "",
     },
     {

@@ -84,7 +84,14 @@ TEST_F(ScreenTextTest, ResultScreenTexts) {
     EXPECT_EQ(line(272),
               c.result.passed ? "Press left mouse button for next level" : "Press left mouse button to retry level");
     EXPECT_EQ(line(304), "Press right mouse button for menu");
+    EXPECT_EQ(line(240), "");
   }
+  // A level won with hints says so; one lost with them does not.
+  f->units.play.hintsUsed = true;
+  f->result = {40, 30, 60, 75, true, false};
+  EXPECT_EQ(line(240), "Won with the help of hints");
+  f->result.passed = false;
+  EXPECT_EQ(line(240), "");
 }
 
 class StatusLineTest : public FrontendTest {

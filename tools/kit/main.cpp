@@ -27,7 +27,8 @@ constexpr Command kCommands[] = {
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
-    {"level-report", "DATADIR SOLUTIONS_DIR", quib::kit::levelReport},
+    {"autosolve", "DATADIR RATING NUMBER OUT.lrp [--seconds S] [--jobs N] [--seed N]", quib::kit::autosolveCommand},
+    {"level-report", "DATADIR SOLUTIONS_DIR [--solve S] [--jobs N]", quib::kit::levelReport},
     {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
 
