@@ -11,6 +11,7 @@
 #include "data/levelpack.h"
 #include "kit/kit.h"
 #include "kit/level_figures.h"
+#include "kit/level_precision_report.h"
 #include "kit/solver.h"
 
 namespace quib::kit {
@@ -186,6 +187,7 @@ int levelReport(const Args& args) {
   }
   std::printf("\ntargets for the whole pack (%zu levels):\n", levels.size());
   printTargets(levels, kPackTargets);
+  printPrecisionTable(measurePackPrecision(args[0], args[1], PrecisionOptions{}));
   return 0;
 }
 
