@@ -96,9 +96,10 @@ Verdict run(Play& p, const Schedule& s, int until = kStepLimit) {
     for (; move != s.moves.end() && move->tick == p.step; ++move) {
       const Placement& m = move->placement;
       const bool there = aim(p.game, m.trudgel);
-      const auto before = there ? signature(p.game.trudgels[static_cast<size_t>(m.trudgel)]) : decltype(signature(Trudgel{})){};
-      const bool given = there && p.game.assignSkill(m.skill) &&
-                         signature(p.game.trudgels[static_cast<size_t>(m.trudgel)]) != before;
+      const auto before =
+          there ? signature(p.game.trudgels[static_cast<size_t>(m.trudgel)]) : decltype(signature(Trudgel{})){};
+      const bool given =
+          there && p.game.assignSkill(m.skill) && signature(p.game.trudgels[static_cast<size_t>(m.trudgel)]) != before;
       if (move->watched && !given) p.watchedMissed = true;
     }
     if (paused) {
