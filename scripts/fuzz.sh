@@ -58,6 +58,7 @@ corpus_for() {
     fuzz_config) cp "$seeds"/config/* "$dir"/ ;;
     fuzz_replay) cp "$seeds"/replay/* "$dir"/ ;;
     fuzz_solve_script) cp "$seeds"/script/* "$dir"/ ;;
+    fuzz_level_text) cp tools/kit/levels/*.txt "$dir"/ ;;
     fuzz_cpu) cp "$seeds"/sections/adlib-*.bin "$dir"/ ;;
   esac
   printf '%s' "$dir"

@@ -152,4 +152,25 @@ Bytes compressSectionStored(const Bytes& input) {
   return packSection(bits, input.size());
 }
 
+namespace {
+
+// A section that decompresses to nothing: the body still needs one byte.
+Bytes emptySection() {
+  Bytes section(datHeader::kSize + 1, 0);
+  section[datHeader::kBitCount] = 8;
+  writeBe16(&section[datHeader::kSectionSize], static_cast<unsigned>(section.size()));
+  return section;
+}
+
+}  // namespace
+
+Bytes packDat(const std::vector<Bytes>& sections) {
+  Bytes out;
+  for (const Bytes& bytes : sections) {
+    const Bytes section = bytes.empty() ? emptySection() : compressSectionStored(bytes);
+    out.insert(out.end(), section.begin(), section.end());
+  }
+  return out;
+}
+
 }  // namespace quib

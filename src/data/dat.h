@@ -26,4 +26,8 @@ Bytes packSection(const std::vector<uint8_t>& bits, size_t uncompressedSize);
 // Wraps 1 to 65185 bytes into one valid section made of literal runs.
 Bytes compressSectionStored(const Bytes& bytes);
 
+// A DAT container of one stored section per entry (an empty entry becomes a
+// section that decompresses to nothing).
+Bytes packDat(const std::vector<Bytes>& sections);
+
 }  // namespace quib

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       again.frames != replay.frames) {
     __builtin_trap();
   }
-  static const quib::Level level = quib::parseLevel(quib::levelRecords().front());
+  static const quib::Level level = quib::parseLevel(quib::freeLevelFiles().records.front());
   const quib::fuzz::Assets& a = quib::fuzz::assets();
   quib::Game game(level, a.graphicSet, nullptr, *a.animSet, a.mainData);
   replay.frames = std::min(replay.frames, 600);  // enough to reach every event worth playing

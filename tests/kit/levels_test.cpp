@@ -10,24 +10,23 @@
 #include "data/levelpack.h"
 #include "data/specialset.h"
 #include "data/terrain.h"
-#include "kit/freedata/level_designs.h"
+#include "kit/freedata/level_expander.h"
 #include "kit/freedata/make_data.h"
 #include "kit/freedata/pieces.h"
+#include "support/expect_error.h"
 #include "support/free_data.h"
 
 namespace quib {
 namespace {
 
-constexpr int kSkillCount = 8;
-
 TEST(Levels, RecordsAndOddTableHaveTheirSizesAndParse) {
-  const std::vector<Bytes> records = levelRecords();
-  ASSERT_EQ(records.size(), 80u);
-  for (const Bytes& record : records) {
+  const FreeLevelFiles files = freeLevelFiles();
+  ASSERT_EQ(files.records.size(), 80u);
+  for (const Bytes& record : files.records) {
     ASSERT_EQ(record.size(), kLevelRecordSize);
     EXPECT_FALSE(parseLevel(record).objects.empty());
   }
-  EXPECT_EQ(oddTable().size(), kOddTableSize);
+  EXPECT_EQ(files.oddTable.size(), kOddTableSize);
 }
 
 // The levels as the game sees them: the free data set on disk, read back by the pack.
@@ -88,6 +87,57 @@ TEST_F(FreeDataLevels, CountersTitlesAndHatchesAreInRange) {
       EXPECT_LE(entrances, 4);
       EXPECT_GE(exits, 1);
     }
+  }
+}
+
+// Each text, and the same text written out again by the formatter, makes what
+// make-data wrote for its level: its record, or for a level on another's
+// ground its odd-table entry.
+TEST_F(FreeDataLevels, EachTextMakesWhatTheDataSetHolds) {
+  const std::vector<LevelText> texts = freeLevelTexts();
+  for (int r = 0; r < kRatings; ++r) {
+    for (int n = 0; n < kLevelsPerRating; ++n) {
+      const std::string file = freeLevelName(r, n);
+      SCOPED_TRACE(file);
+      const LevelText& text = texts[static_cast<size_t>(r * kLevelsPerRating + n)];
+      const auto [index, variant] = levelSlot(r, n);
+      for (const LevelText& t : {text, parseLevelText(formatLevelText(text), file)}) {
+        const LevelRecord record = recordOf(t, file, levelExpander());
+        if (variant) {
+          const auto entry = pack_->oddTable.begin() + static_cast<ptrdiff_t>(oddEntry::kSize * index);
+          EXPECT_EQ(oddEntryOf(record), Bytes(entry, entry + static_cast<ptrdiff_t>(oddEntry::kSize)));
+        } else {
+          EXPECT_EQ(record.bytes(), pack_->records[static_cast<size_t>(index)]);
+        }
+      }
+    }
+  }
+}
+
+// A level on another's ground names it by title; a level with a ground of
+// its own cannot take another's.
+TEST(Levels, GroundsAreSharedByName) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"0-07.txt", "title \"Down\"\nground-of \"Up and over\"\n",
+       "0-07.txt:2: this level plays on the ground of \"The miner's window\""},
+      {"0-07.txt", "title \"Down\"\n",
+       "0-07.txt:1: this level plays on the ground of another: say ground-of and its title"},
+      {"0-00.txt", "title \"Up\"\n\nground-of \"The miner's window\"\n",
+       "0-00.txt:3: this level has a ground of its own: it cannot take another's"},
+      {"3-29.txt", "", "3-29.txt:0: no such level text"},
+  };
+  for (const Case& c : cases) {
+    std::vector<LevelSource> sources;
+    for (const LevelSource& s : freeLevelSources()) {
+      if (c.file != std::string(s.name)) sources.push_back(s);
+    }
+    if (!c.text.empty()) sources.push_back({c.file, c.text});
+    test::expectError([&] { levelFiles(sources); }, c.error);
   }
 }
 
@@ -169,150 +219,21 @@ TEST_F(FreeDataLevels, ExitTriggersTouchTheGround) {
   }
 }
 
-// The skills each level's intended solution uses (letters in skill order:
-// c climber, f floater, b bomber, k blocker, u builder, s basher, m miner, d digger).
-// One entry per line, so that a change of one level touches one line.
-// clang-format off
-constexpr const char* kNeeds[kRatings][kLevelsPerRating] = {
-    {
-        "c",  // 1
-        "f",  // 2
-        "b",  // 3
-        "k",  // 4
-        "u",  // 5
-        "s",  // 6
-        "m",  // 7
-        "fs",  // 8
-        "fs",  // 9
-        "kub",  // 10
-        "cf",  // 11
-        "cfs",  // 12
-        "c",  // 13
-        "u",  // 14
-        "cf",  // 15
-        "cud",  // 16
-        "cu",  // 17
-        "cus",  // 18
-        "ud",  // 19
-        "f",  // 20
-        "cus",  // 21
-        "us",  // 22
-        "s",  // 23
-        "us",  // 24
-        "u",  // 25
-        "us",  // 26
-        "u",  // 27
-        "cksm",  // 28
-        "cu",  // 29
-        "kd",  // 30
-    },
-    {
-        "us",  // 1
-        "us",  // 2
-        "cfus",  // 3
-        "sd",  // 4
-        "csm",  // 5
-        "fus",  // 6
-        "cm",  // 7
-        "cf",  // 8
-        "um",  // 9
-        "cu",  // 10
-        "fu",  // 11
-        "us",  // 12
-        "usd",  // 13
-        "ks",  // 14
-        "us",  // 15
-        "us",  // 16
-        "usm",  // 17
-        "m",  // 18
-        "sm",  // 19
-        "fsd",  // 20
-        "um",  // 21
-        "kms",  // 22
-        "cfs",  // 23
-        "sd",  // 24
-        "bku",  // 25
-        "bku",  // 26
-        "usd",  // 27
-        "usd",  // 28
-        "cfs",  // 29
-        "ku",  // 30
-    },
-    {
-        "umd",  // 1
-        "kus",  // 2
-        "usd",  // 3
-        "usd",  // 4
-        "usd",  // 5
-        "cud",  // 6
-        "smd",  // 7
-        "usd",  // 8
-        "ku",  // 9
-        "usm",  // 10
-        "usm",  // 11
-        "cfud",  // 12
-        "umd",  // 13
-        "ks",  // 14
-        "umd",  // 15
-        "bud",  // 16
-        "bu",  // 17
-        "us",  // 18
-        "cus",  // 19
-        "cus",  // 20
-        "ksd",  // 21
-        "us",  // 22
-        "kmd",  // 23
-        "bus",  // 24
-        "kusd",  // 25
-        "kus",  // 26
-        "smd",  // 27
-        "usd",  // 28
-        "cfusm",  // 29
-        "cus",  // 30
-    },
-    {
-        "cusd",  // 1
-        "bkum",  // 2
-        "bkus",  // 3
-        "kusm",  // 4
-        "kusm",  // 5
-        "usmd",  // 6
-        "usmd",  // 7
-        "kusd",  // 8
-        "ckum",  // 9
-        "cfud",  // 10
-        "bkus",  // 11
-        "cusd",  // 12
-        "bkmd",  // 13
-        "bkusd",  // 14
-        "ckus",  // 15
-        "kumd",  // 16
-        "sd",  // 17
-        "cfkus",  // 18
-        "kumd",  // 19
-        "sd",  // 20
-        "usm",  // 21
-        "bkus",  // 22
-        "fusm",  // 23
-        "bkd",  // 24
-        "kusd",  // 25
-        "cbkus",  // 26
-        "bkus",  // 27
-        "cusm",  // 28
-        "bkus",  // 29
-        "bkusd",  // 30
-    },
-};
-// clang-format on
-
+// The skills each level's text says its intended solution needs are given.
 TEST_F(FreeDataLevels, IntendedSolutionsHaveTheirSkills) {
-  const std::string letters = "cfbkusmd";
+  const std::vector<LevelText> texts = freeLevelTexts();
   for (int r = 0; r < kRatings; ++r) {
     for (int n = 0; n < kLevelsPerRating; ++n) {
       SCOPED_TRACE(name(r, n));
       const Level level = pack_->level(r, n);
-      for (char c : std::string(kNeeds[r][n])) EXPECT_GT(level.skills[letters.find(c)], 0) << c;
-      for (int s = 0; s < kSkillCount; ++s) EXPECT_LE(level.skills[s], 99);
+      const LevelText& text = texts[static_cast<size_t>(r * kLevelsPerRating + n)];
+      EXPECT_TRUE(std::find(text.needs.begin(), text.needs.end(), true) != text.needs.end());
+      for (size_t s = 0; s < kSkillKinds; ++s) {
+        if (text.needs[s]) {
+          EXPECT_GT(level.skills[s], 0) << "skill " << s;
+        }
+        EXPECT_LE(level.skills[s], 99);
+      }
     }
   }
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -23,23 +25,42 @@
 namespace quib {
 namespace {
 
-// The digest of the whole free data set. It changes whenever any picture,
-// level or the driver changes: update it deliberately, after looking at the art.
-constexpr uint64_t kFreeDataDigest = 0xe29f804365f02930ull;
+// One digest per file of the free data set, kept in a golden file: a file
+// changes whenever a picture, level or the driver changes. After looking at
+// the art, refresh it with QUIB_UPDATE_GOLDEN=1 as the golden traces are.
+const char* const kDigestFile = QUIB_SOURCE_DIR "/tests/kit/golden/free-data.digests";
 
-// FNV-1a over every file's name and bytes, in name order.
-uint64_t folderDigest(const std::string& dir) {
-  std::map<std::string, Bytes> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    files[entry.path().filename().string()] = readFile(entry.path().string());
+// FNV-1a of one file's bytes.
+uint64_t fileDigest(const Bytes& bytes) {
   uint64_t h = 1469598103934665603ull;
-  const auto mix = [&h](uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
-  for (const auto& [name, bytes] : files) {
-    for (char c : name) mix(static_cast<uint8_t>(c));
-    mix(0);
-    for (uint8_t b : bytes) mix(b);
-  }
+  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
   return h;
+}
+
+// "name digest" lines, in name order.
+std::map<std::string, std::string> folderDigests(const std::string& dir) {
+  std::map<std::string, std::string> digests;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "%016llx",
+                  static_cast<unsigned long long>(fileDigest(readFile(entry.path().string()))));
+    digests[entry.path().filename().string()] = hex;
+  }
+  return digests;
+}
+
+std::string digestText(const std::map<std::string, std::string>& digests) {
+  std::string text;
+  for (const auto& [name, digest] : digests) text += name + " " + digest + "\n";
+  return text;
+}
+
+std::map<std::string, std::string> readDigests(const std::string& path) {
+  std::map<std::string, std::string> digests;
+  std::ifstream file(path);
+  std::string name, digest;
+  while (file >> name >> digest) digests[name] = digest;
+  return digests;
 }
 
 // The free data set as the kit's make-data command wrote it for this test run.
@@ -195,9 +216,25 @@ TEST_F(FreeData, SpecialSetsHaveAFloorAndTheirOwnColours) {
 TEST_F(FreeData, IsDeterministicAndTheKitCommandWritesIt) {
   test::TempDir again;
   makeFreeData(again.path());
-  const uint64_t digest = folderDigest(dir());
-  EXPECT_EQ(folderDigest(again.path()), digest);
-  EXPECT_EQ(digest, kFreeDataDigest) << "free data set digest is now 0x" << std::hex << digest;
+  EXPECT_EQ(folderDigests(again.path()), folderDigests(dir()));
+}
+
+TEST_F(FreeData, EachFileHasItsGoldenDigest) {
+  const std::map<std::string, std::string> digests = folderDigests(dir());
+  if (std::getenv("QUIB_UPDATE_GOLDEN") != nullptr) std::ofstream(kDigestFile, std::ios::binary) << digestText(digests);
+  const std::map<std::string, std::string> golden = readDigests(kDigestFile);
+  ASSERT_FALSE(golden.empty()) << kDigestFile;
+  for (const auto& [name, digest] : golden) {
+    const auto found = digests.find(name);
+    EXPECT_TRUE(found != digests.end()) << name << " is no longer made";
+    if (found != digests.end()) {
+      EXPECT_EQ(found->second, digest) << name << " changed";
+    }
+  }
+  for (const auto& [name, digest] : digests) EXPECT_TRUE(golden.count(name)) << name << " has no golden digest";
+}
+
+TEST_F(FreeData, ListsItsFileNames) {
   std::vector<std::string> names;
   for (const DataFile& file : freeDataFiles()) names.push_back(file.name);
   EXPECT_EQ(freeDataFileNames(), names);

@@ -14,7 +14,8 @@
 #include "game/game.h"
 #include "game/level_world.h"
 #include "kit/freedata/level_builder.h"
-#include "kit/freedata/level_designs.h"
+#include "kit/freedata/level_expander.h"
+#include "kit/freedata/levels.h"
 #include "kit/freedata/pieces.h"
 #include "kit/freedata/scenery_space.h"
 #include "support/free_data.h"
@@ -106,15 +107,18 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
 
 class SceneryOnFreeLevels : public testing::TestWithParam<int> {
  protected:
-  // The undressed design whose ground record `index` carries.
+  // The undressed design whose ground record `index` carries: its text without the scenery line.
   static Level designOfRecord(int index) {
+    const std::vector<LevelText> texts = freeLevelTexts();
     for (int r = 0; r < kRatings; ++r) {
-      const std::vector<Level> designs = r == 0   ? funLevels()
-                                         : r == 1 ? trickyLevels()
-                                         : r == 2 ? taxingLevels()
-                                                  : mayhemLevels();
-      for (int n = 0; n < kLevelsPerRating; ++n)
-        if (levelSlot(r, n) == std::pair{index, false}) return designs[static_cast<size_t>(n)];
+      for (int n = 0; n < kLevelsPerRating; ++n) {
+        if (levelSlot(r, n) != std::pair{index, false}) continue;
+        LevelText text = texts[static_cast<size_t>(r * kLevelsPerRating + n)];
+        std::erase_if(text.body, [](const TextEntry& e) {
+          return e.kind == TextEntry::Kind::Shorthand && e.shorthand.word == "scenery";
+        });
+        return recordOf(text, freeLevelName(r, n), levelExpander()).level();
+      }
     }
     throw std::logic_error("no design for record " + std::to_string(index));
   }

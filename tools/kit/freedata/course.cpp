@@ -99,12 +99,4 @@ Course& Course::exit() {
   return *this;
 }
 
-Level courseLevel(const char* title, int style, Counters c, Skills s, int top, void (*lay)(Course&)) {
-  LevelBuilder b(title, style);
-  b.counters(c).skills(s);
-  Course walk(b, 0, top);
-  lay(walk);
-  return b.build();
-}
-
 }  // namespace quib

@@ -41,7 +41,4 @@ class Course {
   int dir_;
 };
 
-// A whole level laid out by `lay` on a walk that starts at x 0 on row `top`.
-Level courseLevel(const char* title, int style, Counters c, Skills s, int top, void (*lay)(Course&));
-
 }  // namespace quib

@@ -208,8 +208,4 @@ Level LevelBuilder::build() const {
   return level_;
 }
 
-Level variant(const std::string& title, Counters c, Skills s) {
-  return LevelBuilder(title, 0).counters(c).skills(s).build();
-}
-
 }  // namespace quib

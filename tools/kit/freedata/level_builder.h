@@ -73,6 +73,8 @@ class LevelBuilder {
   LevelBuilder& oneWay(int x, int y, bool rightwards);
 
   Level build() const;
+  // The level as built so far.
+  const Level& level() const { return level_; }
 
  private:
   void tile(int x, int y, int w, int h, bool erase);
@@ -82,9 +84,5 @@ class LevelBuilder {
   Level level_;
   bool startSet_ = false;
 };
-
-// A level that exists only as an odd-table entry: counters, skills and title
-// applied to the ground of its partner record.
-Level variant(const std::string& title, Counters c, Skills s);
 
 }  // namespace quib

@@ -1,57 +1,75 @@
 #include "kit/freedata/levels.h"
 
-#include <stdexcept>
+#include <cstdio>
 
 #include "data/levelpack.h"
-#include "kit/freedata/level_designs.h"
-#include "kit/freedata/scenery.h"
-#include "kit/writers/writers.h"
+#include "kit/freedata/level_expander.h"
 
 namespace quib {
-namespace {
 
-constexpr int kRecordCount = 80;
+std::string freeLevelName(int rating, int number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%d-%02d.txt", rating, number);
+  return name;
+}
 
-struct Designs {
-  std::vector<Level> records;  // by record index
-  std::vector<Level> odd;      // by odd-table index; the record itself where no variant plays
-};
-
-Designs collect() {
-  const std::vector<Level> ratings[kRatings] = {funLevels(), trickyLevels(), taxingLevels(), mayhemLevels()};
-  std::vector<const Level*> records(kRecordCount, nullptr);
-  std::vector<const Level*> odd(kRecordCount, nullptr);
+std::vector<LevelText> levelTexts(const std::vector<LevelSource>& sources) {
+  std::vector<LevelText> texts;
   for (int r = 0; r < kRatings; ++r) {
-    if (ratings[r].size() != kLevelsPerRating) throw std::logic_error("a rating needs 30 levels");
     for (int n = 0; n < kLevelsPerRating; ++n) {
-      const auto [index, variant] = levelSlot(r, n);
-      (variant ? odd : records)[index] = &ratings[r][n];
+      const std::string name = freeLevelName(r, n);
+      const LevelSource* source = nullptr;
+      for (const LevelSource& s : sources) {
+        if (name == s.name) source = &s;
+      }
+      if (!source) throw LevelTextError(name, 0, "no such level text");
+      texts.push_back(parseLevelText(source->text, name));
     }
   }
-  Designs d;
-  for (int k = 0; k < kRecordCount; ++k) {
-    d.records.push_back(*records[k]);
-    addScenery(d.records.back(), k);
-    d.odd.push_back(odd[k] ? *odd[k] : *records[k]);
-  }
-  return d;
+  return texts;
 }
 
-}  // namespace
-
-std::vector<Bytes> levelRecords() {
-  std::vector<Bytes> out;
-  for (const Level& level : collect().records) out.push_back(writeLevelRecord(level));
-  return out;
-}
-
-Bytes oddTable() {
-  Bytes out;
-  for (const Level& level : collect().odd) {
-    const Bytes entry = writeOddEntry(level);
-    out.insert(out.end(), entry.begin(), entry.end());
+FreeLevelFiles levelFiles(const std::vector<LevelSource>& sources) {
+  constexpr size_t kRecords = oddEntry::kEntries;
+  const std::vector<LevelText> texts = levelTexts(sources);
+  std::vector<LevelRecord> records(kRecords);
+  std::vector<const LevelText*> variants(kRecords, nullptr);
+  std::vector<int> variantLevel(kRecords, 0);
+  for (int r = 0; r < kRatings; ++r) {
+    for (int n = 0; n < kLevelsPerRating; ++n) {
+      const int level = r * kLevelsPerRating + n;
+      const LevelText& text = texts[static_cast<size_t>(level)];
+      const std::string name = freeLevelName(r, n);
+      const auto [index, variant] = levelSlot(r, n);
+      const auto k = static_cast<size_t>(index);
+      if (variant != text.groundOf.has_value()) {
+        throw LevelTextError(name, text.groundOf ? text.groundOfLine : 1,
+                             variant ? "this level plays on the ground of another: say ground-of and its title"
+                                     : "this level has a ground of its own: it cannot take another's");
+      }
+      if (variant) {
+        variants[k] = &text;
+        variantLevel[k] = level;
+      } else {
+        records[k] = recordOf(text, name, levelExpander());
+      }
+    }
   }
-  return out;
+  FreeLevelFiles files;
+  for (size_t k = 0; k < kRecords; ++k) {
+    files.records.push_back(records[k].bytes());
+    Bytes entry = oddEntryOf(records[k]);
+    if (const LevelText* text = variants[k]) {
+      const std::string title = records[k].titleText();
+      if (*text->groundOf != title) {
+        const std::string name = freeLevelName(variantLevel[k] / kLevelsPerRating, variantLevel[k] % kLevelsPerRating);
+        throw LevelTextError(name, text->groundOfLine, "this level plays on the ground of \"" + title + "\"");
+      }
+      entry = oddEntryOf(recordOf(*text, ""));
+    }
+    files.oddTable.insert(files.oddTable.end(), entry.begin(), entry.end());
+  }
+  return files;
 }
 
 }  // namespace quib

@@ -50,14 +50,15 @@ std::vector<DataFile> freeDataFiles() {
 
   put("main.dat", writeMainData(drawMainData()));
 
-  const std::vector<Bytes> records = levelRecords();
+  FreeLevelFiles levels = freeLevelFiles();
+  const std::vector<Bytes>& records = levels.records;
   if (records.size() != kLevelFiles * kRecordsPerFile)
     throw std::logic_error("free data set: expected 80 level records");
   for (size_t file = 0; file < kLevelFiles; ++file) {
     const auto first = records.begin() + static_cast<ptrdiff_t>(file * kRecordsPerFile);
     put(levelFileName(file), packDat(std::vector<Bytes>(first, first + static_cast<ptrdiff_t>(kRecordsPerFile))));
   }
-  put("oddtable.dat", oddTable());
+  put("oddtable.dat", std::move(levels.oddTable));
 
   for (int n = 0; n < kGroundStyleCount; ++n) {
     GroundFiles set = writeGraphicSet(drawGroundStyle(n));

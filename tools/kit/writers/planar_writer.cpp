@@ -1,10 +1,7 @@
-// Planar pictures and DAT containers.
+// Planar pictures.
 
 #include <cstring>
 
-#include "data/byte_order.h"
-#include "data/dat.h"
-#include "data/dat_layout.h"
 #include "kit/writers/writers.h"
 
 namespace quib {
@@ -28,27 +25,6 @@ Bytes encodeMask(const Bitmap& bitmap) {
   Bytes out((count + 7) / 8, 0);
   for (size_t p = 0; p < count; ++p) {
     if (bitmap.pixels[p] != kTransparent) out[p / 8] |= static_cast<uint8_t>(0x80u >> (p % 8));
-  }
-  return out;
-}
-
-namespace {
-
-// A section that decompresses to nothing: the body still needs one byte.
-Bytes emptySection() {
-  Bytes section(datHeader::kSize + 1, 0);
-  section[datHeader::kBitCount] = 8;
-  writeBe16(&section[datHeader::kSectionSize], static_cast<unsigned>(section.size()));
-  return section;
-}
-
-}  // namespace
-
-Bytes packDat(const std::vector<Bytes>& sections) {
-  Bytes out;
-  for (const Bytes& bytes : sections) {
-    const Bytes section = bytes.empty() ? emptySection() : compressSectionStored(bytes);
-    out.insert(out.end(), section.begin(), section.end());
   }
   return out;
 }

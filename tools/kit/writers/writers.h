@@ -1,15 +1,18 @@
 #pragma once
 
-// Writers of the game's file formats: the inverse of the loaders in src/data.
-// The free data set and the tests build their files with them.
+// Writers of the game's picture and ground formats: the inverse of the
+// loaders in src/data (whose own writers, of DAT containers and level
+// records, the editor shares). The free data set and the tests build their
+// files with them.
 
 #include <array>
 #include <vector>
 
 #include "data/bitmap.h"
+#include "data/dat.h"
 #include "data/graphicset.h"
 #include "data/ground_layout.h"
-#include "data/level.h"
+#include "data/level_record.h"
 #include "data/maindata.h"
 #include "data/specialset_layout.h"
 
@@ -21,17 +24,6 @@ Bytes encodePlanar(const Bitmap& bitmap, int planes);
 
 // One plane: bit set where the pixel is not 255.
 Bytes encodeMask(const Bitmap& bitmap);
-
-// A DAT container of one stored section per entry.
-Bytes packDat(const std::vector<Bytes>& sections);
-
-// The 2048-byte record that parseLevel turns back into `level`
-// (objects beyond 32, pieces beyond 400 and steel beyond 32 are dropped;
-// steel coordinates are rounded to the record's 4-pixel units).
-Bytes writeLevelRecord(const Level& level);
-
-// The 56-byte odd-table entry holding the level's counters, skills and title.
-Bytes writeOddEntry(const Level& level);
 
 // Run-length stream of the special sets: parts separated by control byte 128.
 Bytes encodeSpecialRle(const std::vector<Bytes>& parts);
