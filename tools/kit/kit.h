@@ -27,6 +27,7 @@ int makeData(const Args& args);
 int verifyReplay(const Args& args);
 int traceReplay(const Args& args);
 int solveCommand(const Args& args);
+int autosolveCommand(const Args& args);
 int levelReport(const Args& args);
 int makeIcon(const Args& args);
 

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
+    {"autosolve", "DATADIR RATING NUMBER OUT.lrp [--seconds S] [--jobs N] [--seed N]", quib::kit::autosolveCommand},
     {"level-report", "DATADIR SOLUTIONS_DIR", quib::kit::levelReport},
     {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
