@@ -10,10 +10,10 @@
 namespace quib::test {
 
 enum class SearchLevel {
-  OneDigger,        // a floor to dig through, the exit below it
+  OneDigger,          // a floor to dig through, the exit below it
   BuilderThenBasher,  // a pit to bridge, then a wall to bash
-  NoExit,           // nowhere to go
-  TooFewTrudgels,   // more to save than there are
+  NoExit,             // nowhere to go
+  TooFewTrudgels,     // more to save than there are
 };
 
 // The level's world; make() gives a fresh game of it, its terrain drawn.

@@ -3,10 +3,11 @@
 // hopeless levels hopeless without waiting for its time, and one job with one
 // seed always finds the same win.
 
+#include "solver/search.h"
+
 #include <gtest/gtest.h>
 
 #include "levels.h"
-#include "solver/search.h"
 
 namespace quib {
 namespace {

@@ -1,10 +1,11 @@
 // The state digest tells states apart by what decides the rest of the game,
 // and nothing else.
 
+#include "solver/state_hash.h"
+
 #include <gtest/gtest.h>
 
 #include "solver/seen_table.h"
-#include "solver/state_hash.h"
 #include "support/game_fixture.h"
 
 namespace quib {
