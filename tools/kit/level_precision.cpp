@@ -13,6 +13,8 @@ namespace {
 constexpr int kStepLimit = 20000;
 constexpr int kBoxSize = 13;
 constexpr int kBoxCutRow = 148;
+// How long a person goes on clicking when a click is refused: half a second.
+constexpr int kRetryTicks = 8;
 
 enum class Verdict { Running, Passed, Failed };
 
@@ -33,8 +35,11 @@ struct Schedule {
 struct Play {
   Game game;
   int step = 0;
+  std::vector<Move> retrying;  // refused clicks, each with the last tick it is made again
   bool watchedMissed = false;  // the watched move did not give its skill to its trudgel
 };
+
+enum class Click { Taken, Elsewhere, Refused };
 
 auto signature(const Trudgel& t) { return std::tuple(t.action, t.isClimber, t.isFloater, t.explosionTimer); }
 
@@ -62,6 +67,14 @@ bool aim(Game& game, int index) {
   }
   game.setCursor(middleX, middleY, true);
   return true;
+}
+
+// Aims at the placement's trudgel and gives the skill.
+Click click(Game& game, const Placement& m) {
+  if (!aim(game, m.trudgel)) return Click::Refused;
+  const auto before = signature(game.trudgels[static_cast<size_t>(m.trudgel)]);
+  if (!game.assignSkill(m.skill)) return Click::Refused;
+  return signature(game.trudgels[static_cast<size_t>(m.trudgel)]) != before ? Click::Taken : Click::Elsewhere;
 }
 
 bool nukeAhead(const Schedule& s, int step) { return s.lastNuke >= step; }
@@ -93,14 +106,20 @@ Verdict run(Play& p, const Schedule& s, int until = kStepLimit) {
       if (kept->type == 'R') p.game.setReleaseRateChange(kept->a);
       if (kept->type == 'P') paused = true;
     }
+    // Clicks refused a tick ago are made again first, as a person clicks again when nothing happened.
+    std::vector<Move> clicks;
+    clicks.swap(p.retrying);
     for (; move != s.moves.end() && move->tick == p.step; ++move) {
-      const Placement& m = move->placement;
-      const bool there = aim(p.game, m.trudgel);
-      const auto before =
-          there ? signature(p.game.trudgels[static_cast<size_t>(m.trudgel)]) : decltype(signature(Trudgel{})){};
-      const bool given =
-          there && p.game.assignSkill(m.skill) && signature(p.game.trudgels[static_cast<size_t>(m.trudgel)]) != before;
-      if (move->watched && !given) p.watchedMissed = true;
+      clicks.push_back(*move);
+      clicks.back().tick = p.step + kRetryTicks;
+    }
+    for (const Move& c : clicks) {
+      const Click result = click(p.game, c.placement);
+      if (result == Click::Refused && p.step < c.tick) {
+        p.retrying.push_back(c);
+      } else if (c.watched && result != Click::Taken) {
+        p.watchedMissed = true;
+      }
     }
     if (paused) {
       p.game.tickPaused();
@@ -133,7 +152,7 @@ class Measure {
     return s;
   }
 
-  Play start() const { return Play{*world_.makeGame(), 0, false}; }
+  Play start() const { return Play{*world_.makeGame(), 0, {}, false}; }
 
   // The window of placement k with the others at `ticks`.
   Window window(const std::vector<Placement>& placements, std::vector<int> ticks, size_t k) const {
