@@ -5,6 +5,8 @@
 #include <random>
 #include <tuple>
 
+#include "data/levelpack.h"
+
 namespace quib::kit {
 
 namespace {
@@ -15,6 +17,8 @@ constexpr int kBoxSize = 13;
 constexpr int kBoxCutRow = 148;
 // How long a person goes on clicking when a click is refused: half a second.
 constexpr int kRetryTicks = 8;
+// Fun and Tricky levels forgive nearly every slip, the harder ratings most.
+constexpr int kGates[kRatings] = {90, 90, 50, 50};
 
 enum class Verdict { Running, Passed, Failed };
 
@@ -194,6 +198,8 @@ class Measure {
 };
 
 }  // namespace
+
+int precisionGate(int rating) { return kGates[std::clamp(rating, 0, kRatings - 1)]; }
 
 int PrecisionFigures::narrowest() const {
   int best = -1;

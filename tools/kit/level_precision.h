@@ -53,6 +53,9 @@ struct PrecisionFigures {
   int narrowest() const;
 };
 
+// The pass rate in percent at the widest offset a level of the rating must reach.
+int precisionGate(int rating);
+
 // The replay's successful skill assignments, in the order they were made.
 std::vector<Placement> placementsOf(const LevelWorld& world, const Replay& replay);
 

@@ -15,7 +15,6 @@ namespace quib::kit {
 
 namespace {
 
-constexpr int kGates[kRatings] = {90, 90, 50, 50};
 constexpr unsigned kMostThreads = 8;
 
 LevelPrecision measureOne(const std::string& dataDir, const std::string& solutionsDir, PrecisionOptions options,
@@ -41,8 +40,6 @@ std::string narrowestText(const PrecisionFigures& f) {
 }
 
 }  // namespace
-
-int precisionGate(int rating) { return kGates[std::clamp(rating, 0, kRatings - 1)]; }
 
 bool LevelPrecision::meetsGate() const {
   return hasReplay && figures.passRate(kPrecisionOffsets.size() - 1) >= precisionGate(rating);

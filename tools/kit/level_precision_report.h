@@ -10,9 +10,6 @@
 
 namespace quib::kit {
 
-// The pass rate in percent at the widest offset a level of the rating must reach.
-int precisionGate(int rating);
-
 struct LevelPrecision {
   int rating = 0;
   int number = 0;
