@@ -200,6 +200,32 @@ Bytes LevelRecord::bytes() const {
   return b;
 }
 
+Level LevelRecord::level() const {
+  Level l;
+  l.releaseRate = releaseRate();
+  l.trudgelCount = trudgelCount();
+  l.saveCount = saveCount();
+  l.timeLimit = timeLimit();
+  for (size_t i = 0; i < l.skills.size(); ++i) l.skills[i] = skill(i);
+  l.startX = startX;
+  l.graphicSetNumber = graphicSet;
+  l.specialSetNumber = specialSet;
+  for (size_t i = 0; i < kObjectCount; ++i) {
+    if (!objects[i]) continue;
+    const RecordObject& o = *objects[i];
+    l.objects.push_back(
+        {o.x, o.y, o.id, static_cast<int>(i), o.x == -kObjectXBias, o.doNotOverwrite, o.onlyOnTerrain, o.upsideDown});
+  }
+  for (const auto& p : pieces) {
+    if (p) l.terrainPieces.push_back({p->x, p->y, p->piece, p->doNotOverwrite, p->upsideDown, p->erase});
+  }
+  for (const auto& s : steel) {
+    if (s) l.steelAreas.push_back({s->x, s->y, s->width, s->height});
+  }
+  l.title = titleText();
+  return l;
+}
+
 void LevelRecord::setCounter(size_t k, int value) {
   counters[k] = static_cast<uint16_t>((counters[k] & 0xFF00) | (value & 0xFF));
 }

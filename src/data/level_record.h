@@ -86,7 +86,8 @@ struct LevelRecord {
   // The 2048 bytes. A used entry whose bytes would read as empty gets one
   // unread bit flipped, so that it stays used.
   Bytes bytes() const;
-  Level level() const { return parseLevel(bytes()); }
+  // What the game reads of it (parseLevel of its bytes).
+  Level level() const;
 
   // The value of counter word k (its low byte); setting keeps the high byte.
   int counter(size_t k) const { return counters[k] & 0xFF; }

@@ -39,6 +39,7 @@ const std::vector<ShorthandWord>& shorthandWords() {
       {"trap", false, {n, n, {K::Flag, "second"}}},
       {"one-way", false, {n, n, {K::Choice, "left", "right"}}},
       {"course", false, {n, n, {K::Flag, "leftwards"}}},
+      {"keep-clear", false, {n, n, n}},
       {"scenery", false, {n}},
       {"run", true, {n}},
       {"gap", true, {n}},
@@ -210,6 +211,8 @@ class Parser {
   explicit Parser(const std::string& file) : file_(file) {}
 
   LevelText run(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     bool content = false;
     int line = 0;
     for (size_t from = 0; from <= text.size();) {
@@ -244,9 +247,9 @@ class Parser {
     level_.notes.emplace_back(note);
   }
 
-  void once(const LineReader& reader, const std::string& word) {
-    if (std::find(seen_.begin(), seen_.end(), word) != seen_.end()) reader.fail(word + " given twice");
-    seen_.push_back(word);
+  void once(const LineReader& reader, const std::string& word, int line) {
+    if (level_.lineOf(word) != 0) reader.fail(word + " given twice");
+    level_.headerLines.emplace_back(word, line);
   }
 
   void ownGround(int line) {
@@ -260,47 +263,47 @@ class Parser {
     LevelRecord& h = level_.header;
     const auto counter = std::find(kCounterNames.begin(), kCounterNames.end(), word);
     if (word == "title") {
-      once(reader, word);
+      once(reader, word, line);
       const std::string title = words.quoted("the title");
       if (title.size() > kTitleSize) reader.fail("title longer than 32 characters");
       h.title = paddedTitle(title);
     } else if (word == "ground-of") {
-      once(reader, word);
+      once(reader, word, line);
       level_.groundOf = words.quoted("the title of the level whose ground this one plays on");
       level_.groundOfLine = line;
     } else if (word == "graphic-set") {
-      once(reader, word);
+      once(reader, word, line);
       ownGround(line);
       h.graphicSet = static_cast<uint16_t>(words.integer(word, 0, 65535));
     } else if (word == "special") {
-      once(reader, word);
+      once(reader, word, line);
       ownGround(line);
       h.specialSet = static_cast<uint16_t>(words.integer(word, 0, 65534) + 1);
     } else if (word == "start-x") {
-      once(reader, word);
+      once(reader, word, line);
       ownGround(line);
       h.startX = static_cast<uint16_t>(words.integer(word, 0, 65535));
     } else if (word == "reserved") {
-      once(reader, word);
+      once(reader, word, line);
       ownGround(line);
       h.reserved = static_cast<uint16_t>(words.integer(word, 0, 65535));
     } else if (counter != kCounterNames.end()) {
-      once(reader, word);
+      once(reader, word, line);
       h.setCounter(static_cast<size_t>(counter - kCounterNames.begin()), words.integer(word, 0, 255));
     } else if (word == "skills") {
-      once(reader, word);
+      once(reader, word, line);
       while (!words.done()) {
         const int s = skillIndex(reader, words.take());
         h.setCounter(kFirstSkill + static_cast<size_t>(s), words.integer(kSkillNames[static_cast<size_t>(s)], 0, 255));
       }
     } else if (word == "counter-high") {
-      once(reader, word);
+      once(reader, word, line);
       parseHighBytes(reader, words);
     } else if (word == "needs") {
-      once(reader, word);
+      once(reader, word, line);
       while (!words.done()) level_.needs[static_cast<size_t>(skillIndex(reader, words.take()))] = true;
     } else if (word == "tutorial") {
-      once(reader, word);
+      once(reader, word, line);
       level_.tutorial = true;
     } else if (word == "object" || word == "piece" || word == "steel") {
       ownGround(line);
@@ -448,7 +451,6 @@ class Parser {
 
   const std::string& file_;
   LevelText level_;
-  std::vector<std::string> seen_;
   int firstOwnGround_ = 0;
   bool sawCourse_ = false;
 };
@@ -456,5 +458,12 @@ class Parser {
 }  // namespace
 
 LevelText parseLevelText(std::string_view text, const std::string& file) { return Parser(file).run(text); }
+
+int LevelText::lineOf(std::string_view word) const {
+  for (const auto& [name, line] : headerLines) {
+    if (name == word) return line;
+  }
+  return 0;
+}
 
 }  // namespace quib

@@ -85,6 +85,10 @@ struct LevelText {
   bool tutorial = false;
   std::array<bool, kSkillKinds> needs{};  // skills the intended solution uses
   std::vector<TextEntry> body;
+  std::vector<std::pair<std::string, int>> headerLines;  // each header word and its line
+
+  // The line of a header word, or 0 when the text has none.
+  int lineOf(std::string_view word) const;
 };
 
 // Throws LevelTextError naming `file` and the line for any malformed line.
@@ -101,11 +105,19 @@ LevelText levelTextOf(const LevelRecord& record);
 // `soFar` is the record as the lines before it made it.
 using ShorthandExpander = std::function<void(const Shorthand&, const LevelRecord& soFar, Level& added)>;
 
+// The line of the text each used entry of a record comes from.
+struct RecordLines {
+  std::array<int, levelRecord::kObjectCount> objects{};
+  std::array<int, levelRecord::kTerrainCount> pieces{};
+  std::array<int, levelRecord::kSteelCount> steel{};
+};
+
 // The record the text describes: the header, then the body's entries in
 // order, each at its slot or the next free one of its kind. Throws
 // LevelTextError for an entry that does not fit, and for a shorthand line
 // when there is no expander. A level on another's ground gets only its
 // counters and title from the text.
-LevelRecord recordOf(const LevelText& level, const std::string& file, const ShorthandExpander& expand = {});
+LevelRecord recordOf(const LevelText& level, const std::string& file, const ShorthandExpander& expand = {},
+                     RecordLines* lines = nullptr);
 
 }  // namespace quib

@@ -157,28 +157,30 @@ std::string header(const LevelText& level) {
 // Places entries at their slots or the next free one of their kind.
 class Placer {
  public:
-  Placer(LevelRecord& record, const std::string& file) : record_(record), file_(file) {}
+  Placer(LevelRecord& record, const std::string& file, RecordLines& lines)
+      : record_(record), file_(file), lines_(lines) {}
 
   template <typename Entry, size_t N>
-  void put(std::array<std::optional<Entry>, N>& slots, size_t& next, const Entry& entry, int slot, int line,
-           const char* what, const char* plural) {
+  void put(std::array<std::optional<Entry>, N>& slots, std::array<int, N>& lines, size_t& next, const Entry& entry,
+           int slot, int line, const char* what, const char* plural) {
     if (slot >= 0) {
       if (static_cast<size_t>(slot) < next)
         throw LevelTextError(file_, line, "slot " + std::to_string(slot) + " comes before an earlier " + what);
       next = static_cast<size_t>(slot);
     }
     if (next >= N) tooMany(file_, line, plural);
+    lines[next] = line;
     slots[next++] = entry;
   }
 
   void object(const RecordObject& o, int slot, int line) {
-    put(record_.objects, objects_, o, slot, line, "object", "objects");
+    put(record_.objects, lines_.objects, objects_, o, slot, line, "object", "objects");
   }
   void piece(const RecordPiece& p, int slot, int line) {
-    put(record_.pieces, pieces_, p, slot, line, "piece", "pieces");
+    put(record_.pieces, lines_.pieces, pieces_, p, slot, line, "piece", "pieces");
   }
   void steel(const RecordSteel& s, int slot, int line) {
-    put(record_.steel, steel_, s, slot, line, "steel area", "steel areas");
+    put(record_.steel, lines_.steel, steel_, s, slot, line, "steel area", "steel areas");
   }
 
   // The entries a shorthand line stands for, after those before it.
@@ -199,6 +201,7 @@ class Placer {
  private:
   LevelRecord& record_;
   const std::string& file_;
+  RecordLines& lines_;
   size_t objects_ = 0;
   size_t pieces_ = 0;
   size_t steel_ = 0;
@@ -265,12 +268,14 @@ LevelText levelTextOf(const LevelRecord& record) {
   return text;
 }
 
-LevelRecord recordOf(const LevelText& level, const std::string& file, const ShorthandExpander& expand) {
+LevelRecord recordOf(const LevelText& level, const std::string& file, const ShorthandExpander& expand,
+                     RecordLines* lines) {
   LevelRecord record = level.header;
   record.objects = {};
   record.pieces = {};
   record.steel = {};
-  Placer placer(record, file);
+  RecordLines own;
+  Placer placer(record, file, lines ? *lines : own);
   for (const TextEntry& e : level.body) {
     switch (e.kind) {
       case TextEntry::Kind::Object:

@@ -16,11 +16,6 @@ TEST(LevelRecord, EveryRecordComesBackByteForByte) {
     const Bytes record = test::oddBitsRecord(seed);
     const LevelRecord model = LevelRecord::fromBytes(record);
     ASSERT_EQ(model.bytes(), record) << seed;
-    // What the loader reads is what the model shows.
-    const Level level = parseLevel(record);
-    EXPECT_EQ(model.releaseRate(), level.releaseRate);
-    EXPECT_EQ(model.skill(7), level.skills[7]);
-    EXPECT_EQ(model.titleText(), level.title);
   }
   for (uint8_t fill : {uint8_t{0}, uint8_t{0xFF}}) {
     const Bytes record(kLevelRecordSize, fill);

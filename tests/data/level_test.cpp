@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "data/level_layout.h"
-#include "kit/writers/writers.h"
+#include "data/level_record.h"
 #include "support/fixtures.h"
 
 namespace quib {

@@ -30,7 +30,7 @@ TEST(LevelText, AnyRecordComesBackThroughItsText) {
 
 TEST(LevelText, ReadsWhatItSays) {
   const LevelText text = parseLevelText(
-      "# Climb it.\n"
+      "\xEF\xBB\xBF# Climb it.\n"
       "#\n"
       "\n"
       "title \"Up \\\"and\\\" over\\x00\"   # after the title\n"

@@ -10,6 +10,7 @@
 
 #include "data/terrain.h"
 #include "kit/freedata/course.h"
+#include "kit/freedata/level_expander.h"
 #include "kit/freedata/pieces.h"
 #include "kit/freedata/scenery_space.h"
 
@@ -76,6 +77,48 @@ TEST(LevelBuilder, CarveCutsItsRectangleOutOfEarlierRock) {
       {70, 104, true},                                                     // rock laid after the cut stays
   };
   for (const auto& c : cases) EXPECT_EQ(m.at(c.x, c.y), c.solid) << c.x << "," << c.y;
+}
+
+// Every word of the level text's shorthand lays what the builder call it names lays,
+// in the same order (the free levels do not use all of them).
+TEST(LevelExpander, EachWordIsItsBuilderCall) {
+  const LevelText text = parseLevelText(
+      "floor 0 400 128\nblock 0 32 64 128\ncarve 8 24 72 120\nshelf 400 600 96 144\n"
+      "steel-plate 600 664 112 128\nramp 40 128 up wide\nramp 80 128 down narrow\nentrance 100 60\n"
+      "exit 300 128\nwater 700 828 136\nfire 900 128\ntrap 1000 128 second\none-way 1100 96 right\n"
+      "course 1600 120 leftwards\n"
+      "walk run 40 gap 16 pit 32 pit 32 24 pool 64 fire-pit 48 wall 16 24 steel-wall 32 16\n"
+      "walk one-way-wall 32 32 left trap trap second steel-floor 64 step -8 entrance entrance 8 entrance 8 20 exit\n",
+      "all.txt");
+  LevelBuilder b("", 0);
+  b.floor(0, 400, 128).block(0, 32, 64, 128).carve(8, 24, 72, 120).shelf(400, 600, 96, 144);
+  b.steel(600, 664, 112, 128).ramp(40, 128, true, true).ramp(80, 128, false, false).entrance(100, 60);
+  b.exit(300, 128).water(700, 828, 136).fire(900, 128).trap(1000, 128, true).oneWay(1100, 96, true);
+  Course(b, 1600, 120, -1)
+      .run(40)
+      .gap(16)
+      .pit(32)
+      .pit(32, 24)
+      .pool(64)
+      .firePit(48)
+      .wall(16, 24)
+      .steelWall(32, 16)
+      .oneWay(32, 32, false)
+      .trap()
+      .trap(true)
+      .steelFloor(64)
+      .step(-8)
+      .entrance()
+      .entrance(8)
+      .entrance(8, 20)
+      .exit();
+  const LevelRecord expected = LevelRecord::fromLevel(b.build());
+  const LevelRecord record = recordOf(text, "all.txt", levelExpander());
+  EXPECT_EQ(record.pieces, expected.pieces);
+  EXPECT_EQ(record.objects, expected.objects);
+  EXPECT_EQ(record.steel, expected.steel);
+  EXPECT_GT(record.level().terrainPieces.size(), 40u);
+  EXPECT_GT(record.level().objects.size(), 15u);
 }
 
 }  // namespace

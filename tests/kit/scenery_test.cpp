@@ -107,20 +107,22 @@ TEST(Scenery, DressesOpenGroundAndStaysClearOfTheWalk) {
 
 class SceneryOnFreeLevels : public testing::TestWithParam<int> {
  protected:
-  // The undressed design whose ground record `index` carries: its text without the scenery line.
-  static Level designOfRecord(int index) {
+  // The level of record `index` as its text makes it, with or without its scenery line.
+  static Level levelOfRecord(int index, bool dressed) {
     const std::vector<LevelText> texts = freeLevelTexts();
     for (int r = 0; r < kRatings; ++r) {
       for (int n = 0; n < kLevelsPerRating; ++n) {
         if (levelSlot(r, n) != std::pair{index, false}) continue;
         LevelText text = texts[static_cast<size_t>(r * kLevelsPerRating + n)];
-        std::erase_if(text.body, [](const TextEntry& e) {
-          return e.kind == TextEntry::Kind::Shorthand && e.shorthand.word == "scenery";
-        });
+        if (!dressed) {
+          std::erase_if(text.body, [](const TextEntry& e) {
+            return e.kind == TextEntry::Kind::Shorthand && e.shorthand.word == "scenery";
+          });
+        }
         return recordOf(text, freeLevelName(r, n), levelExpander()).level();
       }
     }
-    throw std::logic_error("no design for record " + std::to_string(index));
+    throw std::logic_error("no level for record " + std::to_string(index));
   }
 };
 
@@ -128,9 +130,8 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
   const int rating = GetParam() / kLevelsPerRating;
   const int number = GetParam() % kLevelsPerRating;
   const int record = levelSlot(rating, number).first;
-  const Level design = designOfRecord(record);
-  Level dressed = design;
-  addScenery(dressed, record);
+  const Level design = levelOfRecord(record, false);
+  const Level dressed = levelOfRecord(record, true);
   const LevelWorld world(test::freeDataFolder(), rating, number);
   const Level& level = world.level();
   ASSERT_EQ(level.terrainPieces.size(), dressed.terrainPieces.size()) << "the data set carries this dressing";
@@ -159,9 +160,9 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
   int top = kLevelHeight;
   for (int x = std::max(0, left - 2 * kClearance); x < std::min(kLevelWidth, right + 2 * kClearance); ++x)
     top = std::min(top, highest[static_cast<size_t>(x)]);
-  EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right << " (record "
-                          << record << "), whose highest foot row there is " << top << "; its route row: {" << record
-                          << ", " << left - 2 * kClearance << ", " << right + 2 * kClearance << ", " << top << "}";
+  EXPECT_EQ(conflicts, 0) << level.title << ": scenery near trudgels over x " << left << ".." << right
+                          << ", whose highest foot row there is " << top << "; keep it clear in the level's text: "
+                          << "keep-clear " << left - 2 * kClearance << " " << right + 2 * kClearance << " " << top;
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeLevels, SceneryOnFreeLevels, testing::Range(0, kRatings* kLevelsPerRating),

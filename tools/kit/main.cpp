@@ -20,6 +20,8 @@ constexpr Command kCommands[] = {
     {"render-audio", "DATADIR OUT.wav (--tune N | --sfx N) [--seconds S]", quib::kit::renderAudio},
     {"level", "DATADIR RATING NUMBER", quib::kit::levelCommand},
     {"preview", "DATADIR RATING NUMBER OUT.bmp", quib::kit::previewCommand},
+    {"export-level", "DATADIR RATING NUMBER OUT.txt", quib::kit::exportLevelCommand},
+    {"import-level", "DATADIR RATING NUMBER IN.txt", quib::kit::importLevelCommand},
     {"make-data", "OUTDIR [--force]", quib::kit::makeData},
     {"verify", "DATADIR REPLAY", quib::kit::verifyReplay},
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},

@@ -29,10 +29,14 @@ struct Mark {
 class Expander {
  public:
   void operator()(const Shorthand& s, const LevelRecord& soFar, Level& added) {
+    if (s.word == "keep-clear") {
+      routes_.push_back({s.args[0], s.args[1], s.args[2]});
+      return;
+    }
     if (s.word == "scenery") {
       Level level = soFar.level();
       const Mark mark(level);
-      addScenery(level, s.args[0]);
+      addScenery(level, s.args[0], routes_);
       mark.copyTail(level, added);
       return;
     }
@@ -126,6 +130,7 @@ class Expander {
 
   LevelBuilder builder_{"", 0};
   std::optional<Course> course_;
+  std::vector<SceneryRoute> routes_;
 };
 
 }  // namespace

@@ -23,24 +23,8 @@ constexpr int kLeftmostPiece = 16;  // a record holds pieces from column -16 on
 constexpr int kDecorationSpacing = 72;
 constexpr int kDecorationGap = 12;
 
-// Where a record's solutions take trudgels that its ground does not show:
-// builders' stairs climbing into open air. `top` is the highest foot row there.
-struct SolutionRoute {
-  int record;
-  int x0, x1;
-  int top;
-};
-
-// One line per record.
-// clang-format off
-constexpr SolutionRoute kSolutionRoutes[] = {
-    {38, 994, 1110, 72},
-    {67, 1330, 1600, 32},
-};
-// clang-format on
-
 // For each column, the first row the roof may not touch.
-std::vector<int> roofLimit(const PixelMask& solid, const PixelMask& reach, int record) {
+std::vector<int> roofLimit(const PixelMask& solid, const PixelMask& reach, const std::vector<SceneryRoute>& routes) {
   std::vector<int> open(kLevelWidth, 0);
   for (int x = 0; x < kLevelWidth; ++x) {
     int y = 0;
@@ -48,8 +32,7 @@ std::vector<int> roofLimit(const PixelMask& solid, const PixelMask& reach, int r
     open[static_cast<size_t>(x)] = y;
   }
   constexpr int kBody = 12;
-  for (const SolutionRoute& c : kSolutionRoutes) {
-    if (c.record != record) continue;
+  for (const SceneryRoute& c : routes) {
     for (int x = std::max(0, c.x0); x < std::min(kLevelWidth, c.x1); ++x) {
       int& y = open[static_cast<size_t>(x)];
       y = std::max(0, std::min(y, c.top - kBody - kSceneryMargin));
@@ -196,13 +179,12 @@ void addDecorations(Level& level, const PixelMask& solid, uint32_t seed) {
 
 }  // namespace
 
-void addScenery(Level& level, int record) {
+void addScenery(Level& level, int seed, const std::vector<SceneryRoute>& routes) {
   if (level.specialSetNumber != 0) return;  // the special picture is the whole ground
-  const auto seed = static_cast<uint32_t>(record);
   const PixelMask solid = solidMask(level);
-  const std::vector<int> limit = roofLimit(solid, reachMask(level, solid, kSceneryMargin), record);
-  Roof{level, limit, seed}.build();
-  addDecorations(level, solidMask(level), seed);
+  const std::vector<int> limit = roofLimit(solid, reachMask(level, solid, kSceneryMargin), routes);
+  Roof{level, limit, static_cast<uint32_t>(seed)}.build();
+  addDecorations(level, solidMask(level), static_cast<uint32_t>(seed));
 }
 
 }  // namespace quib

@@ -6,6 +6,7 @@
 // changes how the level plays.
 
 #include <cstdint>
+#include <vector>
 
 #include "data/level.h"
 
@@ -14,9 +15,17 @@ namespace quib {
 // How far the roof keeps from any place a trudgel might be.
 constexpr int kSceneryMargin = 28;
 
+// Where a level's solution takes trudgels that its ground does not show
+// (builders' stairs climbing into open air): over columns [x0, x1) the
+// roof keeps clear of foot row `top`.
+struct SceneryRoute {
+  int x0 = 0;
+  int x1 = 0;
+  int top = 0;
+};
+
 // Adds the dressing pieces after the level's own and the decorations after
-// its own objects; `record` is the level's record number, which also varies
-// the look from level to level.
-void addScenery(Level& level, int record);
+// its own objects; `seed` varies the look from level to level.
+void addScenery(Level& level, int seed, const std::vector<SceneryRoute>& routes = {});
 
 }  // namespace quib
