@@ -36,7 +36,7 @@ const std::array<HelpPage, 3> kMoreHelp{{
         "Ctrl+R            Restart level",
         "Mouse wheel       Skill left/right",
         "T in a replay     Take over",
-        "",
+        "H or H button     Hint",
         "",
         "",
     },

@@ -16,9 +16,15 @@ namespace {
 // skill was given, and came out the same, are seen to be one.
 constexpr int kCheckpointTicks = 16;
 // A try that brings nobody nearer an exit for this long is played no further.
-constexpr int kStallTicks = 700;
+constexpr int kStallTicks = 500;
+// A try after which the level is lost (unless later decisions mend it)
+// counts as this much farther from the exits: it often has to be mended.
+constexpr int64_t kLostShare = 4;
 constexpr int kOutlookTicks = 4;
 constexpr Skill kStandingSkills[] = {Skill::Climber, Skill::Floater};
+// A decision that brought the crowd nearer is tried again on each of the
+// next few ticks too: where a staircase starts can matter to the pixel.
+constexpr int kNudgeTicks = 7;
 
 uint64_t mix(uint64_t x) {
   x ^= x >> 30;
@@ -36,7 +42,9 @@ struct Search::Node {
   int parent = -1;
   PlanStep step;  // the root's holds only the start tick
   int depth = 0;
+  // The nearest the crowd came to the exits over the whole play, and before the node's decision.
   int64_t score = 0;
+  int64_t before = 0;
   int endTick = INT_MAX;  // from this tick on the level is lost
 };
 
@@ -58,10 +66,13 @@ class Search::Worker {
   bool begin() {
     if (!search_.take(node_, index_)) return false;
     plan_ = search_.planOf(index_);
+    if (index_ == 0 && playsToWin()) return false;
     game_ = search_.start_;
     player_ = std::make_unique<PlanPlayer>(plan_);
     finder_ = SpotFinder();
     standingOffered_ = false;
+    nearest_ = node_.before;
+    nudges_.clear();
     while (!game_.finished && game_.tickCount < node_.step.tick) {
       player_->beforeTick(game_);
       game_.tick();
@@ -84,18 +95,40 @@ class Search::Worker {
       return end();
     }
     const int tick = game_.tickCount;
+    if (tick % kOutlookTicks == 0) nearest_ = std::min(nearest_, outlook_.distance(game_));
+    std::erase_if(nudges_, [&](const PlanStep& step) {
+      if (step.tick != tick) return step.tick < tick;
+      tryStep(step, false);
+      return true;
+    });
     spots_.clear();
     finder_.find(game_, spots_);
     for (const Spot& spot : spots_)
       for (const Skill skill : spotSkills(spot.kind))
-        if (game_.skills[static_cast<size_t>(skill)] > 0) tryStep({tick, spot.trudgel, skill, false});
+        if (game_.skills[static_cast<size_t>(skill)] > 0) tryStep({tick, spot.trudgel, skill, false}, true);
     if (!standingOffered_ && game_.releasedCount > 0) {
       standingOffered_ = true;
       for (const Skill skill : kStandingSkills)
         if ((player_->standing() & 1u << static_cast<int>(skill)) == 0 && game_.skills[static_cast<size_t>(skill)] > 0)
-          tryStep({tick, -1, skill, true});
+          tryStep({tick, -1, skill, true}, false);
     }
     game_.tick();
+  }
+
+  // The start's own play, before any decision: it may need none. (Every
+  // other node's own play was seen to the end when it was tried.)
+  bool playsToWin() {
+    try_ = search_.start_;
+    PlanPlayer player(kNoPlan);
+    while (!try_.finished && !outlook_.won(try_)) {
+      player.beforeTick(try_);
+      try_.tick();
+    }
+    if (!outlook_.won(try_)) return false;
+    playOut(try_, player);
+    search_.win(try_, {});
+    search_.finishNode();
+    return true;
   }
 
   void playOut(Game& game, PlanPlayer& player) {
@@ -107,13 +140,14 @@ class Search::Worker {
 
   // Plays the node's play with one more decision now, and keeps it as a node
   // unless it came out as a state met before or loses at once.
-  void tryStep(const PlanStep& step) {
+  void tryStep(const PlanStep& step, bool nudge) {
     if (search_.stop_) return;
     try_ = game_;
     PlanPlayer player(kNoPlan, player_->standing());
     if (!player.apply(try_, step)) return;
     search_.states_.fetch_add(1, std::memory_order_relaxed);
-    int64_t best = outlook_.distance(try_);
+    // Scored over the whole play, so that a decision that changes nothing scores as its node does.
+    int64_t best = nearest_;
     int bettered = step.tick;
     int endTick = INT_MAX;
     const int checkpoint = (step.tick / kCheckpointTicks + 1) * kCheckpointTicks;
@@ -145,7 +179,10 @@ class Search::Worker {
     }
     search_.noteSaved(try_.savedCount);
     if (endTick <= step.tick + kOutlookTicks) return;
-    search_.push(Node{index_, step, node_.depth + 1, best, endTick});
+    if (nudge && best < node_.score)
+      for (int d = 1; d <= kNudgeTicks; ++d) nudges_.push_back({step.tick + d, step.trudgel, step.skill, false});
+    if (endTick != INT_MAX) best += best / kLostShare;
+    search_.push(Node{index_, step, node_.depth + 1, best, nearest_, endTick});
   }
 
   Search& search_;
@@ -156,16 +193,19 @@ class Search::Worker {
   int index_ = -1;
   bool active_ = false;
   bool standingOffered_ = false;
+  int64_t nearest_ = 0;  // the node's score so far along its own play
   Plan plan_;
   std::unique_ptr<PlanPlayer> player_;
   SpotFinder finder_;
   std::vector<Spot> spots_;
+  std::vector<PlanStep> nudges_;  // decisions to try again on later ticks
 };
 
 Search::Search(const Game& start, uint32_t seed)
     : start_(start), seed_(seed), began_(std::chrono::steady_clock::now()) {
   Node root;
   root.step.tick = start.tickCount;
+  root.before = root.score = Outlook(start).distance(start_);
   push(root);
 }
 
@@ -173,15 +213,22 @@ Search::~Search() = default;
 
 bool Search::take(Node& node, int& index) {
   const std::lock_guard lock(mutex_);
-  if (open_.empty()) {
+  size_t depth = 0;
+  for (size_t k = 0; k < open_.size(); ++k) {
+    depth = (nextDepth_ + k) % open_.size();
+    if (!open_[depth].empty()) break;
+  }
+  if (open_.empty() || open_[depth].empty()) {
     if (busy_ == 0) {
       exhausted_ = !found_;
       stop_ = true;
+      ended_.notify_all();
     }
     return false;
   }
-  index = open_.top().index;
-  open_.pop();
+  nextDepth_ = depth + 1;
+  index = open_[depth].top().index;
+  open_[depth].pop();
   node = nodes_[static_cast<size_t>(index)];
   ++busy_;
   return true;
@@ -197,7 +244,9 @@ void Search::push(const Node& node) {
   const int index = static_cast<int>(nodes_.size());
   nodes_.push_back(node);
   // Ties go by a seeded shuffle: the order of equals is the seed's choice.
-  open_.push({node.score, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
+  const auto depth = static_cast<size_t>(node.depth);
+  if (open_.size() <= depth) open_.resize(depth + 1);
+  open_[depth].push({node.score, node.depth, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
 }
 
 Plan Search::planOf(int index) const {
@@ -216,6 +265,7 @@ void Search::win(const Game& game, const Plan& plan) {
   found_ = true;
   winPlan_ = plan;
   winReplay_ = game.recording(0, 0);
+  ended_.notify_all();
   for (size_t k = 0; k < winUsed_.size(); ++k) winUsed_[k] = start_.skills[k] - game.skills[k];
   stop_ = true;
 }
@@ -224,6 +274,12 @@ void Search::noteSaved(int saved) {
   int held = bestSaved_.load(std::memory_order_relaxed);
   while (saved > held && !bestSaved_.compare_exchange_weak(held, saved, std::memory_order_relaxed)) {
   }
+}
+
+void Search::stop() {
+  const std::lock_guard lock(mutex_);
+  stop_ = true;
+  ended_.notify_all();
 }
 
 SearchProgress Search::progress() const {
@@ -257,15 +313,14 @@ SearchResult Search::run(const SearchOptions& options) {
         if (!worker.step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
   }
-  auto reported = began_;
-  while (!stop_) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const auto now = Clock::now();
-    if (std::chrono::duration<double>(now - began_).count() >= options.seconds) stop_ = true;
-    if (options.progress && now - reported >= std::chrono::seconds(1)) {
-      reported = now;
-      options.progress(progress());
-    }
+  const auto deadline =
+      began_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+  for (auto report = began_ + std::chrono::seconds(1); !stop_; report += std::chrono::seconds(1)) {
+    std::unique_lock lock(mutex_);
+    ended_.wait_until(lock, std::min(report, deadline), [this] { return stop_.load(); });
+    lock.unlock();
+    if (Clock::now() >= deadline) stop_ = true;
+    if (!stop_ && options.progress) options.progress(progress());
   }
   for (std::thread& t : threads) t.join();
   return result();

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -63,6 +64,8 @@ class Search {
   // threads: works for about `budget` and returns true while there is more to do.
   bool slice(std::chrono::steady_clock::duration budget);
   SearchResult result() const;
+  // Ends a run() early, from any thread.
+  void stop();
 
   struct Node;
   class Worker;
@@ -81,16 +84,22 @@ class Search {
   uint32_t seed_;
   SeenTable seen_;
   mutable std::mutex mutex_;
+  std::condition_variable ended_;  // a win found, or nothing left to try
   std::deque<Node> nodes_;
   struct Entry {
     int64_t score;
+    int depth;
     uint64_t order;
     int index;
     bool operator<(const Entry& other) const {
       return score != other.score ? score > other.score : order > other.order;
     }
   };
-  std::priority_queue<Entry> open_;
+  // The open nodes by their number of decisions; nodes are taken from each
+  // count in turn, so that a long run of equally scored tries deep down
+  // never starves the other first decisions.
+  std::vector<std::priority_queue<Entry>> open_;
+  size_t nextDepth_ = 0;
   int busy_ = 0;  // workers in the middle of a node
   std::atomic<bool> stop_{false};
   std::atomic<uint64_t> states_{0};

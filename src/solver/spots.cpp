@@ -14,9 +14,9 @@ constexpr Skill kFloorSkills[] = {Skill::Digger, Skill::Miner, Skill::Blocker, S
 constexpr Skill kBlockingSkills[] = {Skill::Bomber};
 
 // A place offered again only after this many ticks.
-constexpr int kReofferTicks = 300;
+constexpr int kReofferTicks = 800;
 // Floor spots every so many pixels of walking.
-constexpr int kFloorStep = 16;
+constexpr int kFloorStep = 8;
 constexpr int kBlockingPeriod = 64;
 
 enum Predicate : uint8_t { kWall = 1, kEdge = 2, kHazard = 4 };

@@ -174,5 +174,31 @@ TEST_F(LevelReport, PrintsEachLevelAndMarksThePacksTargets) {
   for (const char* line : targets) EXPECT_TRUE(hasLine(out, line)) << line << "\n" << run.out;
 }
 
+TEST_F(LevelReport, SearchesEachLevelAndFindsTheSpoilers) {
+  // Fun 2's level text marks it as a tutorial; without a text a level is searched.
+  const std::string levels = folder->file("levels");
+  std::filesystem::create_directory(levels);
+  const std::string tutorial = "# notes\ntutorial\r\n";
+  writeFile(levels + "/0-01.txt", Bytes(tutorial.begin(), tutorial.end()));
+  const test::KitRun run = report(" --solve 30 --jobs 2");
+  std::filesystem::remove_all(levels);
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::vector<std::string> out = lines(run.out);
+  EXPECT_TRUE(hasLine(out, "Fun 2 tutorial, passed over")) << run.out;
+  // The double walk is won without the intended climber: fewer kinds of skill.
+  const std::string spoiled = lineStarting(out, "Tricky 1 solved ");
+  EXPECT_TRUE(spoiled.ends_with(" none / climber 1 / climber 5 SPOILS")) << run.out;
+  // A plain walk was meant to be won without skills: nothing to spoil.
+  EXPECT_TRUE(lineStarting(out, "Fun 3 solved ").ends_with(" none / none / none")) << run.out;
+  EXPECT_TRUE(lineStarting(out, "Fun 1 solved ").ends_with(" none / none / none")) << run.out;
+  EXPECT_TRUE(hasLine(out, "levels the search solved 119 of 119 searched")) << run.out;
+  EXPECT_TRUE(hasLine(out, "levels whose intended solution a win spoils 1")) << run.out;
+}
+
+TEST_F(LevelReport, RefusesBadSearchOptions) {
+  for (const char* options : {" --solve 0", " --solve", " --jobs 300", " --fast 1"})
+    EXPECT_EQ(report(options).status, 2) << options;
+}
+
 }  // namespace
 }  // namespace quib

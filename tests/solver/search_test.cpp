@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "levels.h"
+#include "support/search_levels.h"
 
 namespace quib {
 namespace {

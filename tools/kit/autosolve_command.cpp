@@ -2,17 +2,13 @@
 // a replay once it has played it back and seen it pass.
 
 #include <cstdio>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "data/files.h"
-#include "game/level_world.h"
+#include "kit/autosolve.h"
 #include "kit/kit.h"
 #include "kit/number_argument.h"
-#include "kit/solver.h"
-#include "solver/search.h"
 
 namespace quib::kit {
 
@@ -67,25 +63,11 @@ AutosolveArgs readArgs(const Args& args) {
   return a;
 }
 
-std::string usedText(const std::array<int, kSkillCount>& used) {
-  std::string text;
-  for (int s = 0; s < kSkillCount; ++s) {
-    if (used[static_cast<size_t>(s)] <= 0) continue;
-    text += ' ';
-    text += skillWord(static_cast<Skill>(s));
-    text += ' ';
-    text += std::to_string(used[static_cast<size_t>(s)]);
-  }
-  return text;
-}
-
 }  // namespace
 
 int autosolveCommand(const Args& args) {
   const AutosolveArgs a = readArgs(args);
   const LevelWorld world(a.dataDir, a.rating, a.number);
-  const std::unique_ptr<Game> start = world.makeGame();
-  Search search(*start, a.seed);
   SearchOptions options;
   options.seconds = a.seconds;
   options.jobs = a.jobs;
@@ -94,25 +76,20 @@ int autosolveCommand(const Args& args) {
     std::fprintf(stderr, "explored %llu states, best saved %d, %.0f s\n", static_cast<unsigned long long>(p.states),
                  p.bestSaved, p.seconds);
   };
-  SearchResult found = search.run(options);
+  const AutosolveOutcome outcome = autosolve(world, a.rating, a.number, options);
+  const SearchResult& found = outcome.search;
   if (!found.found) {
     std::fprintf(stderr, "no solution found within %d s\n", a.seconds);
     if (found.exhausted) std::fprintf(stderr, "nothing left to try after %.1f s\n", found.progress.seconds);
     return kNotFound;
   }
-  found.replay.rating = a.rating;
-  found.replay.number = a.number;
-  // The replay is what counts: it is played back on a fresh game before it is kept.
-  const std::unique_ptr<Game> check = world.makeGame();
-  check->playToEnd(found.replay);
-  const GameResult result = check->result();
-  if (!result.passed) throw std::runtime_error("the win found does not play back as a win");
+  const GameResult& result = outcome.result;
   const std::string text = found.replay.save();
   writeFile(a.out, Bytes(text.begin(), text.end()));
-  std::printf("level %d %d saved %d of %d needed %d%% ticks %d states %llu seconds %.1f uses%s\n", a.rating, a.number,
+  std::printf("level %d %d saved %d of %d needed %d%% ticks %d states %llu seconds %.1f uses %s\n", a.rating, a.number,
               result.saved, result.total, result.neededPercent, found.replay.frames,
               static_cast<unsigned long long>(found.progress.states), found.progress.seconds,
-              usedText(found.used).c_str());
+              skillsText(found.used).c_str());
   return 0;
 }
 

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "data/files.h"
 #include "data/levelpack.h"
+#include "kit/autosolve.h"
 #include "kit/kit.h"
 #include "kit/level_figures.h"
 #include "kit/level_precision_report.h"
+#include "kit/number_argument.h"
 #include "kit/solver.h"
+#include "kit/solver_view.h"
 
 namespace quib::kit {
 
@@ -47,18 +51,6 @@ std::string joined(const std::vector<int>& values) {
   return out.empty() ? "-" : out;
 }
 
-std::string planText(const std::array<int, kSkillCount>& used) {
-  std::string out;
-  for (int s = 0; s < kSkillCount; ++s) {
-    if (used[static_cast<size_t>(s)] <= 0) continue;
-    if (!out.empty()) out += ", ";
-    out += skillWord(static_cast<Skill>(s));
-    out += ' ';
-    out += std::to_string(used[static_cast<size_t>(s)]);
-  }
-  return out.empty() ? "none" : out;
-}
-
 // A level's share of scenery: most of its terrain lies where no trudgel went.
 bool mostlyScenery(const LevelFigures& f) { return 2 * f.columnsOutsideSpan > f.terrainColumns; }
 
@@ -78,7 +70,7 @@ void printLevel(const LevelFigures& f) {
   if (f.hasReplay && mostlyScenery(f)) notes += "  MOSTLY SCENERY";
   std::printf("%-10s %-5s %-32s %5d %-15s %-15s %10s %4d %12s %+6d %+6d %6d %4d  %s%s\n", levelName(f).c_str(), slot,
               f.title.c_str(), f.span(), joined(f.hatches).c_str(), joined(f.exits).c_str(), skills, f.distinctSkills(),
-              saved, f.saved - f.save, f.givenTotal() - f.usedTotal(), f.ticks, f.idleSaved, planText(f.used).c_str(),
+              saved, f.saved - f.save, f.givenTotal() - f.usedTotal(), f.ticks, f.idleSaved, skillsText(f.used).c_str(),
               notes.c_str());
 }
 
@@ -171,10 +163,31 @@ void printTargets(const std::vector<LevelFigures>& levels, const Targets& t) {
               false, 0);
 }
 
+// With --solve S each level is also searched for S seconds (--jobs N threads).
+SolverViewOptions readSolverOptions(const Args& args, bool& wanted) {
+  SolverViewOptions options;
+  wanted = false;
+  for (size_t i = 2; i < args.size(); i += 2) {
+    if (i + 1 >= args.size()) throw UsageError{};
+    const int value = numberArgument(args[i + 1]);
+    if (args[i] == "--solve" && value >= 1 && value <= 86400) {
+      options.seconds = value;
+      wanted = true;
+    } else if (args[i] == "--jobs" && value >= 1 && value <= 256) {
+      options.jobs = value;
+    } else {
+      throw UsageError{};
+    }
+  }
+  return options;
+}
+
 }  // namespace
 
 int levelReport(const Args& args) {
-  if (args.size() != 2) throw UsageError{};
+  if (args.size() < 2) throw UsageError{};
+  bool searched = false;
+  const SolverViewOptions solverOptions = readSolverOptions(args, searched);
 
   std::vector<LevelFigures> levels;
   std::printf("%-10s %-5s %-32s %5s %-15s %-15s %10s %4s %12s %6s %6s %6s %4s  %s\n", "level", "slot", "title", "span",
@@ -188,6 +201,12 @@ int levelReport(const Args& args) {
   std::printf("\ntargets for the whole pack (%zu levels):\n", levels.size());
   printTargets(levels, kPackTargets);
   printPrecisionTable(measurePackPrecision(args[0], args[1], PrecisionOptions{}));
+  if (!searched) return 0;
+  // The level texts lie beside the solutions: their tutorial marks.
+  const std::string levelsDir = joinPath(args[1], "../levels");
+  std::vector<SolverView> views;
+  for (const LevelFigures& f : levels) views.push_back(searchLevel(args[0], levelsDir, f, solverOptions));
+  printSolverViews(levels, views);
   return 0;
 }
 

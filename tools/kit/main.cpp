@@ -27,7 +27,7 @@ constexpr Command kCommands[] = {
     {"trace", "DATADIR REPLAY", quib::kit::traceReplay},
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
     {"autosolve", "DATADIR RATING NUMBER OUT.lrp [--seconds S] [--jobs N] [--seed N]", quib::kit::autosolveCommand},
-    {"level-report", "DATADIR SOLUTIONS_DIR", quib::kit::levelReport},
+    {"level-report", "DATADIR SOLUTIONS_DIR [--solve S] [--jobs N]", quib::kit::levelReport},
     {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
 

@@ -1,4 +1,4 @@
-#include "levels.h"
+#include "support/search_levels.h"
 
 namespace quib::test {
 

@@ -1,0 +1,67 @@
+#include "frontend/hint.h"
+
+namespace quib {
+
+namespace {
+
+// A slice of thinking per step where there is no thread: the page keeps
+// drawing between slices.
+constexpr auto kSlice = std::chrono::milliseconds(25);
+
+}  // namespace
+
+void Hint::ask(const Game& game, int frame, double seconds, int jobs) {
+  cancel();
+  state_ = State::Thinking;
+  startTick_ = game.tickCount;
+  askedFrame_ = frame;
+  done_ = false;
+  search_ = std::make_unique<Search>(game, static_cast<uint32_t>(game.tickCount));
+  if (mode_ == Mode::Slices) {
+    deadline_ = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    return;
+  }
+  thread_ = std::thread([this, seconds, jobs] {
+    SearchOptions options;
+    options.seconds = seconds;
+    options.jobs = jobs;
+    answer_ = search_->run(options);
+    done_ = true;
+  });
+}
+
+void Hint::poll() {
+  if (state_ != State::Thinking) return;
+  if (mode_ == Mode::Slices) {
+    const bool more = search_->slice(kSlice) && std::chrono::steady_clock::now() < deadline_;
+    if (!more) take(search_->result());
+    return;
+  }
+  if (!done_) return;
+  thread_.join();
+  take(answer_);
+}
+
+void Hint::take(const SearchResult& result) {
+  search_.reset();
+  if (!result.found || result.plan.empty()) {
+    state_ = State::NoWay;
+    return;
+  }
+  step_ = result.plan.front();
+  // Frames and ticks go alike from the state the search started from.
+  dueFrame_ = askedFrame_ + (step_.tick - startTick_);
+  state_ = State::Found;
+}
+
+void Hint::cancel() {
+  if (thread_.joinable()) {
+    search_->stop();
+    thread_.join();
+  }
+  search_.reset();
+  state_ = State::None;
+}
+
+}  // namespace quib

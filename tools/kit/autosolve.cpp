@@ -1,0 +1,37 @@
+#include "kit/autosolve.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "kit/solver.h"
+
+namespace quib::kit {
+
+AutosolveOutcome autosolve(const LevelWorld& world, int rating, int number, const SearchOptions& options) {
+  AutosolveOutcome outcome;
+  Search search(*world.makeGame(), options.seed);
+  outcome.search = search.run(options);
+  if (!outcome.search.found) return outcome;
+  Replay& replay = outcome.search.replay;
+  replay.rating = rating;
+  replay.number = number;
+  const std::unique_ptr<Game> check = world.makeGame();
+  check->playToEnd(replay);
+  outcome.result = check->result();
+  if (!outcome.result.passed) throw std::runtime_error("the win found does not play back as a win");
+  return outcome;
+}
+
+std::string skillsText(const std::array<int, kSkillCount>& used) {
+  std::string out;
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (used[static_cast<size_t>(s)] <= 0) continue;
+    if (!out.empty()) out += ", ";
+    out += skillWord(static_cast<Skill>(s));
+    out += ' ';
+    out += std::to_string(used[static_cast<size_t>(s)]);
+  }
+  return out.empty() ? "none" : out;
+}
+
+}  // namespace quib::kit
