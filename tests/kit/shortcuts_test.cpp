@@ -28,7 +28,8 @@ TEST(Shortcuts, NoneWinsItsLevel) {
   ASSERT_FALSE(scripts.empty());
   const test::TempDir scratch;
   for (const std::string& script : scripts) {
-    const test::KitRun run = test::kit("solve " + test::freeDataFolder() + " " + script + " " + scratch.file("out.lrp"));
+    const test::KitRun run =
+        test::kit("solve " + test::freeDataFolder() + " " + script + " " + scratch.file("out.lrp"));
     EXPECT_EQ(run.status, 1) << script << "\n" << run.out;
     EXPECT_NE(run.out.find(" passed 0 "), std::string::npos) << script << "\n" << run.out;
   }
