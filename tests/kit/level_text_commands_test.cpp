@@ -9,6 +9,7 @@
 
 #include "data/level_exchange.h"
 #include "kit/freedata/level_expander.h"
+#include "kit/freedata/levels.h"
 #include "support/fixtures.h"
 #include "support/free_data.h"
 #include "support/kit_run.h"
@@ -51,6 +52,20 @@ TEST_F(LevelTextCommands, ExportThenImportOfEveryFreeLevelChangesNoByte) {
       const LevelSave save =
           importLevel(data.path(), r, n, parseLevelText(text, "free.txt"), "free.txt", levelExpander());
       EXPECT_TRUE(save.written.empty()) << r << " " << n;
+    }
+  }
+  EXPECT_EQ(snapshot(data.path()), before);
+}
+
+// The free levels' own texts, shorthand and all, are what the free data set holds.
+TEST_F(LevelTextCommands, ImportingTheFreeLevelTextsChangesNothing) {
+  const auto before = snapshot(data.path());
+  const std::vector<LevelText> texts = freeLevelTexts();
+  for (int r = 0; r < kRatings; ++r) {
+    for (int n = 0; n < kLevelsPerRating; ++n) {
+      const LevelText& text = texts[static_cast<size_t>(r * kLevelsPerRating + n)];
+      EXPECT_TRUE(importLevel(data.path(), r, n, text, freeLevelName(r, n), levelExpander()).written.empty())
+          << freeLevelName(r, n);
     }
   }
   EXPECT_EQ(snapshot(data.path()), before);
