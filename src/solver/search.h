@@ -67,10 +67,9 @@ class Search {
   // Ends a run() early, from any thread.
   void stop();
 
+ private:
   struct Node;
   class Worker;
-
- private:
   friend class Worker;
   bool take(Node& node, int& index);
   void finishNode();
