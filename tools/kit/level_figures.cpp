@@ -19,17 +19,6 @@ constexpr int kIdleTickLimit = 20000;
 constexpr int kExitEffect = 1;
 constexpr int kFirstInertSlot = 16;
 
-std::string solutionFile(const std::string& solutionsDir, int rating, int number) {
-  return joinPath(solutionsDir,
-                  std::to_string(rating) + "-" + (number < 10 ? "0" : "") + std::to_string(number) + ".lrp");
-}
-
-bool readReplay(const std::string& path, Replay& replay) {
-  if (!fileExists(path)) return false;
-  const Bytes text = readFile(path);
-  return Replay::parse(std::string(text.begin(), text.end()), replay);
-}
-
 void findObjects(const Game& game, LevelFigures& f) {
   for (size_t k = 0; k < game.entrances.size(); ++k) {
     const int e = game.entrances[k];
@@ -100,6 +89,14 @@ int LevelFigures::givenTotal() const { return std::accumulate(given.begin(), giv
 
 int LevelFigures::usedTotal() const { return std::accumulate(used.begin(), used.end(), 0); }
 
+bool readSolution(const std::string& solutionsDir, int rating, int number, Replay& replay) {
+  const std::string path =
+      joinPath(solutionsDir, std::to_string(rating) + "-" + (number < 10 ? "0" : "") + std::to_string(number) + ".lrp");
+  if (!fileExists(path)) return false;
+  const Bytes text = readFile(path);
+  return Replay::parse(std::string(text.begin(), text.end()), replay);
+}
+
 LevelFigures measureLevel(const std::string& dataDir, const std::string& solutionsDir, int rating, int number) {
   const LevelWorld world(dataDir, rating, number);
   const Level& level = world.level();
@@ -115,7 +112,7 @@ LevelFigures measureLevel(const std::string& dataDir, const std::string& solutio
   findObjects(*start, f);
 
   Replay replay;
-  f.hasReplay = readReplay(solutionFile(solutionsDir, rating, number), replay);
+  f.hasReplay = readSolution(solutionsDir, rating, number, replay);
   if (f.hasReplay) playSolution(world, replay, f);
   countTerrainColumns(*start, f);
   playIdle(world, f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/anims.h"
+#include "game/replay.h"
 
 namespace quib::kit {
 
@@ -43,6 +44,9 @@ struct LevelFigures {
   int givenTotal() const;
   int usedTotal() const;
 };
+
+// Reads `solutionsDir`/R-NN.lrp (NN from 00); false when it is missing or does not read.
+bool readSolution(const std::string& solutionsDir, int rating, int number, Replay& replay);
 
 // Plays `solutionsDir`/R-NN.lrp (NN from 00) on the level, and the level once
 // more without input.

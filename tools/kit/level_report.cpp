@@ -13,6 +13,7 @@
 #include "kit/autosolve.h"
 #include "kit/kit.h"
 #include "kit/level_figures.h"
+#include "kit/level_precision_report.h"
 #include "kit/number_argument.h"
 #include "kit/solver.h"
 #include "kit/solver_view.h"
@@ -199,6 +200,7 @@ int levelReport(const Args& args) {
   }
   std::printf("\ntargets for the whole pack (%zu levels):\n", levels.size());
   printTargets(levels, kPackTargets);
+  printPrecisionTable(measurePackPrecision(args[0], args[1], PrecisionOptions{}));
   if (!searched) return 0;
   // The level texts lie beside the solutions: their tutorial marks.
   const std::string levelsDir = joinPath(args[1], "../levels");

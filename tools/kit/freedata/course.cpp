@@ -1,5 +1,7 @@
 #include "kit/freedata/course.h"
 
+#include <algorithm>
+
 namespace quib {
 namespace {
 
@@ -42,7 +44,8 @@ Course& Course::pool(int w) {
 Course& Course::firePit(int w) {
   const int x0 = advance(w);
   b_.floor(x0, x0 + w, top_ + kPitDepth);
-  for (int cx = x0 + 12; cx < x0 + w; cx += kFireSpacing) b_.fire(cx, top_ + kPitDepth);
+  // A narrow pit holds one fire, in its middle.
+  for (int cx = x0 + std::min(12, w / 2); cx < x0 + w; cx += kFireSpacing) b_.fire(cx, top_ + kPitDepth);
   return *this;
 }
 
