@@ -42,9 +42,9 @@ TEST_P(PrecisionGates, SolutionForgivesTimingErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeLevels, PrecisionGates, testing::Range(0, kRatings* kLevelsPerRating),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return "rating" + std::to_string(info.param / kLevelsPerRating) + "_level" +
-                                  std::to_string(info.param % kLevelsPerRating);
+                         [](const testing::TestParamInfo<int>& param) {
+                           return "rating" + std::to_string(param.param / kLevelsPerRating) + "_level" +
+                                  std::to_string(param.param % kLevelsPerRating);
                          });
 
 }  // namespace
