@@ -11,13 +11,27 @@ bash scripts/deps.sh
 . scripts/env.sh
 jobs=${QUIB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
+# run_suite DIR [cmake options] [-- ctest options]
 run_suite() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" -G Ninja "${quib_cmake_prefix[@]}" "$@"
+  local configure=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    configure+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  cmake -S . -B "$dir" -G Ninja "${quib_cmake_prefix[@]}" "${configure[@]}"
   cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 "$@")
 }
+
+# The sweeps over the whole free pack (every level's precision gate, the
+# searches for shortcuts and spoilers) play thousands of games: they run in
+# the Release suite; under the sanitizers their small hand-made counterparts
+# cover the same code, at a twentieth of the time.
+whole_pack_sweeps='PrecisionGates\.|Shortcuts\.NoneWinsItsLevel|LevelReport\.SearchesEachLevelAndFindsTheSpoilers'
+
 
 # Each stage with the seconds the script has run, so a slow stage shows.
 stage() { printf '== %s (at %ds)\n' "$*" "$SECONDS"; }
@@ -44,7 +58,7 @@ stage "the Windows edition, cross-built and compared with the Linux programs und
 bash scripts/windows.sh
 bash tests/windows/wine_test.sh build build-windows
 stage "tests with sanitizers"
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF -- -E "$whole_pack_sweeps"
 stage "fuzz targets, 10 s each"
 QUIB_JOBS=$jobs QUIB_FUZZ_JOBS=$jobs bash scripts/fuzz.sh 10
 stage "done"
