@@ -24,28 +24,20 @@ install_packages() {
   install_debian_packages "${packages[@]}" || { say "cannot install the Debian packages (needs root or sudo)"; exit 1; }
 }
 
-sdl_prefix() { printf '%s/quibrant/sdl3-windows' "${XDG_CACHE_HOME:-$HOME/.cache}"; }
+sdl_prefix() { sdl_cache_prefix sdl3-windows; }
 
 # Static, so the game is one file. Debian's tarball lacks the precompiled
 # shaders of the Direct3D and GPU renderers; the OpenGL renderer remains.
-build_sdl3() {
-  local prefix src t
+windows_sdl3() {
+  local prefix
   prefix=$(sdl_prefix)
-  if [ -f "$prefix/lib/cmake/SDL3/SDL3Config.cmake" ]; then
+  if has_sdl3 "$prefix"; then
     say "SDL 3 for Windows found in $prefix"
     return 0
   fi
   say "cross-building SDL 3 from Debian's stable source package into $prefix (a minute or two)"
-  src=$(fetch_debian_source libsdl3) || exit 1
-  t=$(mktemp -d)
-  trap 'rm -rf "$t"' RETURN
-  cmake -S "$src" -B "$t/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TESTS=OFF -DSDL_EXAMPLES=OFF -DSDL_INSTALL_DOCS=OFF \
-    -DSDL_RENDER_D3D=OFF -DSDL_RENDER_D3D11=OFF -DSDL_RENDER_D3D12=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF \
-    -DCMAKE_INSTALL_PREFIX="$prefix.partial" >"$t/configure.log" 2>&1 || { cat "$t/configure.log"; exit 1; }
-  ninja -C "$t/build" install >"$t/build.log" 2>&1 || { tail -50 "$t/build.log"; exit 1; }
-  rm -rf "$prefix"
-  mv "$prefix.partial" "$prefix"
+  build_sdl3 "$prefix" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DSDL_SHARED=OFF -DSDL_STATIC=ON \
+    -DSDL_RENDER_D3D=OFF -DSDL_RENDER_D3D11=OFF -DSDL_RENDER_D3D12=OFF -DSDL_GPU=OFF -DSDL_RENDER_GPU=OFF || exit 1
   say "SDL 3 for Windows installed in $prefix"
 }
 
@@ -60,7 +52,7 @@ copy_licences() {
 }
 
 install_packages
-build_sdl3
+windows_sdl3
 opl=$(fetch_debian_source adplug)/src
 [ -f "$opl/nukedopl.c" ] || { say "no nukedopl.c in Debian's adplug source ($opl)"; exit 1; }
 

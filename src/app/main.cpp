@@ -22,6 +22,7 @@
 #include "frontend/frontend.h"
 #include "frontend/guarded.h"
 #include "game/replay.h"
+#include "quib_version.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ bool printedInfo(int argc, char* argv[]) {
   if (options.help) {
     std::fputs(quib::helpText().c_str(), stdout);
   } else if (options.version) {
-    std::printf("quibrant %s\n", QUIB_VERSION);
+    std::printf("quibrant %s\nLicence: %s\n", QUIB_VERSION, QUIB_LICENCE);
   }
   return options.help || options.version;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "quib_version.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -48,7 +49,7 @@ int run(const quib::kit::Args& args) {
     return 0;
   }
   if (name == "--version") {
-    std::printf("quibrant-kit %s\n", QUIB_VERSION);
+    std::printf("quibrant-kit %s\nLicence: %s\n", QUIB_VERSION, QUIB_LICENCE);
     return 0;
   }
   for (const Command& command : kCommands) {
