@@ -4,4 +4,4 @@
 
 wants_help() { [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; }
 
-print_usage() { awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$1"; }
+print_usage() { awk '/SPDX-License-Identifier/ { next } NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$1"; }
