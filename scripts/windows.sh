@@ -20,7 +20,7 @@ say() { printf 'windows: %s\n' "$*"; }
 
 build=build-windows
 toolchain=$root/scripts/mingw-w64.cmake
-packages=(mingw-w64 wine wine64 nasm cmake ninja-build zip xz-utils ca-certificates)
+packages=(mingw-w64 wine wine64 nasm cmake ninja-build zip unzip xz-utils xvfb git ca-certificates)
 
 install_packages() {
   if ! has_apt; then
