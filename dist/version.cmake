@@ -2,8 +2,9 @@
 # build so that a new commit or an uncommitted change shows at once:
 #   cmake -DSOURCE_DIR=... -DBASE=1.0 -DOUTPUT=.../quib_version.h -P version.cmake
 # The version is BASE, then -g and the commit when the source is a git
-# clone, then -dirty when tracked files differ from that commit or untracked
-# files are there (a build of them is no build of the commit).
+# clone whose commit is not the release (tagged vBASE), then -dirty when
+# tracked files differ from that commit or untracked files are there (a
+# build of them is no build of the commit).
 set(version ${BASE})
 find_program(git_program git)
 if(git_program AND EXISTS ${SOURCE_DIR}/.git)
@@ -12,7 +13,12 @@ if(git_program AND EXISTS ${SOURCE_DIR}/.git)
   if(NOT failed)
     execute_process(COMMAND ${git_program} -C ${SOURCE_DIR} status --porcelain
                     OUTPUT_VARIABLE changes RESULT_VARIABLE failed ERROR_QUIET)
-    set(version ${version}-g${commit})
+    execute_process(COMMAND ${git_program} -C ${SOURCE_DIR} tag --points-at HEAD
+                    OUTPUT_VARIABLE tags RESULT_VARIABLE failed ERROR_QUIET)
+    string(REGEX MATCH "(^|\n)v${BASE}(\n|$)" release "${tags}")
+    if(NOT release)
+      set(version ${version}-g${commit})
+    endif()
     if(failed OR NOT changes STREQUAL "")
       set(version ${version}-dirty)
     endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The version a build prints, made by dist/version.cmake, for a table of
-# source trees: no git at all, a clean commit, and each kind of uncommitted
-# change, which must say "-dirty"; an ignored file is no change.
+# source trees: no git at all, a clean commit, each kind of uncommitted
+# change, which must say "-dirty" (an ignored file is no change), and the
+# release's tagged commit.
 # Usage: tests/dist/version_test.sh
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -50,4 +51,10 @@ for change in "${changes[@]}"; do
   (cd "$tree" && eval "$undo")
 done
 expect "the change undone" "2.5-g$commit"
+git -C "$tree" tag v2.4
+expect "another release's tag" "2.5-g$commit"
+git -C "$tree" tag v2.5
+expect "the release's commit" 2.5
+echo two >"$tree/a.txt"
+expect "the release changed" 2.5-dirty
 exit $status

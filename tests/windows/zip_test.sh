@@ -46,9 +46,15 @@ tarball=$folder/source/quibrant-$version-source.tar.xz
 check "the source is in the zip" test -f "$tarball"
 commit=$(xz -dc "$tarball" | git get-tar-commit-id)
 check "the tarball names a commit of this clone" git -C "$root" cat-file -e "$commit^{commit}"
-short=${version#*-g}
-short=${short%-dirty}
-check "the version names the tarball's commit" test "${commit:0:${#short}}" = "$short"
+# The version names the commit, or is the release whose tag points at it.
+names_commit() {
+  local base=${version%-dirty} short
+  case $base in
+    *-g*) short=${base##*-g}; test "${commit:0:${#short}}" = "$short" ;;
+    *) test "$(git -C "$root" rev-parse "v$base^{commit}")" = "$commit" ;;
+  esac
+}
+check "the version names the tarball's commit" names_commit
 
 # Regular files and links, folders left out, as git lists them.
 xz -dc "$tarball" | tar -t | grep -v '/$' | sort >"$t/entries"
