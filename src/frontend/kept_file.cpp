@@ -3,14 +3,9 @@
 #include <exception>
 
 #include "data/files.h"
+#include "data/text_file.h"
 
 namespace quib {
-
-namespace {
-
-void write(const std::string& path, const std::string& text) { writeFile(path, Bytes(text.begin(), text.end())); }
-
-}  // namespace
 
 std::string baseName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
@@ -34,8 +29,8 @@ void replaceDamaged(const std::string& path, const std::string& damaged, const s
   const std::string kept = path + ".damaged";
   std::string message = "The " + what + " " + baseName(path) + " was damaged. What could be read of it is kept";
   try {
-    write(kept, damaged);
-    write(path, clean);
+    writeFile(kept, Bytes(damaged.begin(), damaged.end()));  // as it was found, to the byte
+    writeTextFile(path, clean);
     message += "; the damaged file is saved as " + baseName(kept) + ".";
   } catch (const std::exception& error) {
     message += std::string(", but it could not be replaced: ") + error.what();

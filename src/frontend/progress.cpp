@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "data/files.h"
+#include "data/text_file.h"
 #include "frontend/kept_file.h"
 
 namespace quib {
@@ -54,7 +54,7 @@ Progress::Progress(const std::string& prefDir, const std::string& dataDir, std::
   path_ = prefDir + progressFileName(dataDir);
   const std::optional<std::string> text = readKeptFile(path_, kWhat, messages);
   if (!text) return;
-  std::istringstream lines(*text);
+  std::istringstream lines(withLineFeeds(*text));
   std::string line;
   bool header = false;
   bool damaged = false;
@@ -88,7 +88,7 @@ void Progress::record(int rating, int number, const GameResult& result, int time
   }
   if (path_.empty()) return;
   const std::string text = fileText();
-  writeFile(path_, Bytes(text.begin(), text.end()));
+  writeTextFile(path_, text);
 }
 
 std::string Progress::fileText() const {

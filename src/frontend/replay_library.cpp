@@ -8,6 +8,7 @@
 
 #include "data/files.h"
 #include "data/levelpack.h"
+#include "data/text_file.h"
 #include "frontend/kept_file.h"
 
 namespace quib {
@@ -82,7 +83,7 @@ ReplayLibrary::ReplayLibrary(const std::string& prefDir, std::vector<std::string
   const std::string indexPath = folder_ + kIndexName;
   const std::optional<std::string> text = readKeptFile(indexPath, kWhat, messages);
   if (!text) return;
-  std::istringstream lines(*text);
+  std::istringstream lines(withLineFeeds(*text));
   std::string line;
   bool header = false;
   bool damaged = false;
@@ -173,7 +174,7 @@ std::string ReplayLibrary::indexText() const {
 
 void ReplayLibrary::saveIndex() const {
   const std::string text = indexText();
-  writeFile(folder_ + kIndexName, Bytes(text.begin(), text.end()));
+  writeTextFile(folder_ + kIndexName, text);
 }
 
 }  // namespace quib

@@ -61,6 +61,9 @@ windows_path() { "$wine_run" winepath -w "$1" | tr -d '\r'; }
 rm -rf "$(appdata)/quibrant"
 
 same_files() { cmp "$1" "$2"; }
+# Every line ends in CR LF, as a player's editor on Windows expects.
+crlf_only() { test -s "$1" && ! grep -qn $'[^\r]$\|^$' "$1"; }
+lf_only() { test -s "$1" && ! grep -q $'\r' "$1"; }
 same_text() { diff <(printf '%s\n' "$1") <(printf '%s\n' "$2"); }
 escaped() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }  # for the left side of sed's s|||
 
@@ -82,15 +85,26 @@ check "the menu after 300 steps is the same picture" same_files "$t/linux-menu.b
 settings=$(appdata)/quibrant/quibrant/config.txt
 windows_data="data=$(windows_path "$t/data")"
 expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
-check "settings land in AppData with the Linux lines" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
+check "settings land in AppData with the Linux lines" same_text "$(tr -d '\r' <"$settings" 2>/dev/null)" "$expected"
+check "the settings have Windows line endings" crlf_only "$settings"
 
 game_linux --data "$t/data" --level 2:5 --play --scale 3 --shot linux-play.bmp --frames 120
 game_windows --data "$t/data" --level 2:5 --play --scale 3 --shot play.bmp --frames 120
 check "play of level 2:5 after 120 steps is the same picture" same_files "$t/linux-play.bmp" "$t/play.bmp"
 linux_settings=$(cat "$t/home/share/quibrant/quibrant/config.txt")
 expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
-check "a second run replaces the settings file" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
+check "a second run reads and replaces the settings file" same_text "$(tr -d '\r' <"$settings" 2>/dev/null)" "$expected"
 check "no temporary file is left beside it" test -z "$(find "$(dirname "$settings")" -name '*.tmp')"
+
+# A level played to its end keeps its replay, the library's index and the
+# progress; the two lists a player may open are in Windows line endings.
+game_windows --data "$t/data" --level 0:4 --play --shot end.bmp --frames 1500
+prefs=$(dirname "$settings")
+check "the replay index has Windows line endings" crlf_only "$prefs/replays/index.txt"
+for progress in "$prefs"/progress-*.txt; do
+  check "the progress file has Windows line endings" crlf_only "$progress"
+done
+check "the replay is kept as it is on Linux, in line feeds" lf_only "$prefs/last.lrp"
 
 # A level file cut short, and one missing (its message names the path).
 damage_cut() { head -c 8000 "$t/data/level003.dat" >"$1/level003.dat"; }
