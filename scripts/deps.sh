@@ -4,7 +4,7 @@
 # Usage: scripts/deps.sh
 # Installs Debian packages with apt (as root, or through sudo); where the
 # system has no SDL 3 package, builds SDL 3 once from Debian's source package
-# into ~/.cache/quibrant/sdl3 (about a minute and a half on two cores).
+# into ~/.cache/quibrant/sdl3 (under a minute on two cores).
 set -euo pipefail
 
 here=$(dirname "$0")
@@ -25,15 +25,6 @@ packages=(
   libegl-dev libgl-dev libgles-dev libdrm-dev libgbm-dev libdecor-0-dev
   libpipewire-0.3-dev libpulse-dev libasound2-dev libdbus-1-dev libudev-dev
 )
-
-install_packages() {
-  if ! has_apt; then
-    say "no apt on this machine; install these packages (or your system's equivalents) and SDL 3.2 or newer:"
-    printf '  %s\n' "${packages[@]}"
-    return 0
-  fi
-  install_debian_packages "${packages[@]}" || { say "cannot install the Debian packages (needs root or sudo)"; exit 1; }
-}
 
 system_sdl3() {
   pkg-config --exists 'sdl3 >= 3.2.0' 2>/dev/null && return 0
@@ -57,7 +48,8 @@ linux_sdl3() {
   say "SDL 3 installed in $prefix"
 }
 
-install_packages
+has_apt || say "SDL 3.2 or newer is needed too"
+require_debian_packages "${packages[@]}"
 if system_sdl3; then
   say "using the system SDL 3"
 else

@@ -22,14 +22,6 @@ build=build-windows
 toolchain=$root/scripts/mingw-w64.cmake
 packages=(mingw-w64 wine wine64 nasm cmake ninja-build zip unzip xz-utils xvfb git ca-certificates)
 
-install_packages() {
-  if ! has_apt; then
-    say "no apt on this machine; install these packages (or your system's equivalents): ${packages[*]}"
-    return 0
-  fi
-  install_debian_packages "${packages[@]}" || { say "cannot install the Debian packages (needs root or sudo)"; exit 1; }
-}
-
 sdl_prefix() { sdl_cache_prefix sdl3-windows; }
 
 # Static, so the game is one file. Debian's tarball lacks the precompiled
@@ -60,7 +52,7 @@ copy_licences() {
 # Text files in Windows line endings, for the player's editor.
 to_crlf() { sed -i 's/\r*$/\r/' "$@"; }
 
-install_packages
+require_debian_packages "${packages[@]}"
 windows_sdl3
 opl=$(fetch_debian_source adplug)/src
 [ -f "$opl/nukedopl.c" ] || { say "no nukedopl.c in Debian's adplug source ($opl)"; exit 1; }
