@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The version a build prints, made by dist/version.cmake, for a table of
 # source trees: no git at all, a clean commit, each kind of uncommitted
-# change, which must say "-dirty" (an ignored file is no change), and the
-# release's tagged commit.
+# change, which must say "-dirty" (an ignored file is no change), the
+# release's tagged commit, and source tarballs of both (no git there).
 # Usage: tests/dist/version_test.sh
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,9 +17,11 @@ version_of() {
 }
 
 tree=$t/tree
-mkdir -p "$tree"
+mkdir -p "$tree/dist"
 echo one >"$tree/a.txt"
 echo "/ignored.txt" >"$tree/.gitignore"
+cp "$root/.gitattributes" "$tree/"
+cp "$root/dist/source-commit.txt" "$tree/dist/"
 status=0
 expect() {  # what, expected version
   local got
@@ -51,10 +53,27 @@ for change in "${changes[@]}"; do
   (cd "$tree" && eval "$undo")
 done
 expect "the change undone" "2.5-g$commit"
+
+# A source tarball made by git archive: no git, the commit in a file.
+archived() {
+  rm -rf "$t/archive"
+  mkdir -p "$t/archive"
+  git -C "$t/tree" archive HEAD | tar -x -C "$t/archive"
+  version_of "$t/archive"
+}
+check_archive() {  # what, expected version
+  local got
+  got=$(archived)
+  if [ "$got" = "$2" ]; then echo "PASS $1: $got"; else echo "FAIL $1: $got, not $2"; status=1; fi
+}
+check_archive "a source tarball of the commit" "2.5-g$commit"
+
 git -C "$tree" tag v2.4
 expect "another release's tag" "2.5-g$commit"
+check_archive "a source tarball with another release's tag" "2.5-g$commit"
 git -C "$tree" tag v2.5
 expect "the release's commit" 2.5
+check_archive "a source tarball of the release" 2.5
 echo two >"$tree/a.txt"
 expect "the release changed" 2.5-dirty
 exit $status
