@@ -36,6 +36,6 @@ has_data_folder() {
 }
 if ! has_data_folder "$@"; then
   build/bin/quibrant-kit make-data build/free-data --force
-  exec build/bin/quibrant --data build/free-data "$@"
+  exec build/bin/quibrant --free-data build/free-data "$@"
 fi
 exec build/bin/quibrant "$@"

@@ -1,6 +1,7 @@
 #include "app/folder_dialog.h"
 
 #include <SDL3/SDL_dialog.h>
+#include <SDL3/SDL_error.h>
 #include <SDL3/SDL_stdinc.h>
 
 namespace quib {
@@ -17,18 +18,24 @@ void FolderDialog::onChosen(void* userData, const char* const* fileList, int /*f
   const auto* dialog = static_cast<const FolderDialog*>(userData);
   SDL_Event event{};
   event.type = dialog->eventType_;
-  // The event owns a copy of the path; the list is gone once we return.
-  event.user.data1 = fileList && fileList[0] ? SDL_strdup(fileList[0]) : nullptr;
+  // The event owns a copy of the text; the list is gone once we return.
+  // SDL's error text belongs to the thread that failed, which is this one.
+  const auto kind = !fileList     ? DialogAnswer::Kind::Failed
+                    : fileList[0] ? DialogAnswer::Kind::Chosen
+                                  : DialogAnswer::Kind::Cancelled;
+  event.user.code = static_cast<Sint32>(kind);
+  if (kind == DialogAnswer::Kind::Chosen) event.user.data1 = SDL_strdup(fileList[0]);
+  if (kind == DialogAnswer::Kind::Failed) event.user.data1 = SDL_strdup(SDL_GetError());
   if (!SDL_PushEvent(&event)) SDL_free(event.user.data1);
 }
 
-std::optional<std::string> FolderDialog::answer(const SDL_Event& event) {
+std::optional<DialogAnswer> FolderDialog::answer(const SDL_Event& event) {
   if (eventType_ == 0 || event.type != eventType_) return std::nullopt;
   open_ = false;
-  char* path = static_cast<char*>(event.user.data1);
-  std::string folder = path ? path : "";
-  SDL_free(path);
-  return folder;
+  char* text = static_cast<char*>(event.user.data1);
+  DialogAnswer answer{static_cast<DialogAnswer::Kind>(event.user.code), text ? text : ""};
+  SDL_free(text);
+  return answer;
 }
 
 }  // namespace quib

@@ -9,6 +9,14 @@ struct SDL_Window;
 
 namespace quib {
 
+// What the folder dialog answered.
+struct DialogAnswer {
+  enum class Kind { Chosen, Cancelled, Failed };
+  Kind kind = Kind::Cancelled;
+  std::string text;  // the folder chosen, or why the dialog failed
+  bool operator==(const DialogAnswer&) const = default;
+};
+
 // The folder dialog. Some of SDL's dialog backends answer on a thread of
 // their own, so the answer travels to the main thread as an event.
 class FolderDialog {
@@ -20,12 +28,13 @@ class FolderDialog {
   bool isOpen() const { return open_; }
 
   // The dialog's completion callback, safe on any thread: posts the answer.
+  // SDL gives no list when the dialog failed, an empty one when the player
+  // cancelled.
   static void onChosen(void* userData, const char* const* fileList, int filter);
 
   // Main thread: for the dialog's answer event, closes the dialog and gives
-  // the chosen folder (empty when the dialog failed or was cancelled);
-  // nothing for any other event.
-  std::optional<std::string> answer(const SDL_Event& event);
+  // its answer; nothing for any other event.
+  std::optional<DialogAnswer> answer(const SDL_Event& event);
 
  private:
   Uint32 eventType_;  // SDL numbers user events without being initialised

@@ -4,67 +4,44 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/audio_output.h"
-#include "app/config.h"
 #include "app/console.h"
 #include "app/error_box.h"
 #include "app/folder_dialog.h"
 #include "app/sdl_input.h"
-#include "app/shell.h"
-#include "data/data_file_error.h"
-#include "data/files.h"
 #include "frontend/frontend.h"
-#include "frontend/guarded.h"
-#include "game/replay.h"
 #include "quib_version.h"
+#include "shell/arguments.h"
+#include "shell/data_folder.h"
+#include "shell/path_prompt.h"
+#include "shell/session.h"
+#include "shell/window_scale.h"
 
 namespace {
 
 using quib::Frontend;
 
-// Keeps the window inside what SDL and int arithmetic can hold, whatever the scale.
-constexpr int kMaxWindowScale = 51;
-
-struct App {
+struct App final : quib::GameHost {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  quib::Config config;
-  std::unique_ptr<Frontend> frontend;
-  // Pulls the frontend's audio, so it goes first.
+  // Pulls the game's audio: opened after the game is built, closed before it goes.
   std::unique_ptr<quib::AudioOutput> audioOutput;
-  uint64_t lastStep = 0;
   quib::FolderDialog dialog;
-  quib::StartOptions start;
-  int32_t framesRun = 0;
-  // configLoaded stays false when SDL_Init fails, so the defaults never
-  // overwrite the settings file; failedFolder keeps a failing start from
-  // repeating every frame until a folder is chosen again.
-  bool configLoaded = false;
-  std::string failedFolder;
-  // SDL's per-user folder for the settings and last.lrp; empty without one.
-  std::string prefDir;
-  // The data folder the settings file keeps: a folder from the command line
-  // or the environment only once the game has started on it.
-  std::string rememberedData;
-  // The data folder is the free data set installed with the program, which
-  // is never remembered: the player's own folder stays to be chosen.
-  bool installedData = false;
-  bool batchFailed = false;
+  quib::PathPrompt prompt{false};
   // A scale chosen in full screen, for the window when full screen ends.
   bool scaleWhenWindowed = false;
+  // Made once SDL runs; null when SDL_Init failed, so that the defaults
+  // never overwrite the settings file.
+  std::unique_ptr<quib::Session> session;
 
-  bool batch() const { return !start.shotPath.empty(); }
+  void gameStarted(Frontend& frontend) override;
+  void gameEnding() override { audioOutput.reset(); }
 };
-
-constexpr const char* kNotADataFolder =
-    "That folder does not contain the DOS Trudgels data files (main.dat, level000.dat, ...).";
 
 std::string prefFolder() {
   char* pref = SDL_GetPrefPath("quibrant", "quibrant");
@@ -74,24 +51,6 @@ std::string prefFolder() {
   return folder;
 }
 
-void saveSettings(const App& app) {
-  quib::Config settings = app.config;
-  settings.data = app.rememberedData;
-  quib::saveConfig(settings, quib::configPath(app.prefDir));
-}
-
-// A problem for the player: an error box, or standard error in batch mode,
-// where a script reads it and nobody is there to close a box.
-void report(const App& app, const std::string& message) {
-  if (app.batch()) {
-    std::fprintf(stderr, "%s\n", message.c_str());
-  } else {
-    quib::showError(app.window, message);
-  }
-}
-
-uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
-
 // The player's local time, for the names of kept replays.
 quib::DateTime localNow() {
   SDL_Time ticks = 0;
@@ -100,50 +59,72 @@ quib::DateTime localNow() {
   return {t.year, t.month, t.day, t.hour, t.minute, t.second};
 }
 
+// The free data set given on the command line (as scripts/play.sh does for
+// a build), else the one installed beside the program.
+std::string freeData(const quib::StartOptions& options) {
+  if (quib::isDataDir(options.freeData)) return options.freeData;
+  const char* programDir = SDL_GetBasePath();
+  return quib::freeDataBeside(programDir ? programDir : "", QUIB_FREE_DATA_DIR);
+}
+
+uint64_t nowMicros() { return SDL_GetTicksNS() / 1000; }
+
+void warn(const std::string& warning) { std::fprintf(stderr, "quibrant: %s\n", warning.c_str()); }
+
+// Problems for the player: error boxes, or standard error in batch mode,
+// where a script reads them and nobody is there to close a box.
+void showMessages(App& app) {
+  for (const std::string& message : app.session->takeMessages()) {
+    if (app.session->batch()) {
+      std::fprintf(stderr, "%s\n", message.c_str());
+    } else {
+      quib::showError(app.window, message);
+    }
+  }
+}
+
+// The largest scale the display's usable area holds; any in batch mode,
+// whose window nobody sees.
+int displayFits(const App& app) {
+  SDL_Rect area{};
+  if (app.session->batch() || !SDL_GetDisplayUsableBounds(SDL_GetPrimaryDisplay(), &area)) {
+    return quib::kMaxWindowScale;
+  }
+  return quib::fittingScale(area.w, area.h);
+}
+
+void App::gameStarted(Frontend& frontend) {
+  audioOutput = quib::AudioOutput::open(frontend.audio);
+  if (!audioOutput) frontend.audio.close();
+  frontend.largestWindowScale = displayFits(*this);
+}
+
 // SDL ignores a new size in full screen: the window takes it when full screen ends.
 void setWindowScale(App& app, int scale) {
-  app.config.scale = scale;
-  if (app.config.fullscreen) {
+  app.session->keepWindowScale(scale);
+  if (app.session->settings().options.fullScreen) {
     app.scaleWhenWindowed = true;
     return;
   }
-  const int s = std::clamp(scale, 1, kMaxWindowScale);
-  SDL_SetWindowSize(app.window, quib::kFrameWidth * s, quib::kFrameHeight * s);
-}
-
-// Whoever switched it (the options screen, Alt+Enter, the window manager).
-void noteFullscreen(App& app, bool on) {
-  app.config.fullscreen = on;
-  if (app.frontend) app.frontend->options.fullScreen = on;
+  const quib::WindowScale choice = quib::chooseWindowScale(scale, std::nullopt, displayFits(app));
+  SDL_SetWindowSize(app.window, quib::kFrameWidth * choice.window, quib::kFrameHeight * choice.window);
 }
 
 void setFullscreen(App& app, bool on) {
   SDL_SetWindowFullscreen(app.window, on);
-  noteFullscreen(app, on);
+  app.session->noteFullscreen(on);
 }
 
-// Runs one frontend operation; its exception is reported and play goes on
-// from the menu (a batch run ends with failure). False when that happened.
-template <class Operation>
-bool guarded(App& app, Operation&& operation) {
-  return quib::runGuarded(*app.frontend, operation, [&app](const std::string& message) {
-    report(app, message);
-    if (app.batch()) app.batchFailed = true;
-  });
+void toggleFullscreen(App& app) {
+  const bool full = (SDL_GetWindowFlags(app.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  setFullscreen(app, !full);
 }
 
-// Problems the frontend met without stopping, reported one by one.
-void showMessages(App& app) {
-  if (!app.frontend) return;
-  for (const std::string& message : app.frontend->takeMessages()) report(app, message);
-}
-
-// What the frontend asked of the shell since the last look (the options
+// What the game asked of the shell since the last look (the options
 // screen's window and folder). Batch mode has no window to change.
 void carryOutRequests(App& app) {
-  if (!app.frontend) return;
-  for (const quib::ShellRequest& request : app.frontend->takeRequests()) {
-    if (app.batch()) continue;
+  for (const quib::ShellRequest& request : app.session->takeRequests()) {
+    if (app.session->batch()) continue;
     switch (request.kind) {
       case quib::ShellRequest::Kind::WindowScale:
         setWindowScale(app, request.value);
@@ -158,128 +139,88 @@ void carryOutRequests(App& app) {
   }
 }
 
-bool startGame(App& app);
-
-// The options screen's "Data folder...": the game starts again on the new
-// folder, or, should that fail, goes on with the one it had.
-void switchDataFolder(App& app, const std::string& folder) {
-  if (folder == app.config.data) return;
-  quib::keepSettings(*app.frontend, app.config);
-  const std::string previous = app.config.data;
-  const bool previousInstalled = app.installedData;
-  app.config.data = folder;
-  app.installedData = false;  // a folder the player chose is theirs to keep
-  if (startGame(app)) return;
-  app.config.data = previous;
-  app.installedData = previousInstalled;
-  startGame(app);
-}
-
-void folderChosen(App& app, const std::string& folder) {
-  if (folder.empty()) return;
-  if (quib::isDataDir(folder) && app.frontend) {
-    switchDataFolder(app, folder);
-  } else if (quib::isDataDir(folder)) {
-    app.config.data = folder;
-    app.rememberedData = folder;
-    app.installedData = false;
-    app.failedFolder.clear();
-    saveSettings(app);
-  } else {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Quibrant", kNotADataFolder, app.window);
-  }
-}
-
-void stopGame(App& app) {
-  app.audioOutput.reset();
-  app.frontend.reset();
-}
-
-// A replay that cannot be read or played gets its message and the menu.
-void watchReplay(App& app) {
-  const std::string& path = app.start.replayPath;
-  guarded(app, [&] {
-    const quib::Bytes text = quib::readFile(path);
-    quib::Replay replay;
-    if (!quib::Replay::parse(std::string(text.begin(), text.end()), replay))
-      throw std::runtime_error(path + " is not a replay");
-    app.frontend->watchReplay(replay);
-  });
-}
-
-// False when the game did not start (the reason is reported).
-bool startGame(App& app) {
-  const quib::StartOptions& s = app.start;
-  const int rating = s.startRating >= 0 ? s.startRating : app.config.rating;
-  const int level = s.startRating >= 0 ? s.startLevel : app.config.level;
-  stopGame(app);
-  try {
-    app.frontend = std::make_unique<Frontend>(app.config.data, rating, level,
-                                              quib::FrontendSetup{.prefDir = app.prefDir, .clock = localNow});
-    app.audioOutput = quib::AudioOutput::open(app.frontend->audio);
-    if (!app.audioOutput) app.frontend->audio.close();
-    app.frontend->audio.musicEnabled = app.config.music;
-    app.frontend->audio.sfxEnabled = app.config.sfx;
-    app.frontend->setOptions(quib::optionsFrom(app.config));
-    if (s.playAtStart) app.frontend->startPlaying();
-    if (!s.replayPath.empty()) watchReplay(app);
-    SDL_SetWindowTitle(app.window, "Quibrant");
-    app.failedFolder.clear();
-    if (!app.installedData && app.rememberedData != app.config.data) {
-      app.rememberedData = app.config.data;
-      saveSettings(app);
+// Text reaches the prompt only while it shows: the game reads keys.
+void followPrompt(App& app) {
+  const bool prompting = app.session->frontend() == nullptr;
+  if (prompting != SDL_TextInputActive(app.window)) {
+    if (prompting) {
+      SDL_StartTextInput(app.window);
+    } else {
+      SDL_StopTextInput(app.window);
     }
-    showMessages(app);
-    return true;
-  } catch (const std::exception& error) {
-    report(app, quib::playerMessage(error));
-    stopGame(app);
-    app.failedFolder = app.config.data;
-    return false;
   }
 }
 
-bool canStart(const App& app) { return quib::isDataDir(app.config.data) && app.config.data != app.failedFolder; }
-
-// Batch mode runs one step per frame; otherwise the steps the clock says are due.
-void runSteps(App& app, uint64_t now) {
-  Frontend& f = *app.frontend;
-  if (app.batch()) {
-    guarded(app, [&f] { f.update(); });
-    ++app.framesRun;
-    showMessages(app);
-    return;
-  }
-  const int steps = quib::dueSteps(now, app.lastStep);
-  for (int i = 0; i < steps; ++i) {
-    if (!guarded(app, [&f] { f.update(); })) break;
-  }
+void afterEvent(App& app) {
   showMessages(app);
+  carryOutRequests(app);
+  app.session->saveIfChanged();
+  followPrompt(app);
+}
+
+void dialogAnswered(App& app, const quib::DialogAnswer& answer) {
+  using Kind = quib::DialogAnswer::Kind;
+  if (answer.kind == Kind::Chosen) {
+    app.session->switchFolder(answer.text);
+  } else if (answer.kind == Kind::Failed) {
+    app.prompt.dialogFailed();
+    const bool freeData = app.session->hasFreeData() && !app.session->frontend();
+    quib::showError(app.window, quib::dialogFailedMessage(answer.text, freeData));
+  }
+}
+
+SDL_AppResult promptEvent(App& app, const quib::InputEvent& input) {
+  using Action = quib::PathPrompt::Action;
+  if (input.type == quib::InputEvent::Type::KeyDown && input.key == quib::Key::V && (input.mods & quib::kModCtrl)) {
+    if (char* text = SDL_GetClipboardText()) {
+      app.prompt.type(text);
+      SDL_free(text);
+    }
+    return SDL_APP_CONTINUE;
+  }
+  switch (app.prompt.event(input)) {
+    case Action::Quit:
+      return SDL_APP_SUCCESS;
+    case Action::OpenDialog:
+      app.dialog.open(app.window);
+      break;
+    case Action::TryPath:
+      if (app.session->switchFolder(app.prompt.typed())) app.prompt.clear();
+      break;
+    case Action::FreeData:
+      app.session->useFreeData();
+      break;
+    case Action::None:
+      break;
+  }
+  return SDL_APP_CONTINUE;
 }
 
 void drawPrompt(App& app) {
   SDL_SetRenderDrawColor(app.renderer, 200, 200, 200, 255);
-  SDL_RenderDebugText(app.renderer, 24.0f, 80.0f, "Choose the folder with the DOS");
-  SDL_RenderDebugText(app.renderer, 24.0f, 92.0f, "Trudgels data files (main.dat...)");
-  SDL_RenderDebugText(app.renderer, 24.0f, 116.0f, "Click to open the folder dialog");
+  float y = 80.0f;
+  for (const std::string& line : app.prompt.lines()) {
+    SDL_RenderDebugText(app.renderer, 24.0f, y, line.c_str());
+    y += 12.0f;
+  }
 }
 
 // False, with the reason reported, when the picture could not be written.
 bool saveShot(const App& app, void* pixels, int pitch) {
+  const std::string& path = app.session->startOptions().shotPath;
   SDL_Surface* surface =
       SDL_CreateSurfaceFrom(quib::kFrameWidth, quib::kFrameHeight, SDL_PIXELFORMAT_XRGB8888, pixels, pitch);
-  const bool saved = surface && SDL_SaveBMP(surface, app.start.shotPath.c_str());
+  const bool saved = surface && SDL_SaveBMP(surface, path.c_str());
   SDL_DestroySurface(surface);
-  if (!saved) report(app, "cannot write " + app.start.shotPath);
+  if (!saved) std::fprintf(stderr, "cannot write %s\n", path.c_str());
   return saved;
 }
 
+std::vector<std::string> argumentsOf(int argc, char* argv[]) { return {argv + std::min(argc, 1), argv + argc}; }
+
 // --help and --version answer before SDL starts, so no window opens. True
 // when one of them was asked for.
-bool printedInfo(int argc, char* argv[]) {
-  quib::Config ignored;
-  quib::StartOptions options;
-  quib::applyArguments(argc, argv, ignored, options);
+bool printedInfo(const quib::StartOptions& options) {
   if (options.help) {
     std::fputs(quib::helpText().c_str(), stdout);
   } else if (options.version) {
@@ -288,16 +229,12 @@ bool printedInfo(int argc, char* argv[]) {
   return options.help || options.version;
 }
 
-void toggleFullscreen(App& app) {
-  const bool full = (SDL_GetWindowFlags(app.window) & SDL_WINDOW_FULLSCREEN) != 0;
-  setFullscreen(app, !full);
-}
-
 }  // namespace
 
 SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
   quib::useParentConsole();
-  if (printedInfo(argc, argv)) return SDL_APP_SUCCESS;
+  const quib::Arguments arguments = quib::readArguments(argumentsOf(argc, argv));
+  if (printedInfo(arguments.options)) return SDL_APP_SUCCESS;
   auto* app = new App;
   *appstate = app;
   SDL_SetAppMetadata("Quibrant", QUIB_VERSION, "org.quibrant.Quibrant");
@@ -305,28 +242,20 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
     SDL_Log("SDL_Init failed: %s", SDL_GetError());
     return SDL_APP_FAILURE;
   }
-  app->prefDir = prefFolder();
-  const std::string settings = quib::configPath(app->prefDir);
-  app->config = quib::loadConfig(settings);
-  app->rememberedData = app->config.data;
-  app->configLoaded = true;
-  quib::applyArguments(argc, argv, app->config, app->start);
-  if (app->config.data.empty()) {
-    if (const char* env = SDL_getenv("QUIB_DATA")) app->config.data = env;
+  app->session = std::make_unique<quib::Session>(quib::SessionSetup{
+      .prefDir = prefFolder(), .freeData = freeData(arguments.options), .clock = localNow, .host = app});
+  quib::Session& session = *app->session;
+  for (const std::string& warning : arguments.warnings) warn(warning);
+  const char* environment = SDL_getenv("QUIB_DATA");
+  for (const std::string& warning : session.configure(arguments.options, environment ? environment : "")) {
+    warn(warning);
   }
-  if (app->config.data.empty()) {
-    const char* programDir = SDL_GetBasePath();
-    app->config.data = quib::freeDataBeside(programDir ? programDir : "", QUIB_FREE_DATA_DIR);
-    app->installedData = !app->config.data.empty();
-  }
-  if (app->batch() && !quib::isDataDir(app->config.data)) {
-    const std::string& folder = app->config.data;
-    report(*app, folder.empty() ? "no data folder: give one with --data DIR or QUIB_DATA"
-                                : std::string(kNotADataFolder) + " " + folder);
-    return SDL_APP_FAILURE;
-  }
-  const int scale = std::min(app->config.scale, kMaxWindowScale);
-  if (!SDL_CreateWindowAndRenderer("Quibrant", quib::kFrameWidth * scale, quib::kFrameHeight * scale,
+  app->prompt = quib::PathPrompt(session.hasFreeData());
+  const quib::WindowScale scale =
+      quib::chooseWindowScale(session.settings().options.windowScale, arguments.options.scale, displayFits(*app));
+  if (!scale.warning.empty()) warn(scale.warning);
+  session.keepWindowScale(scale.stored);
+  if (!SDL_CreateWindowAndRenderer("Quibrant", quib::kFrameWidth * scale.window, quib::kFrameHeight * scale.window,
                                    SDL_WINDOW_RESIZABLE, &app->window, &app->renderer)) {
     SDL_Log("window: %s", SDL_GetError());
     return SDL_APP_FAILURE;
@@ -342,46 +271,40 @@ SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[]) {
   SDL_SetTextureScaleMode(app->texture, SDL_SCALEMODE_NEAREST);
 #endif
   SDL_HideCursor();
-  if (app->config.fullscreen && !app->batch()) SDL_SetWindowFullscreen(app->window, true);
-  if (quib::isDataDir(app->config.data)) {
-    if ((!startGame(*app) || app->batchFailed) && app->batch()) return SDL_APP_FAILURE;
-  } else {
-    app->dialog.open(app->window);
-  }
-  app->lastStep = nowMicros();
+  if (session.settings().options.fullScreen && !session.batch()) SDL_SetWindowFullscreen(app->window, true);
+  const quib::StartResult started = session.start();
+  showMessages(*app);
+  if (session.batch() && (started != quib::StartResult::Running || session.batchFailed())) return SDL_APP_FAILURE;
+  if (started == quib::StartResult::NoDataFolder) app->dialog.open(app->window);
+  followPrompt(*app);
+  session.advance(nowMicros());
   return SDL_APP_CONTINUE;
 }
 
 SDL_AppResult SDL_AppIterate(void* appstate) {
   App& app = *static_cast<App*>(appstate);
-  if (!app.frontend && canStart(app)) startGame(app);
-  const uint64_t now = nowMicros();
-  if (app.frontend) runSteps(app, now);
+  quib::Session& session = *app.session;
+  const bool shotDue = session.batch() && session.batchStep();
+  if (!session.batch()) session.advance(nowMicros());
+  showMessages(app);
   carryOutRequests(app);
-  if (app.batchFailed) return SDL_APP_FAILURE;
+  if (session.batchFailed()) return SDL_APP_FAILURE;
+  session.saveIfChanged();
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(app.texture, nullptr, &pixels, &pitch)) {
-    if (app.frontend) {
-      Frontend& f = *app.frontend;
-      auto* frame = static_cast<uint32_t*>(pixels);
-      guarded(app, [&] { f.draw(frame, pitch / 4); });
-      if (app.batch() && app.framesRun >= app.start.shotFrames) {
-        const bool saved = saveShot(app, pixels, pitch);
-        SDL_UnlockTexture(app.texture);
-        return saved ? SDL_APP_SUCCESS : SDL_APP_FAILURE;
-      }
-    } else {
-      for (int y = 0; y < quib::kFrameHeight; ++y) {
-        std::memset(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch, 0, quib::kFrameWidth * 4);
-      }
+    session.draw(static_cast<uint32_t*>(pixels), pitch / 4);
+    if (shotDue) {
+      const bool saved = saveShot(app, pixels, pitch);
+      SDL_UnlockTexture(app.texture);
+      return saved && !session.batchFailed() ? SDL_APP_SUCCESS : SDL_APP_FAILURE;
     }
     SDL_UnlockTexture(app.texture);
   }
   SDL_SetRenderDrawColor(app.renderer, 0, 0, 0, 255);
   SDL_RenderClear(app.renderer);
   SDL_RenderTexture(app.renderer, app.texture, nullptr, nullptr);
-  if (!app.frontend) drawPrompt(app);
+  if (!session.frontend()) drawPrompt(app);
   SDL_RenderPresent(app.renderer);
   return SDL_APP_CONTINUE;
 }
@@ -391,57 +314,48 @@ SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
   if (event->type == SDL_EVENT_QUIT) return SDL_APP_SUCCESS;
   // A batch picture shows the given steps alone, wherever the desktop's
   // pointer happens to be over the new window.
-  if (app.batch()) return SDL_APP_CONTINUE;
-  if (const std::optional<std::string> folder = app.dialog.answer(*event)) {
-    folderChosen(app, *folder);
-    return SDL_APP_CONTINUE;
-  }
-  // The window manager may end full screen (or start it) on its own.
-  if (event->type == SDL_EVENT_WINDOW_ENTER_FULLSCREEN || event->type == SDL_EVENT_WINDOW_LEAVE_FULLSCREEN) {
+  if (app.session->batch()) return SDL_APP_CONTINUE;
+  SDL_AppResult result = SDL_APP_CONTINUE;
+  if (const std::optional<quib::DialogAnswer> answer = app.dialog.answer(*event)) {
+    dialogAnswered(app, *answer);
+  } else if (event->type == SDL_EVENT_DROP_FILE && event->drop.data) {
+    app.session->switchFolder(quib::droppedFolder(event->drop.data));
+  } else if (event->type == SDL_EVENT_TEXT_INPUT && !app.session->frontend()) {
+    app.prompt.type(event->text.text);
+  } else if (event->type == SDL_EVENT_WINDOW_ENTER_FULLSCREEN || event->type == SDL_EVENT_WINDOW_LEAVE_FULLSCREEN) {
+    // The window manager may end full screen (or start it) on its own.
     const bool on = event->type == SDL_EVENT_WINDOW_ENTER_FULLSCREEN;
-    noteFullscreen(app, on);
+    app.session->noteFullscreen(on);
     if (!on && app.scaleWhenWindowed) {
       app.scaleWhenWindowed = false;
-      setWindowScale(app, app.config.scale);
+      setWindowScale(app, app.session->settings().options.windowScale);
     }
-    return SDL_APP_CONTINUE;
+  } else {
+    SDL_ConvertEventToRenderCoordinates(app.renderer, event);
+    if (const std::optional<quib::InputEvent> input = quib::inputFromSdl(*event)) {
+      if (!app.session->frontend()) {
+        result = promptEvent(app, *input);
+      } else {
+        switch (app.session->event(*input)) {
+          case quib::EventAction::Quit:
+            result = SDL_APP_SUCCESS;
+            break;
+          case quib::EventAction::ToggleFullscreen:
+            toggleFullscreen(app);
+            break;
+          case quib::EventAction::None:
+            break;
+        }
+      }
+    }
   }
-  SDL_ConvertEventToRenderCoordinates(app.renderer, event);
-  const std::optional<quib::InputEvent> input = quib::inputFromSdl(*event);
-  if (!input) return SDL_APP_CONTINUE;
-  switch (quib::routeEvent(*input, app.frontend != nullptr)) {
-    case quib::ShellCommand::Quit:
-      return SDL_APP_SUCCESS;
-    case quib::ShellCommand::OpenDialog:
-      app.dialog.open(app.window);
-      return SDL_APP_CONTINUE;
-    case quib::ShellCommand::ToggleFullscreen:
-      toggleFullscreen(app);
-      return SDL_APP_CONTINUE;
-    case quib::ShellCommand::Ignore:
-      return SDL_APP_CONTINUE;
-    case quib::ShellCommand::ToFrontend:
-      break;
-  }
-  bool keepGoing = true;
-  guarded(app, [&] { keepGoing = app.frontend->handleEvent(*input); });
-  if (input->type == quib::InputEvent::Type::Background && app.frontend) {
-    quib::keepOptions(app.frontend->options, app.config);
-    saveSettings(app);
-  }
-  // Time spent in the background is not caught up.
-  if (input->type == quib::InputEvent::Type::Foreground) app.lastStep = nowMicros();
-  showMessages(app);
-  carryOutRequests(app);
-  return keepGoing ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
+  afterEvent(app);
+  return result;
 }
 
 void SDL_AppQuit(void* appstate, SDL_AppResult /*result*/) {
   if (!appstate) return;
   std::unique_ptr<App> app(static_cast<App*>(appstate));
-  if (app->frontend) {
-    quib::keepSettings(*app->frontend, app->config);
-    stopGame(*app);
-  }
-  if (app->configLoaded) saveSettings(*app);
+  if (app->session) app->session->finish();
+  app->session.reset();
 }

@@ -205,6 +205,9 @@ class Frontend {
   // The options screen: the settings it changes and its selected row.
   Options options;
   int32_t optionRow = 0;
+  // The largest window scale the display holds, which the shell tells; the
+  // options screen offers none beyond it.
+  int32_t largestWindowScale = kMaxOptionScale;
 
   // Comforts beyond the original controls (play_comforts.cpp).
   std::unique_ptr<Timeline> timeline;  // the frames of the running level, to go back to

@@ -71,7 +71,8 @@ void Frontend::changeOption(OptionRow row, int step) {
   const int up = step == 0 ? 1 : step;
   switch (row) {
     case OptionRow::WindowScale:
-      options.windowScale = stepped(options.windowScale, up, kMinOptionScale, kMaxOptionScale, wrap);
+      options.windowScale =
+          stepped(options.windowScale, up, kMinOptionScale, std::min(kMaxOptionScale, largestWindowScale), wrap);
       requests.push_back({ShellRequest::Kind::WindowScale, options.windowScale});
       break;
     case OptionRow::FullScreen:

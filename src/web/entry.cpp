@@ -5,7 +5,6 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
-#include <vector>
 
 #include "web/web_shell.h"
 
@@ -21,22 +20,6 @@ struct Page {
   }
 };
 
-// The page's options, one per line, as the desktop's command line.
-std::vector<std::string> splitLines(const char* text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (const char* c = text; *c; ++c) {
-    if (*c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += *c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 double nowMillis() { return emscripten_get_now(); }
 
 }  // namespace
@@ -45,9 +28,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE Page* quib_create() { return new Page; }
 
-EMSCRIPTEN_KEEPALIVE void quib_start(Page* page, const char* args, int batch, int freeData) {
-  page->shell.start(splitLines(args), batch != 0, freeData != 0);
-}
+// `query` is the page's address from its question mark on.
+EMSCRIPTEN_KEEPALIVE void quib_start(Page* page, const char* query) { page->shell.start(query); }
 
 EMSCRIPTEN_KEEPALIVE void quib_frame(Page* page, double nowMicros) {
   page->shell.frame(static_cast<uint64_t>(nowMicros));
@@ -84,6 +66,12 @@ EMSCRIPTEN_KEEPALIVE void quib_watch_replay(Page* page, const char* path) { page
 EMSCRIPTEN_KEEPALIVE const char* quib_next_message(Page* page) {
   const auto message = page->shell.nextMessage();
   return message ? page->keep(*message) : nullptr;
+}
+
+// Null when no warning waits.
+EMSCRIPTEN_KEEPALIVE const char* quib_next_warning(Page* page) {
+  const auto warning = page->shell.nextWarning();
+  return warning ? page->keep(*warning) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* quib_prompt(Page* page) { return page->keep(page->shell.promptText()); }

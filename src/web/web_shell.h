@@ -11,10 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
-#include "app/shell.h"
-#include "frontend/frontend.h"
 #include "frontend/input_event.h"
+#include "shell/session.h"
 
 namespace quib {
 
@@ -27,7 +25,8 @@ struct WebFolders {
   std::string prefDir() const { return persist + "/pref/"; }
 };
 
-// What the page does for an input event beyond handing it in.
+// What the page does for an input event beyond handing it in. The page's
+// script mirrors these numbers (shell.js).
 enum class PageCommand : int32_t {
   None = 0,
   OpenFolder = 1,
@@ -36,7 +35,7 @@ enum class PageCommand : int32_t {
   FullscreenOff = 4
 };
 
-// Batch mode's progress, for the page and its tests.
+// Batch mode's progress, for the page and its tests (mirrored in shell.js).
 enum class BatchState : int32_t { Off = 0, Pending = 1, Done = 2, Failed = 3 };
 
 class WebShell {
@@ -46,10 +45,10 @@ class WebShell {
   WebShell(const WebShell&) = delete;
   WebShell& operator=(const WebShell&) = delete;
 
-  // Loads the settings and starts the game. `args` are the desktop's options
-  // (--level, --play, --frames); `batch` runs --frames steps at once in
-  // runBatch; `freeData` plays the free data set whatever the settings say.
-  void start(const std::vector<std::string>& args, bool batch, bool freeData);
+  // Loads the settings and starts the game as the page's address asks
+  // (`?level=R:L&play&frames=N&data=free`); `frames` is batch mode, whose
+  // steps runBatch runs at once.
+  void start(const std::string& query);
 
   // One displayed frame at `now` (microseconds): the steps the clock says are
   // due, then the frame drawn.
@@ -73,6 +72,8 @@ class WebShell {
 
   // The next problem to show the player, oldest first.
   std::optional<std::string> nextMessage();
+  // The next warning about the page's address, for the console.
+  std::optional<std::string> nextWarning();
   // The prompt shown instead of the game when none runs; empty while one runs.
   std::string promptText() const;
   // The frame as 640 by 400 RGBA bytes.
@@ -96,29 +97,18 @@ class WebShell {
 
  private:
   PageCommand pageCommandOfRequests();
-  bool startGame(const std::string& folder);
-  std::unique_ptr<Frontend> buildFrontend(const std::string& folder);
-  void report(const std::string& message);
-  void takeFrontendMessages();
-  template <class Operation>
-  bool guarded(Operation&& operation);
+  void takeMessages();
+  void afterChange();
   void draw();
-  void saveIfChanged();
-  void endGame();
-  std::string folderInUse() const;
+  void removeUnlessInPlay(const std::string& folder);
 
   WebFolders folders_;
-  Config config_;
-  StartOptions start_;
-  std::unique_ptr<Frontend> frontend_;
-  bool configLoaded_ = false;
+  Session session_;
   bool freeDataOnly_ = false;
   bool ended_ = false;  // the player quit; a key or click starts again
   BatchState batch_ = BatchState::Off;
-  uint64_t lastStep_ = 0;
-  bool clockStarted_ = false;
-  std::string savedSettings_;
   std::vector<std::string> messages_;
+  std::vector<std::string> warnings_;
   std::vector<uint32_t> frame_;
   std::vector<int16_t> samples_;
   std::vector<float> floats_;

@@ -1,5 +1,5 @@
 // The desktop shell's event handling: SDL events become the frontend's own,
-// the prompt's keys, Alt+Enter, and the folder dialog's answer from any thread.
+// and the folder dialog's answer comes from any thread.
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 
 #include "app/folder_dialog.h"
 #include "app/sdl_input.h"
-#include "app/shell.h"
 
 namespace quib {
 namespace {
@@ -90,34 +89,6 @@ TEST(SdlInput, EventsCarryWhatTheFrontendReads) {
   EXPECT_FALSE(inputFromSdl(other));
 }
 
-TEST(ShellRouting, PromptKeysAndAltEnter) {
-  struct Case {
-    InputEvent event;
-    bool hasFrontend;
-    ShellCommand command;
-  };
-  const InputEvent escape = keyEvent(Type::KeyDown, Key::Escape);
-  const InputEvent altEnter = keyEvent(Type::KeyDown, Key::Return, kModAlt);
-  const InputEvent enter = keyEvent(Type::KeyDown, Key::Return);
-  const InputEvent click = pointerEvent(Type::ButtonDown, 5, 5);
-  for (const Case& c : {
-           Case{escape, false, ShellCommand::Quit},
-           Case{enter, false, ShellCommand::OpenDialog},
-           Case{altEnter, false, ShellCommand::OpenDialog},
-           Case{click, false, ShellCommand::OpenDialog},
-           Case{keyEvent(Type::KeyUp, Key::A), false, ShellCommand::Ignore},
-           Case{pointerEvent(Type::PointerMove, 5, 5), false, ShellCommand::Ignore},
-           Case{altEnter, true, ShellCommand::ToggleFullscreen},
-           Case{keyEvent(Type::KeyDown, Key::Return, kModAlt | kModShift), true, ShellCommand::ToggleFullscreen},
-           Case{enter, true, ShellCommand::ToFrontend},
-           Case{escape, true, ShellCommand::ToFrontend},
-           Case{click, true, ShellCommand::ToFrontend},
-       }) {
-    EXPECT_EQ(routeEvent(c.event, c.hasFrontend), c.command)
-        << static_cast<int>(c.event.key) << " frontend " << c.hasFrontend;
-  }
-}
-
 class FolderDialogTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError(); }
@@ -126,11 +97,11 @@ class FolderDialogTest : public ::testing::Test {
   // The dialog's own answer among the queued events. (The tests stand in for
   // the dialog backend rather than open a real dialog.)
   // SDL ends a polling round at a sentinel, so look over a few rounds.
-  std::optional<std::string> nextAnswer(FolderDialog& dialog) {
+  std::optional<DialogAnswer> nextAnswer(FolderDialog& dialog) {
     SDL_Event event;
     for (int round = 0; round < 3; ++round) {
       while (SDL_PollEvent(&event)) {
-        if (auto folder = dialog.answer(event)) return folder;
+        if (auto answer = dialog.answer(event)) return answer;
       }
     }
     return std::nullopt;
@@ -142,17 +113,20 @@ TEST_F(FolderDialogTest, AnAnswerFromAnotherThreadArrivesOnTheMainThread) {
   const char* const chosen[] = {"/some/folder", nullptr};
   std::thread backend([&] { FolderDialog::onChosen(&dialog, chosen, 0); });
   backend.join();
-  EXPECT_EQ(nextAnswer(dialog), std::optional<std::string>("/some/folder"));
+  EXPECT_EQ(nextAnswer(dialog), (DialogAnswer{DialogAnswer::Kind::Chosen, "/some/folder"}));
   EXPECT_FALSE(nextAnswer(dialog)) << "one answer, once";
 }
 
-TEST_F(FolderDialogTest, CancelAndFailureGiveAnEmptyFolder) {
+// The tests stand in for a backend that fails (no portal, no helper
+// program): SDL gives no list and says why.
+TEST_F(FolderDialogTest, ACancelIsNotAFailureAndAFailureSaysWhy) {
   FolderDialog dialog;
   const char* const cancelled[] = {nullptr};
   FolderDialog::onChosen(&dialog, cancelled, 0);
-  EXPECT_EQ(nextAnswer(dialog), std::optional<std::string>(""));
+  EXPECT_EQ(nextAnswer(dialog), (DialogAnswer{DialogAnswer::Kind::Cancelled, ""}));
+  SDL_SetError("no dialog backend here");
   FolderDialog::onChosen(&dialog, nullptr, 0);
-  EXPECT_EQ(nextAnswer(dialog), std::optional<std::string>(""));
+  EXPECT_EQ(nextAnswer(dialog), (DialogAnswer{DialogAnswer::Kind::Failed, "no dialog backend here"}));
 }
 
 }  // namespace

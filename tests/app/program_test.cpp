@@ -194,6 +194,7 @@ TEST_F(ProgramTest, TheOptionsSettingsGoThroughTheGame) {
 // A copy of the free data set with one file cut to half its size.
 std::string damagedCopy(const std::string& home, const std::string& name) {
   const std::string dir = home + "/bad";
+  fs::create_directories(home);
   fs::copy(freeDataDir(), dir, fs::copy_options::recursive);
   const std::string file = joinPath(dir, name);
   Bytes bytes = readFile(file);
@@ -213,6 +214,8 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
     levelError = playerMessage(error);
   }
   ASSERT_EQ(levelError.rfind("level0", 0), 0u) << "the message names the level files first: " << levelError;
+  // The game starts on this one, but the second level of the first rating does not load.
+  const std::string ground = damagedCopy(home + "/ground", "vgagr1.dat");
   struct Case {
     std::string args, env, message;
   };
@@ -220,6 +223,8 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
            Case{"--data /no/such/folder --shot out.bmp", "", "does not contain the DOS Trudgels data files"},
            Case{"--shot out.bmp", "", "no data folder"},
            Case{"--data '" + level003 + "' --shot out.bmp", "", levelError},
+           Case{"--data '" + ground + "' --level 0:2 --shot out.bmp", "",
+                "Level 2 of Fun could not be loaded: vgagr1.dat"},
            Case{data() + " --shot /no/such/folder/out.bmp", "", "cannot write /no/such/folder/out.bmp"},
            Case{"--data /no/such --shot out.bmp", "QUIB_DATA='" + freeDataDir() + "'", "does not contain"},
        }) {
@@ -227,6 +232,32 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
     EXPECT_FALSE(fs::exists(shot)) << c.args;
     EXPECT_NE(log().find(c.message), std::string::npos) << c.args << "\n" << log();
   }
+}
+
+// Each argument ignored or read otherwise is one line on standard error;
+// the run goes on.
+TEST_F(ProgramTest, ArgumentWarningsGoToStandardError) {
+  ASSERT_EQ(run(data() + " --levle 1 --level 9:9 --shot out.bmp --frames 1 --scale"), 0) << log();
+  for (const char* line : {"quibrant: ignoring unknown option --levle\n", "quibrant: ignoring argument 1\n",
+                           "quibrant: --level 9:9 starts at 3:9\n", "quibrant: ignoring --scale: it needs a value\n"}) {
+    EXPECT_NE(log().find(line), std::string::npos) << line << log();
+  }
+  EXPECT_TRUE(fs::exists(shot));
+}
+
+// What scripts/play.sh hands a build: the free data set plays, and is not
+// remembered; a remembered folder that is gone starts it too, says so and
+// stays remembered.
+TEST_F(ProgramTest, TheFreeDataSetIsPlayedWithoutBeingRemembered) {
+  const std::string free = "--free-data '" + freeDataDir() + "'";
+  ASSERT_EQ(run(free + " --shot out.bmp --frames 1"), 0) << log();
+  EXPECT_EQ(settings().rfind("data=\n", 0), 0u) << settings();
+  const std::string folder = home + "/share/quibrant/quibrant";
+  const std::string gone = "data=" + home + "/gone\nscale=1\n";
+  writeFile(folder + "/config.txt", Bytes(gone.begin(), gone.end()));
+  EXPECT_EQ(run(free, 3), 124);
+  EXPECT_NE(log().find("The data folder " + home + "/gone is missing"), std::string::npos) << log();
+  EXPECT_EQ(settings().rfind(gone, 0), 0u) << settings();
 }
 
 TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {

@@ -36,7 +36,8 @@ TEST(TextFile, WritesTheSystemsLineEnding) {
   const std::string path = dir.path() + "/progress.txt";
   writeTextFile(path, "one\ntwo\n");
   const Bytes bytes = readFile(path);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "one" + std::string(kLineEnding) + "two" + std::string(kLineEnding));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            "one" + std::string(kLineEnding) + "two" + std::string(kLineEnding));
   EXPECT_EQ(readTextFile(path), "one\ntwo\n");
 }
 

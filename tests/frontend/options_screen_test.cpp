@@ -80,6 +80,12 @@ TEST_F(OptionsTest, EachRowChangesItsSettingAndAsksTheShellForTheWindowAndFolder
   EXPECT_EQ(f->options.windowScale, 8) << "the arrows stop at the ends";
   press(Key::Return);
   EXPECT_EQ(f->options.windowScale, 1) << "Return goes round";
+  f->largestWindowScale = 2;
+  press(Key::Right);
+  press(Key::Right);
+  EXPECT_EQ(f->options.windowScale, 2) << "no scale beyond what the display holds";
+  press(Key::Return);
+  EXPECT_EQ(f->options.windowScale, 1);
 }
 
 TEST_F(OptionsTest, ArrowsRowsAndButtonsWorkWithTheMouse) {

@@ -14,15 +14,6 @@ const stage = $('stage');
 const canvas = $('screen');
 const context = canvas.getContext('2d', { alpha: false });
 
-// The desktop's command line, from the page's address.
-function startOptions(params) {
-  const args = [];
-  if (params.has('level')) args.push('--level', params.get('level'));
-  if (params.has('play')) args.push('--play');
-  if (params.has('frames')) args.push('--frames', params.get('frames'));
-  return { args, batch: params.has('frames'), freeData: params.get('data') === 'free' };
-}
-
 // The largest whole number of device pixels per frame pixel that fits, or a
 // plain fit in a window smaller than the frame. Checked every frame: the
 // window, full screen, the zoom and the bar's wrapping all change it.
@@ -77,8 +68,6 @@ class MessageBox {
 }
 
 async function main() {
-  const params = new URLSearchParams(location.search);
-  const options = startOptions(params);
   const module = await createQuibrant();
   const persist = await mountPersist(module);
   const shell = new Shell(module);
@@ -101,7 +90,8 @@ async function main() {
   };
 
   fitCanvas();
-  shell.start(options.args, options.batch, options.freeData);
+  shell.start(location.search);
+  for (let text = shell.nextWarning(); text !== null; text = shell.nextWarning()) console.warn(text);
 
   window.quibrant = {
     state: () => shell.state(),
@@ -112,7 +102,7 @@ async function main() {
     test,
   };
 
-  if (options.batch) {
+  if (shell.batchState() !== BatchState.Off) {
     shell.runBatch();
     blit();
     showMessages();

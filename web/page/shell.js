@@ -29,8 +29,9 @@ export class Shell {
     this.call = (name, returns, types, ...args) => module.ccall(name, returns, ['number', ...types], [this.page, ...args]);
   }
 
-  start(args, batch, freeData) {
-    this.call('quib_start', null, ['string', 'number', 'number'], args.join('\n'), batch ? 1 : 0, freeData ? 1 : 0);
+  // `query`: the page's address from its question mark on (level, play, frames, data).
+  start(query) {
+    this.call('quib_start', null, ['string'], query);
   }
 
   frame(nowMillis) {
@@ -67,6 +68,11 @@ export class Shell {
 
   nextMessage() {
     const text = this.module._quib_next_message(this.page);
+    return text ? this.module.UTF8ToString(text) : null;
+  }
+
+  nextWarning() {
+    const text = this.module._quib_next_warning(this.page);
     return text ? this.module.UTF8ToString(text) : null;
   }
 

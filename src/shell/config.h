@@ -3,30 +3,28 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/options.h"
+
 namespace quib {
 
-// What the program remembers between runs.
+// What the program remembers between runs: the data folder, the selection,
+// the sound switches and what the options screen sets (the window scale
+// among it).
 struct Config {
   std::string data;
-  int32_t scale = 2;
   int32_t rating = 0;
   int32_t level = 0;
   bool music = true;
   bool sfx = true;
-  // The options screen's, after the six lines of old.
-  bool fullscreen = false;
-  int32_t musicVolume = 100;  // percent
-  int32_t sfxVolume = 100;
-  bool assignPaused = false;
-  bool largeCursor = false;
-  bool outlinedCursor = false;
+  Options options;
   bool operator==(const Config&) const = default;
 };
 
 // The defaults overridden by the settings text; never fails.
 Config parseConfig(const std::string& text);
 
-// The settings file: its six original lines, then the options' lines.
+// The settings file: data, scale, rating, level, music and sfx first, in
+// that order, then the other options' lines.
 std::string formatConfig(const Config& config);
 
 // Reads the settings file at `path`; a missing or unreadable file gives the defaults.

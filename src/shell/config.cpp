@@ -1,48 +1,44 @@
-#include "app/config.h"
+#include "shell/config.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
 #include "data/text_file.h"
+#include "shell/number_text.h"
 
 namespace quib {
 
 namespace {
 
-// strtol's rules: leading blanks, sign, digits, stop at the first other character.
-std::optional<int32_t> toInt(const std::string& value) {
-  const char* start = value.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long number = std::strtol(start, &end, 10);
-  if (end == start || errno == ERANGE || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(number);
-}
+std::optional<int32_t> toInt(const std::string& value) { return readNumber(value).value; }
 
-// The switches by their keys: the two of old first, where the file has them.
+// The two switches of the six first lines, then the options' by their keys.
 constexpr struct {
   const char* key;
   bool Config::*field;
 } kSwitches[] = {
     {"music", &Config::music},
     {"sfx", &Config::sfx},
-    {"fullscreen", &Config::fullscreen},
-    {"assign_paused", &Config::assignPaused},
-    {"large_cursor", &Config::largeCursor},
-    {"outlined_cursor", &Config::outlinedCursor},
+};
+
+constexpr struct {
+  const char* key;
+  bool Options::*field;
+} kOptionSwitches[] = {
+    {"fullscreen", &Options::fullScreen},
+    {"assign_paused", &Options::assignWhilePaused},
+    {"large_cursor", &Options::largeCursor},
+    {"outlined_cursor", &Options::outlinedCursor},
 };
 
 // 0..100; a number beyond that is taken as its end.
 constexpr struct {
   const char* key;
-  int32_t Config::*field;
+  int Options::*field;
 } kVolumes[] = {
-    {"music_volume", &Config::musicVolume},
-    {"sfx_volume", &Config::sfxVolume},
+    {"music_volume", &Options::musicVolume},
+    {"sfx_volume", &Options::sfxVolume},
 };
 
 void applyLine(Config& config, const std::string& line) {
@@ -53,9 +49,12 @@ void applyLine(Config& config, const std::string& line) {
   for (const auto& s : kSwitches) {
     if (key == s.key) config.*s.field = value == "1";
   }
+  for (const auto& s : kOptionSwitches) {
+    if (key == s.key) config.options.*s.field = value == "1";
+  }
   for (const auto& v : kVolumes) {
     if (key != v.key) continue;
-    if (const std::optional<int32_t> number = toInt(value)) config.*v.field = std::clamp(*number, 0, 100);
+    if (const std::optional<int32_t> number = toInt(value)) config.options.*v.field = std::clamp(*number, 0, 100);
   }
   if (key == "data") {
     config.data = value;
@@ -63,7 +62,7 @@ void applyLine(Config& config, const std::string& line) {
     const std::optional<int32_t> number = toInt(value);
     if (!number) return;
     if (key == "scale") {
-      config.scale = *number < 2 ? 1 : *number;
+      config.options.windowScale = *number < 2 ? 1 : *number;
     } else if (key == "rating") {
       config.rating = *number;
     } else {
@@ -87,10 +86,13 @@ Config parseConfig(const std::string& text) {
 }
 
 std::string formatConfig(const Config& config) {
-  std::string text = "data=" + config.data + "\nscale=" + std::to_string(config.scale) +
+  std::string text = "data=" + config.data + "\nscale=" + std::to_string(config.options.windowScale) +
                      "\nrating=" + std::to_string(config.rating) + "\nlevel=" + std::to_string(config.level) + "\n";
   for (const auto& s : kSwitches) text += std::string(s.key) + "=" + (config.*s.field ? "1" : "0") + "\n";
-  for (const auto& v : kVolumes) text += std::string(v.key) + "=" + std::to_string(config.*v.field) + "\n";
+  for (const auto& s : kOptionSwitches) {
+    text += std::string(s.key) + "=" + (config.options.*s.field ? "1" : "0") + "\n";
+  }
+  for (const auto& v : kVolumes) text += std::string(v.key) + "=" + std::to_string(config.options.*v.field) + "\n";
   return text;
 }
 

@@ -1,4 +1,4 @@
-#include "app/config.h"
+#include "shell/config.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ TEST(Config, DefaultsWithoutAFile) {
   test::TempDir dir;
   const Config c = loadConfig(dir.file("config.txt"));
   EXPECT_EQ(c.data, "");
-  EXPECT_EQ(c.scale, 2);
+  EXPECT_EQ(c.options.windowScale, 2);
   EXPECT_EQ(c.rating, 0);
   EXPECT_EQ(c.level, 0);
   EXPECT_TRUE(c.music);
@@ -32,15 +32,15 @@ Config with(void (*change)(Config&)) {
 
 TEST(Config, ParsesLikeTheFileFormatSays) {
   const Case cases[] = {
-      {"scale=0\n", with([](Config& c) { c.scale = 1; })},
-      {"scale=1\n", with([](Config& c) { c.scale = 1; })},
-      {"scale=-4\n", with([](Config& c) { c.scale = 1; })},
+      {"scale=0\n", with([](Config& c) { c.options.windowScale = 1; })},
+      {"scale=1\n", with([](Config& c) { c.options.windowScale = 1; })},
+      {"scale=-4\n", with([](Config& c) { c.options.windowScale = 1; })},
       {"scale=\n", Config{}},
       {"scale=abc\n", Config{}},
-      {"scale= 3\n", with([](Config& c) { c.scale = 3; })},
-      {"scale=3x\n", with([](Config& c) { c.scale = 3; })},
+      {"scale= 3\n", with([](Config& c) { c.options.windowScale = 3; })},
+      {"scale=3x\n", with([](Config& c) { c.options.windowScale = 3; })},
       {"scale=99999999999\n", Config{}},
-      {"scale=5\nscale=x\n", with([](Config& c) { c.scale = 5; })},
+      {"scale=5\nscale=x\n", with([](Config& c) { c.options.windowScale = 5; })},
       {"music=true\n", with([](Config& c) { c.music = false; })},
       {"music=01\n", with([](Config& c) { c.music = false; })},
       {"music=1 \n", with([](Config& c) { c.music = false; })},
@@ -66,7 +66,7 @@ TEST(Config, ParsesLikeTheFileFormatSays) {
   for (const Case& k : cases) {
     const Config c = parseConfig(k.text);
     EXPECT_EQ(c.data, k.expected.data) << k.text;
-    EXPECT_EQ(c.scale, k.expected.scale) << k.text;
+    EXPECT_EQ(c.options.windowScale, k.expected.options.windowScale) << k.text;
     EXPECT_EQ(c.rating, k.expected.rating) << k.text;
     EXPECT_EQ(c.level, k.expected.level) << k.text;
     EXPECT_EQ(c.music, k.expected.music) << k.text;
@@ -77,19 +77,19 @@ TEST(Config, ParsesLikeTheFileFormatSays) {
 TEST(Config, WritesTheSixLinesFirstThenTheOptionsAndRoundTrips) {
   Config c;
   c.data = "/some folder/with = signs\tand tabs";
-  c.scale = 3;
+  c.options.windowScale = 3;
   c.rating = -1;
   c.level = 29;
   c.music = false;
-  c.largeCursor = true;
-  c.musicVolume = 40;
+  c.options.largeCursor = true;
+  c.options.musicVolume = 40;
   EXPECT_EQ(formatConfig(c),
             "data=/some folder/with = signs\tand tabs\nscale=3\nrating=-1\nlevel=29\nmusic=0\nsfx=1\n"
             "fullscreen=0\nassign_paused=0\nlarge_cursor=1\noutlined_cursor=0\nmusic_volume=40\nsfx_volume=100\n");
-  c.fullscreen = true;
-  c.sfxVolume = 0;
-  c.assignPaused = true;
-  c.outlinedCursor = true;
+  c.options.fullScreen = true;
+  c.options.sfxVolume = 0;
+  c.options.assignWhilePaused = true;
+  c.options.outlinedCursor = true;
   test::TempDir dir;
   saveConfig(c, dir.file("config.txt"));
   EXPECT_EQ(loadConfig(dir.file("config.txt")), c);
@@ -99,23 +99,23 @@ TEST(Config, TheOptionsKeysAndAnOlderFileWithoutThem) {
   const Case cases[] = {
       {"data=/g\nscale=3\nrating=1\nlevel=2\nmusic=1\nsfx=0\n", with([](Config& c) {
          c.data = "/g";
-         c.scale = 3;
+         c.options.windowScale = 3;
          c.rating = 1;
          c.level = 2;
          c.sfx = false;
        })},
       {"fullscreen=1\nassign_paused=1\nlarge_cursor=1\noutlined_cursor=1\n", with([](Config& c) {
-         c.fullscreen = true;
-         c.assignPaused = true;
-         c.largeCursor = true;
-         c.outlinedCursor = true;
+         c.options.fullScreen = true;
+         c.options.assignWhilePaused = true;
+         c.options.largeCursor = true;
+         c.options.outlinedCursor = true;
        })},
       {"fullscreen=yes\nlarge_cursor=1 \n", Config{}},
       {"music_volume=35\nsfx_volume=0\n", with([](Config& c) {
-         c.musicVolume = 35;
-         c.sfxVolume = 0;
+         c.options.musicVolume = 35;
+         c.options.sfxVolume = 0;
        })},
-      {"music_volume=250\nsfx_volume=-3\n", with([](Config& c) { c.sfxVolume = 0; })},
+      {"music_volume=250\nsfx_volume=-3\n", with([](Config& c) { c.options.sfxVolume = 0; })},
       {"music_volume=loud\nsfx_volume=\n", Config{}},
       {"Music_volume=5\n", Config{}},
   };
