@@ -54,7 +54,7 @@ void BM_DrawLevelScreen(benchmark::State& state) {
     result.passed = n % 3 != 0;
     f.progress.record(0, n, result, 100 + n);
   }
-  f.openLevels();
+  f.units.levels.open();
   std::vector<uint32_t> frame(640 * 400);
   for (auto _ : state) {
     f.draw(frame.data(), 640);

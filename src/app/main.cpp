@@ -318,8 +318,8 @@ SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event) {
   SDL_AppResult result = SDL_APP_CONTINUE;
   if (const std::optional<quib::DialogAnswer> answer = app.dialog.answer(*event)) {
     dialogAnswered(app, *answer);
-  } else if (event->type == SDL_EVENT_DROP_FILE && event->drop.data) {
-    app.session->switchFolder(quib::droppedFolder(event->drop.data));
+  } else if (const std::optional<std::string> dropped = quib::droppedPath(*event)) {
+    app.session->switchFolder(quib::droppedFolder(*dropped));
   } else if (event->type == SDL_EVENT_TEXT_INPUT && !app.session->frontend()) {
     app.prompt.type(event->text.text);
   } else if (event->type == SDL_EVENT_WINDOW_ENTER_FULLSCREEN || event->type == SDL_EVENT_WINDOW_LEAVE_FULLSCREEN) {

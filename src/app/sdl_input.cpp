@@ -100,4 +100,9 @@ std::optional<InputEvent> inputFromSdl(const SDL_Event& event) {
   }
 }
 
+std::optional<std::string> droppedPath(const SDL_Event& event) {
+  if (event.type != SDL_EVENT_DROP_FILE || !event.drop.data) return std::nullopt;
+  return std::string(event.drop.data);
+}
+
 }  // namespace quib

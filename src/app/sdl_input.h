@@ -3,6 +3,7 @@
 #include <SDL3/SDL_events.h>
 
 #include <optional>
+#include <string>
 
 #include "frontend/input_event.h"
 
@@ -14,5 +15,8 @@ Key keyFromSdl(SDL_Keycode key);
 // The frontend's event for an SDL event whose coordinates are already in the
 // 640 by 400 frame; nothing for events the frontend has no use for.
 std::optional<InputEvent> inputFromSdl(const SDL_Event& event);
+
+// The path of a file or folder dropped on the window; nothing for any other event.
+std::optional<std::string> droppedPath(const SDL_Event& event);
 
 }  // namespace quib

@@ -1,7 +1,6 @@
 #include "frontend/frontend.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,26 +9,11 @@
 #include "data/files.h"
 #include "data/level_files.h"
 #include "data/terrain.h"
-#include "frontend/access_code.h"
+#include "frontend/menu_draw.h"
 
 namespace quib {
 
 namespace {
-
-constexpr int64_t kMenuTickMicros = 14285;
-constexpr int kCodeAcceptedSteps = 120;
-constexpr int kCodeRejectedSteps = 60;
-
-struct BlinkSpec {
-  int x, y, anim, period;
-};
-constexpr std::array<BlinkSpec, 5> kBlinks{{
-    {32, 49, 0, 400},
-    {256, 47, 1, 440},
-    {496, 40, 2, 480},
-    {106, 132, 3, 520},
-    {235, 132, 5, 560},
-}};
 
 constexpr std::array<int, 4> kSpecialMusic{1, 9, 3, 2};
 constexpr std::array<int, 17> kLevelMusic{6, 7, 8, 10, 11, 4, 12, 13, 14, 15, 5, 16, 17, 18, 19, 20, 21};
@@ -43,20 +27,14 @@ Frontend::Frontend(const std::string& folder, int startRating, int startLevel, c
       mainData(loadMainData(folder)),
       animSet(mainData),
       menuColors(menuPalette()),
-      playField(kLevelWidth, kLevelHeight, 0),
-      lowScreen(320, 200, 0),
-      menuScreen(640, 350, 0),
-      clock(setup.clock ? setup.clock : Clock(utcNow)),
-      menuImage(640 * 350, 0) {
+      menuScreen(kMenuWidth, kMenuHeight, 0),
+      menuImage(static_cast<size_t>(kMenuWidth) * kMenuHeight, 0),
+      clock(setup.clock ? setup.clock : Clock(utcNow)) {
   progress = Progress(prefDir, dataDir, messages);
   library = ReplayLibrary(prefDir, messages);
   if (setup.openAudio) audio.open(dataDir);
   loadStartLevel(startRating, startLevel);
   screen = Screen::Menu;
-  for (size_t i = 0; i < kBlinks.size(); ++i) {
-    const BlinkSpec& b = kBlinks[i];
-    blinks.push_back({static_cast<int32_t>(40 * (i + 1)), b.period, b.x, b.y, b.anim});
-  }
 }
 
 Frontend::~Frontend() { audio.stop(); }
@@ -109,16 +87,7 @@ void Frontend::startPlaying() {
   game.reset();
   game = std::make_unique<Game>(currentLevel, *graphicSet, specialSet.get(), animSet, mainData);
   timeline = std::make_unique<Timeline>(*game);
-  scrollX = std::clamp(currentLevel.startX, 0, kMaxScroll);
-  skill = 0;
-  paused = false;
-  fastForward = false;
-  rateChange = 0;
-  turbo = false;
-  slowMotion = false;
-  pointerSinceStart = false;
-  followingReplay = true;
-  followedScroll = scrollX;
+  units.play.start();
   screen = Screen::Playing;
   const int special = currentLevel.specialSetNumber;
   if (special >= 1 && special <= 4) {
@@ -171,6 +140,20 @@ void Frontend::keepResult() {
 
 std::vector<std::string> Frontend::takeMessages() { return std::exchange(messages, {}); }
 
+void Frontend::addMessage(const std::string& message) { messages.push_back(message); }
+
+void Frontend::setOptions(const Options& chosen) {
+  options = chosen;
+  options.windowScale = std::max(options.windowScale, kMinOptionScale);
+  options.musicVolume = std::clamp(options.musicVolume, 0, 100);
+  options.sfxVolume = std::clamp(options.sfxVolume, 0, 100);
+  audio.setVolumes(options.musicVolume, options.sfxVolume);
+}
+
+std::vector<ShellRequest> Frontend::takeRequests() { return std::exchange(requests, {}); }
+
+void Frontend::addRequest(const ShellRequest& request) { requests.push_back(request); }
+
 void Frontend::goToMenu() {
   feed.reset();
   timeline.reset();
@@ -178,7 +161,6 @@ void Frontend::goToMenu() {
     audio.stop();
     game.reset();
   }
-  codeTimer = 0;
   screen = Screen::Menu;
 }
 
@@ -188,11 +170,7 @@ void Frontend::menuSelect(int item) {
       loadLevel(rating, levelNumber);
       break;
     case 1:
-      screen = Screen::Code;
-      typedCode.clear();
-      codeLine1.clear();
-      codeLine2.clear();
-      codeTimer = 0;
+      units.code.open();
       break;
     case 2:
       cycleSound();
@@ -205,27 +183,17 @@ void Frontend::menuSelect(int item) {
       quitRequested = true;
       break;
     case 5:
-      openHelp();
+      units.help.open();
       break;
     case 6:
-      openLevels();
+      units.levels.open();
       break;
     case 7:
-      openOptions();
+      units.options.open();
       break;
     default:
       break;
   }
-}
-
-void Frontend::openHelp() {
-  helpPage = 0;
-  screen = Screen::Help;
-}
-
-// A key or click turns the page; after the last one the menu returns.
-void Frontend::turnHelpPage() {
-  if (++helpPage >= kHelpPages) goToMenu();
 }
 
 void Frontend::cycleSound() {
@@ -240,111 +208,40 @@ void Frontend::cycleSound() {
   }
 }
 
-void Frontend::menuTick() {
-  ++menuFrame;
-  for (Blink& b : blinks) {
-    if (--b.timer == -17) b.timer = b.period;
-  }
-}
-
 void Frontend::update() {
   ++stepCount;
-  switch (screen) {
-    case Screen::Menu:
-      menuClock += kStepMicros;
-      while (menuClock >= kMenuTickMicros) {
-        menuTick();
-        menuClock -= kMenuTickMicros;
-      }
-      break;
-    case Screen::Code:
-      if (codeTimer > 0 && --codeTimer == 0) goToMenu();
-      break;
-    case Screen::Playing: {
-      if (!game) break;
-      if (edgeScrollAllowed()) {
-        if (mouseX < 2) scrollX -= 8;
-        if (mouseX >= 638) scrollX += 8;
-      }
-      scrollX = std::clamp(scrollX + 8 * scrollDir, 0, kMaxScroll);
-      if (feed) {
-        stepReplay();
-        break;
-      }
-      if (paused) {
-        game->setReleaseRateChange(rateFromKeys ? rateChange : 0);
-        game->tickPaused();
-        timeline->stepped(*game, true);
-        playSounds();
-        break;
-      }
-      game->setReleaseRateChange(rateChange);
-      runFrames(framesThisStep());
-      playSounds();
-      if (game->finished) finishLevel();
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void Frontend::stepReplay() {
-  const int frames = paused ? 0 : framesThisStep();
-  for (int i = 0; i < frames && !feed->done(*game); ++i) timeline->stepped(*game, feed->step(*game));
-  playSounds();
-  followReplayCursor();
-  endWatchedReplayIfDone();
-}
-
-void Frontend::endWatchedReplayIfDone() {
-  if (!feed->done(*game)) return;
-  // The tick that ends a recorded level is not in its recording (see
-  // Game::playToEnd): without it a level lost on time would not say so.
-  if (!game->finished) game->tick();
-  finishLevel();
-}
-
-void Frontend::aimCursor() { game->setCursor(scrollX + mouseX / 2 - 3, mouseY / 2 + 2, preferWalkers); }
-
-void Frontend::playSounds() {
-  for (int effect : game->takeSounds()) audio.sfx(effect);
+  unit().step();
 }
 
 void Frontend::suspend() {
-  if (screen == Screen::Playing) paused = true;
+  unit().background();
   audio.pauseOutput(true);
 }
 
 void Frontend::resume() { audio.pauseOutput(false); }
 
-void Frontend::checkCode() {
-  const std::optional<AccessCode> code = decodeAccessCode(typedCode);
-  if (code && code->level <= kRatings * kLevelsPerRating - 1) {
-    codeExtra = code->extra;
-    rating = code->level / kLevelsPerRating;
-    levelNumber = code->level % kLevelsPerRating;
-    codeLine1 = "Code for Level " + std::to_string(levelNumber + 1);
-    codeLine2 = std::string("Rating ") + ratingName(rating);
-    codeTimer = kCodeAcceptedSteps;
-  } else {
-    codeLine1 = "Incorrect Code";
-    codeLine2.clear();
-    codeTimer = kCodeRejectedSteps;
+const std::string& Frontend::levelTitle(int r, int n) {
+  const size_t slot =
+      static_cast<size_t>(std::clamp(r, 0, kRatings - 1) * kLevelsPerRating + std::clamp(n, 0, kLevelsPerRating - 1));
+  if (!titleKnown_[slot]) {
+    try {
+      titles_[slot] = pack.level(r, n).title;
+    } catch (const std::exception&) {
+      titles_[slot] = "?";  // the preview says what is wrong with it
+    }
+    titleKnown_[slot] = true;
   }
+  return titles_[slot];
 }
 
-void Frontend::continueFromResult() {
-  if (!result.passed) {
-    loadLevel(rating, levelNumber);
-    return;
-  }
-  ++levelsAdvanced;
-  if (levelNumber < kLevelsPerRating - 1) {
-    loadLevel(rating, levelNumber + 1);
-  } else {
-    loadLevel(std::min(rating, kRatings - 2) + 1, 0);
-  }
+std::array<uint32_t, 16> packPalette(const Palette& palette) {
+  std::array<uint32_t, 16> packed{};
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = packRgb(palette[i]);
+  return packed;
 }
+
+ScreenUnit& Frontend::unit() { return *units.all()[static_cast<size_t>(screen)]; }
+
+void Frontend::draw(uint32_t* pixels, int stride) { unit().draw(pixels, stride); }
 
 }  // namespace quib

@@ -1,7 +1,3 @@
-// The level screen: the 30 levels of a rating as a grid, each with its title
-// and what the player has achieved on it; the selection is the frontend's
-// own rating and level, which the preview opens.
-
 #include "frontend/level_screen.h"
 
 #include <algorithm>
@@ -21,7 +17,6 @@ constexpr int kCellHeight = 18;
 constexpr int kColumnPitch = 316;
 constexpr int kRowPitch = 19;
 constexpr int kTitleChars = 20;
-constexpr int kButtonsTop = 320;
 
 int cellAt(int x, int y) {
   for (int n = 0; n < kLevelsPerRating; ++n) {
@@ -52,26 +47,15 @@ Rect levelCell(int number) {
   return {kCellLeft + number / kRows * kColumnPitch, kCellTop + number % kRows * kRowPitch, kCellWidth, kCellHeight};
 }
 
-Rect levelButton(int index) { return layoutButtons(levelButtons(), kButtonsTop).at(static_cast<size_t>(index)); }
+Rect levelButton(int index) { return layoutButtons(levelButtons(), kButtonRowTop).at(static_cast<size_t>(index)); }
 
-const std::string& Frontend::levelTitle(int r, int n) {
-  const size_t slot =
-      static_cast<size_t>(std::clamp(r, 0, kRatings - 1) * kLevelsPerRating + std::clamp(n, 0, kLevelsPerRating - 1));
-  if (!titleKnown_[slot]) {
-    try {
-      titles_[slot] = pack.level(r, n).title;
-    } catch (const std::exception&) {
-      titles_[slot] = "?";  // the preview says what is wrong with it
-    }
-    titleKnown_[slot] = true;
-  }
-  return titles_[slot];
-}
+void LevelScreen::open() { frontend.screen = Screen::Levels; }
 
-void Frontend::openLevels() { screen = Screen::Levels; }
-
-void Frontend::levelsKey(Key key) {
-  switch (key) {
+void LevelScreen::keyDown(const InputEvent& event) {
+  Frontend& f = frontend;
+  int32_t& levelNumber = f.levelNumber;
+  int32_t& rating = f.rating;
+  switch (event.key) {
     case Key::Up:
       levelNumber = std::max(levelNumber - 1, 0);
       break;
@@ -86,7 +70,7 @@ void Frontend::levelsKey(Key key) {
       break;
     case Key::Return:
     case Key::Space:
-      loadLevel(rating, levelNumber);
+      f.loadLevel(rating, levelNumber);
       break;
     case Key::PageUp:
       rating = (rating + kRatings - 1) % kRatings;
@@ -95,46 +79,51 @@ void Frontend::levelsKey(Key key) {
       rating = (rating + 1) % kRatings;
       break;
     case Key::R:
-      openReplays(Screen::Levels);
+      f.units.replays.open(Screen::Levels);
       break;
     case Key::Escape:
-      goToMenu();
+      f.goToMenu();
       break;
     default:
       break;
   }
 }
 
-void Frontend::levelsPointer(int x, int y) {
-  if (const int n = cellAt(x, y); n >= 0) levelNumber = n;
+void LevelScreen::pointerAt(int x, int y) {
+  if (const int n = cellAt(x, y); n >= 0) frontend.levelNumber = n;
 }
 
-void Frontend::levelsClick(int x, int y) {
+void LevelScreen::clickAt(int x, int y, MouseButton) {
   if (const int n = cellAt(x, y); n >= 0) {
-    levelNumber = n;
-    loadLevel(rating, levelNumber);
+    frontend.levelNumber = n;
+    frontend.loadLevel(frontend.rating, n);
     return;
   }
   static constexpr Key kCommandKeys[] = {Key::Return, Key::PageUp, Key::PageDown, Key::R, Key::Escape};
-  if (const int b = buttonAt(levelButtons(), kButtonsTop, x, y); b >= 0) levelsKey(kCommandKeys[b]);
+  if (const int b = buttonAt(levelButtons(), kButtonRowTop, x, y); b >= 0)
+    keyDown(keyEvent(InputEvent::Type::KeyDown, kCommandKeys[b]));
 }
 
-void Frontend::drawLevels() {
+void LevelScreen::drawScreen() {
+  Frontend& f = frontend;
+  Bitmap& menuScreen = f.menuScreen;
+  const Frames& font = f.mainData.panelFont;
+  const int rating = f.rating;
   const std::string heading = std::string(ratingName(rating)) + " levels";
-  drawMenuTextCentered(4, heading);
-  const std::string count = "PASSED " + std::to_string(progress.passedCount(rating)) + "/30";
-  drawSmallText(menuScreen, mainData.panelFont, 632 - smallTextWidth(count), 6, count, ui::kGrey);
+  f.drawMenuTextCentered(4, heading);
+  const std::string count = "PASSED " + std::to_string(f.progress.passedCount(rating)) + "/30";
+  drawHeadingNote(menuScreen, font, count);
   for (int n = 0; n < kLevelsPerRating; ++n) {
     const Rect cell = levelCell(n);
-    const bool selected = n == levelNumber;
+    const bool selected = n == f.levelNumber;
     drawPlate(menuScreen, cell, selected ? ui::kBlue : ui::kNight, selected ? ui::kGrey : ui::kDusk);
     const int y = cell.y + (cell.h - kSmallInkHeight) / 2;
     const auto text = [&](int column, const std::string& s, uint8_t colour) {
-      drawSmallText(menuScreen, mainData.panelFont, cell.x + column, y, s, colour);
+      drawSmallText(menuScreen, font, cell.x + column, y, s, colour);
     };
     text(4, rightAligned(std::to_string(n + 1), 2), ui::kYellow);
-    text(28, levelTitle(rating, n).substr(0, kTitleChars), ui::kGrey);
-    const LevelProgress& p = progress.level(rating, n);
+    text(28, f.levelTitle(rating, n).substr(0, kTitleChars), ui::kGrey);
+    const LevelProgress& p = f.progress.level(rating, n);
     if (!p.played) {
       text(244, "-", ui::kHaze);
       text(286, "-", ui::kHaze);
@@ -148,7 +137,7 @@ void Frontend::drawLevels() {
       text(286, "-", ui::kHaze);
     }
   }
-  drawButtons(menuScreen, mainData.panelFont, levelButtons(), kButtonsTop);
+  drawButtons(menuScreen, font, levelButtons(), kButtonRowTop);
 }
 
 }  // namespace quib

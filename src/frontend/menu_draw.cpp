@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace quib {
 
@@ -54,6 +55,12 @@ std::string label(const Button& b) { return b.key.empty() ? b.action : b.key + "
 
 }  // namespace
 
+std::string format(const char* pattern, int value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
 int panelGlyphIndex(char c) {
   if (c == '%') return 0;
   if (c >= '0' && c <= '9') return 1 + (c - '0');
@@ -103,6 +110,10 @@ void drawSmallText(Bitmap& target, const Frames& panelFont, int x, int y, const 
   }
 }
 
+void drawHeadingNote(Bitmap& target, const Frames& panelFont, const std::string& text) {
+  drawSmallText(target, panelFont, kMenuWidth - 8 - smallTextWidth(text), 6, text, ui::kGrey);
+}
+
 void drawCheckMark(Bitmap& target, int x, int y, uint8_t colour) {
   // Down from the left to the foot, then up to the right, two pixels thick.
   for (int i = 0; i <= 3; ++i) fillRect(target, {x + i, y + 5 + i, 2, 2}, colour);
@@ -113,7 +124,7 @@ std::vector<Rect> layoutButtons(const std::vector<Button>& buttons, int y) {
   std::vector<Rect> areas;
   int total = -kButtonGap;
   for (const Button& b : buttons) total += smallTextWidth(label(b)) + 2 * kButtonPad + kButtonGap;
-  int x = (640 - total) / 2;
+  int x = (kMenuWidth - total) / 2;
   for (const Button& b : buttons) {
     const int w = smallTextWidth(label(b)) + 2 * kButtonPad;
     areas.push_back({x, y, w, kButtonHeight});

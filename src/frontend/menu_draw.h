@@ -28,6 +28,14 @@ constexpr uint8_t kBlue = 14;
 constexpr uint8_t kPink = 15;
 }  // namespace ui
 
+// The screens beyond play are drawn at this size (the frame's 640 by 400
+// less the black bands).
+constexpr int kMenuWidth = 640;
+constexpr int kMenuHeight = 350;
+
+// The top of the row of buttons along the foot of these screens.
+constexpr int kButtonRowTop = 320;
+
 // An area of the 640 by 350 screen.
 struct Rect {
   int x = 0;
@@ -36,6 +44,18 @@ struct Rect {
   int h = 0;
   bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
+
+// Copies the bitmap's pixels but the transparent ones (or colour 0 for all
+// of them: a shadow) into `target`, only within the columns clipLeft..clipRight.
+void blitClipped(Bitmap& target, const Bitmap& bitmap, int x, int y, bool shadow, int clipLeft, int clipRight);
+
+// Text in the menu font, 16 pixels a character, drawn only within the columns
+// clipLeft..clipRight; characters without a glyph keep their cell.
+void drawMenuFont(Bitmap& target, const Frames& font, int x, int y, const std::string& text, int clipLeft,
+                  int clipRight);
+
+// A text made by printf from a pattern with one number.
+std::string format(const char* pattern, int value);
 
 // Both clipped to the bitmap.
 void fillRect(Bitmap& target, const Rect& area, uint8_t colour);
@@ -58,6 +78,9 @@ inline int smallTextWidth(const std::string& text) { return kSmallCharWidth * st
 // `colour`: capitals (lower case is drawn in capitals), digits, "%" and "-",
 // and ": . , ! ' ? / ( )" drawn here; other characters keep their cell empty.
 void drawSmallText(Bitmap& target, const Frames& panelFont, int x, int y, const std::string& text, uint8_t colour);
+
+// A small text at the right end of a screen's heading.
+void drawHeadingNote(Bitmap& target, const Frames& panelFont, const std::string& text);
 
 // A tick of 10 by 10 pixels from (x, y).
 void drawCheckMark(Bitmap& target, int x, int y, uint8_t colour);

@@ -1,7 +1,3 @@
-// The options screen: window scale, full screen, the two volumes, skills
-// while paused, the cursor's size and outline, and the data folder. What the
-// window and the folder need is asked of the shell.
-
 #include "frontend/options_screen.h"
 
 #include <algorithm>
@@ -20,7 +16,6 @@ constexpr int kLabelX = 40;
 constexpr int kLeftArrowX = 392;
 constexpr int kRightArrowX = 584;
 constexpr int kVolumeStep = 10;
-constexpr int kButtonsTop = 320;
 
 constexpr std::array<const char*, kOptionRows> kLabels{
     "Window scale",        "Full screen", "Music volume",   "Effects volume",
@@ -49,35 +44,27 @@ Rect optionRowArea(OptionRow row) { return {24, rowTop(row) - 5, 592, 26}; }
 
 Rect optionArrow(OptionRow row, int side) { return {side < 0 ? kLeftArrowX : kRightArrowX, rowTop(row) - 5, 16, 26}; }
 
-void Frontend::setOptions(const Options& chosen) {
-  options = chosen;
-  options.windowScale = std::max(options.windowScale, kMinOptionScale);
-  options.musicVolume = std::clamp(options.musicVolume, 0, 100);
-  options.sfxVolume = std::clamp(options.sfxVolume, 0, 100);
-  audio.setVolumes(options.musicVolume, options.sfxVolume);
-}
-
-std::vector<ShellRequest> Frontend::takeRequests() { return std::exchange(requests, {}); }
-
-void Frontend::openOptions() {
-  optionRow = 0;
-  screen = Screen::Options;
+void OptionsScreen::open() {
+  row = 0;
+  frontend.screen = Screen::Options;
 }
 
 // `step` -1 or +1 from the arrows; 0 from Return or a click on the row,
 // which switches a setting or goes round a number.
-void Frontend::changeOption(OptionRow row, int step) {
+void OptionsScreen::change(OptionRow changed, int step) {
+  Options& options = frontend.options;
+  Audio& audio = frontend.audio;
   const bool wrap = step == 0;
   const int up = step == 0 ? 1 : step;
-  switch (row) {
+  switch (changed) {
     case OptionRow::WindowScale:
-      options.windowScale =
-          stepped(options.windowScale, up, kMinOptionScale, std::min(kMaxOptionScale, largestWindowScale), wrap);
-      requests.push_back({ShellRequest::Kind::WindowScale, options.windowScale});
+      options.windowScale = stepped(options.windowScale, up, kMinOptionScale,
+                                    std::min(kMaxOptionScale, frontend.largestWindowScale), wrap);
+      frontend.addRequest({ShellRequest::Kind::WindowScale, options.windowScale});
       break;
     case OptionRow::FullScreen:
       options.fullScreen = !options.fullScreen;
-      requests.push_back({ShellRequest::Kind::FullScreen, options.fullScreen ? 1 : 0});
+      frontend.addRequest({ShellRequest::Kind::FullScreen, options.fullScreen ? 1 : 0});
       break;
     case OptionRow::MusicVolume:
       options.musicVolume = stepped(options.musicVolume, up * kVolumeStep, 0, 100, wrap);
@@ -99,14 +86,15 @@ void Frontend::changeOption(OptionRow row, int step) {
       options.outlinedCursor = !options.outlinedCursor;
       break;
     case OptionRow::DataFolder:
-      if (step == 0) requests.push_back({ShellRequest::Kind::ChooseDataFolder, 0});
+      if (step == 0) frontend.addRequest({ShellRequest::Kind::ChooseDataFolder, 0});
       break;
   }
 }
 
-std::string Frontend::optionValue(OptionRow row) const {
+std::string OptionsScreen::value(OptionRow shownRow) const {
+  const Options& options = frontend.options;
   const auto onOff = [](bool on) { return std::string(on ? "On" : "Off"); };
-  switch (row) {
+  switch (shownRow) {
     case OptionRow::WindowScale:
       return std::to_string(options.windowScale) + "x";
     case OptionRow::FullScreen:
@@ -127,73 +115,75 @@ std::string Frontend::optionValue(OptionRow row) const {
   return "";
 }
 
-void Frontend::optionsKey(Key key) {
-  const auto row = static_cast<OptionRow>(optionRow);
-  switch (key) {
+void OptionsScreen::keyDown(const InputEvent& event) {
+  const auto selected = static_cast<OptionRow>(row);
+  switch (event.key) {
     case Key::Up:
-      optionRow = std::max(optionRow - 1, 0);
+      row = std::max(row - 1, 0);
       break;
     case Key::Down:
-      optionRow = std::min(optionRow + 1, kOptionRows - 1);
+      row = std::min(row + 1, kOptionRows - 1);
       break;
     case Key::Left:
-      changeOption(row, -1);
+      change(selected, -1);
       break;
     case Key::Right:
-      changeOption(row, +1);
+      change(selected, +1);
       break;
     case Key::Return:
     case Key::Space:
-      changeOption(row, 0);
+      change(selected, 0);
       break;
     case Key::Escape:
-      goToMenu();
+      frontend.goToMenu();
       break;
     default:
       break;
   }
 }
 
-int Frontend::optionRowAt(int x, int y) const {
+int OptionsScreen::rowAt(int x, int y) const {
   for (int r = 0; r < kOptionRows; ++r) {
     if (optionRowArea(static_cast<OptionRow>(r)).contains(x, y)) return r;
   }
   return -1;
 }
 
-void Frontend::optionsPointer(int x, int y) {
-  if (const int r = optionRowAt(x, y); r >= 0) optionRow = r;
+void OptionsScreen::pointerAt(int x, int y) {
+  if (const int r = rowAt(x, y); r >= 0) row = r;
 }
 
-void Frontend::optionsClick(int x, int y) {
-  if (const int r = optionRowAt(x, y); r >= 0) {
-    const auto row = static_cast<OptionRow>(r);
-    optionRow = r;
+void OptionsScreen::clickAt(int x, int y, MouseButton) {
+  if (const int r = rowAt(x, y); r >= 0) {
+    const auto clicked = static_cast<OptionRow>(r);
+    row = r;
     int step = 0;
-    if (hasArrows(row) && optionArrow(row, -1).contains(x, y)) step = -1;
-    if (hasArrows(row) && optionArrow(row, +1).contains(x, y)) step = +1;
-    changeOption(row, step);
+    if (hasArrows(clicked) && optionArrow(clicked, -1).contains(x, y)) step = -1;
+    if (hasArrows(clicked) && optionArrow(clicked, +1).contains(x, y)) step = +1;
+    change(clicked, step);
     return;
   }
   static constexpr Key kCommandKeys[] = {Key::None, Key::Return, Key::Escape};
-  if (const int b = buttonAt(optionButtons(), kButtonsTop, x, y); b >= 0) optionsKey(kCommandKeys[b]);
+  if (const int b = buttonAt(optionButtons(), kButtonRowTop, x, y); b >= 0)
+    keyDown(keyEvent(InputEvent::Type::KeyDown, kCommandKeys[b]));
 }
 
-void Frontend::drawOptions() {
-  drawMenuTextCentered(8, "Options");
+void OptionsScreen::drawScreen() {
+  Frontend& f = frontend;
+  f.drawMenuTextCentered(8, "Options");
   for (int r = 0; r < kOptionRows; ++r) {
-    const auto row = static_cast<OptionRow>(r);
-    if (r == optionRow) drawPlate(menuScreen, optionRowArea(row), ui::kNight, ui::kHaze);
-    const int y = rowTop(row);
-    drawMenuText(kLabelX, y, kLabels[static_cast<size_t>(r)]);
-    if (!hasArrows(row)) continue;
-    drawMenuText(kLeftArrowX, y, "<");
-    drawMenuText(kRightArrowX, y, ">");
-    const std::string value = optionValue(row);
+    const auto drawn = static_cast<OptionRow>(r);
+    if (r == row) drawPlate(f.menuScreen, optionRowArea(drawn), ui::kNight, ui::kHaze);
+    const int y = rowTop(drawn);
+    f.drawMenuText(kLabelX, y, kLabels[static_cast<size_t>(r)]);
+    if (!hasArrows(drawn)) continue;
+    f.drawMenuText(kLeftArrowX, y, "<");
+    f.drawMenuText(kRightArrowX, y, ">");
+    const std::string text = value(drawn);
     const int middle = (kLeftArrowX + 16 + kRightArrowX) / 2;
-    drawMenuText(middle - 8 * static_cast<int>(value.size()), y, value);
+    f.drawMenuText(middle - 8 * static_cast<int>(text.size()), y, text);
   }
-  drawButtons(menuScreen, mainData.panelFont, optionButtons(), kButtonsTop);
+  drawButtons(f.menuScreen, f.mainData.panelFont, optionButtons(), kButtonRowTop);
 }
 
 }  // namespace quib

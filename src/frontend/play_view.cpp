@@ -1,3 +1,6 @@
+// The play screen's drawing: the view of the level, the cursor, the control
+// panel with its counters, buttons and minimap, and PAUSED.
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -5,14 +8,12 @@
 #include "data/terrain.h"
 #include "frontend/frontend.h"
 #include "frontend/menu_draw.h"
+#include "frontend/play_screen.h"
 
 namespace quib {
 
 namespace {
 
-constexpr int kLowWidth = 320;
-constexpr int kLowHeight = 200;
-constexpr int kPanelTop = 160;
 constexpr int kPanelColumns = 40;
 constexpr uint8_t kCursorColour = 3;
 constexpr uint8_t kCursorEdge = 0;
@@ -45,69 +46,20 @@ void frameRect(Bitmap& screen, int left, int top, int right, int bottom) {
 
 }  // namespace
 
-std::array<uint32_t, 16> packPalette(const Palette& palette) {
-  std::array<uint32_t, 16> packed{};
-  for (size_t i = 0; i < packed.size(); ++i) packed[i] = packRgb(palette[i]);
-  return packed;
-}
-
-void Frontend::draw(uint32_t* pixels, int stride) {
-  if (screen == Screen::Playing && game) {
-    drawPlay();
-    const std::array<uint32_t, 16> colours = packPalette(levelColors);
-    for (int y = 0; y < kFrameHeight; ++y) {
-      const uint8_t* src = &lowScreen.pixels[static_cast<size_t>(y / 2) * kLowWidth];
-      uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
-      for (int x = 0; x < kFrameWidth; ++x) dst[x] = colours[src[x / 2] & 15];
-    }
-    return;
-  }
-  std::fill(menuScreen.pixels.begin(), menuScreen.pixels.end(), 0);
-  drawMenuBackground();
-  switch (screen) {
-    case Screen::Menu:
-      drawMenu();
-      break;
-    case Screen::Code:
-      drawCode();
-      break;
-    case Screen::Help:
-      drawHelp();
-      break;
-    case Screen::Preview:
-      drawPreview();
-      break;
-    case Screen::Levels:
-      drawLevels();
-      break;
-    case Screen::Replays:
-      drawReplays();
-      break;
-    case Screen::Options:
-      drawOptions();
-      break;
-    default:
-      drawResult();
-      break;
-  }
-  const std::array<uint32_t, 16> colours = packPalette(menuColors);
-  for (size_t i = 0; i < menuImage.size(); ++i) menuImage[i] = colours[menuScreen.pixels[i] & 15];
-  if (screen == Screen::Preview) drawPreviewStrip(menuImage.data());
-  constexpr int kBand = 25;
+void PlayScreen::draw(uint32_t* pixels, int stride) {
+  if (!frontend.game) return;
+  drawPlay();
+  const std::array<uint32_t, 16> colours = packPalette(frontend.levelColors);
   for (int y = 0; y < kFrameHeight; ++y) {
+    const uint8_t* src = &lowScreen.pixels[static_cast<size_t>(y / 2) * kLowWidth];
     uint32_t* dst = pixels + static_cast<ptrdiff_t>(y) * stride;
-    const int row = y - kBand;
-    if (row >= 0 && row < menuScreen.height) {
-      std::copy_n(&menuImage[static_cast<size_t>(row) * kFrameWidth], kFrameWidth, dst);
-    } else {
-      std::fill_n(dst, kFrameWidth, 0u);
-    }
+    for (int x = 0; x < kFrameWidth; ++x) dst[x] = colours[src[x / 2] & 15];
   }
-  if (!touchInput && pointerInWindow) drawMenuCursor(pixels, stride);
 }
 
-void Frontend::drawPlay() {
-  game->render(playField);
+void PlayScreen::drawPlay() {
+  const Frontend& f = frontend;
+  f.game->render(playField);
   std::fill(lowScreen.pixels.begin(), lowScreen.pixels.end(), 0);
   const int rows = std::min(kPanelTop, playField.height);
   const int left = std::clamp(scrollX, 0, std::max(0, playField.width - kLowWidth));
@@ -117,18 +69,20 @@ void Frontend::drawPlay() {
                 &lowScreen.pixels[static_cast<size_t>(r) * kLowWidth]);
   }
   drawPanel();
-  if (!touchInput) drawCursor();
+  if (!f.touchInput) drawCursor();
 }
 
 // The cross, or the selection box over a trudgel, as offsets from the
 // cursor's point; the options make it twice as large and give it an edge.
-void Frontend::drawCursor() {
+void PlayScreen::drawCursor() {
+  const Frontend& f = frontend;
+  const Game& game = *f.game;
   // A watched replay's cursor is where the replay put it, not the mouse.
-  const int cx = feed ? game->cursorX - scrollX + 3 : mouseX / 2;
-  const int cy = feed ? game->cursorY - 2 : mouseY / 2;
+  const int cx = f.feed ? game.cursorX - scrollX + 3 : f.mouseX / 2;
+  const int cy = f.feed ? game.cursorY - 2 : f.mouseY / 2;
   std::array<std::array<int, 2>, 32> shape{};
   size_t n = 0;
-  if (cy > 159 || game->hovered < 0) {
+  if (cy >= kPanelTop || game.hovered < 0) {
     for (int k = 2; k <= 6; ++k) {
       for (const auto [dx, dy] : std::array<std::array<int, 2>, 4>{{{-k, 0}, {k, 0}, {0, -k}, {0, k}}}) {
         shape[n++] = {dx, dy};
@@ -143,24 +97,24 @@ void Frontend::drawCursor() {
       }
     }
   }
-  const int size = options.largeCursor ? 2 : 1;
+  const int size = f.options.largeCursor ? 2 : 1;
   const auto block = [&](int dx, int dy, int grow, uint8_t colour) {
     for (int y = -grow; y < size + grow; ++y) {
       for (int x = -grow; x < size + grow; ++x) putLow(lowScreen, cx + size * dx + x, cy + size * dy + y, colour);
     }
   };
-  if (options.outlinedCursor) {
+  if (f.options.outlinedCursor) {
     for (size_t i = 0; i < n; ++i) block(shape[i][0], shape[i][1], 1, kCursorEdge);
   }
   for (size_t i = 0; i < n; ++i) block(shape[i][0], shape[i][1], 0, kCursorColour);
 }
 
-void Frontend::drawPanel() {
-  const Bitmap& panel = mainData.panel;
+void PlayScreen::drawPanel() {
+  const Bitmap& panel = frontend.mainData.panel;
   for (int y = 0; y < panel.height && kPanelTop + y < kLowHeight; ++y) {
     for (int x = 0; x < panel.width && x < kLowWidth; ++x) lowScreen.at(x, kPanelTop + y) = panel.at(x, y);
   }
-  const Game& g = *game;
+  const Game& g = *frontend.game;
   if (g.hovered >= 0 && static_cast<size_t>(g.hovered) < g.trudgels.size()) {
     const Trudgel& t = g.trudgels[g.hovered];
     std::string name = actionName(t.action);
@@ -190,8 +144,8 @@ void Frontend::drawPanel() {
   drawMinimap();
 }
 
-void Frontend::drawMinimap() {
-  const Game& g = *game;
+void PlayScreen::drawMinimap() {
+  const Game& g = *frontend.game;
   for (int r = 0; r < 20; ++r) {
     for (int c = 0; c < 100; ++c) {
       const int tx = 16 * c;
@@ -208,18 +162,19 @@ void Frontend::drawMinimap() {
   frameRect(lowScreen, kMinimapX + o, kMinimapY, kMinimapX + 20 + o, kMinimapY + 19);
 }
 
-void Frontend::drawPanelText(int column, const std::string& text) {
+void PlayScreen::drawPanelText(int column, const std::string& text) {
   if (column > kPanelColumns - 1 || column < 0) return;
   drawPanelFont(8 * column, kPanelTop, text.substr(0, static_cast<size_t>(kPanelColumns - column)));
 }
 
 // The panel font's glyphs, 8 by 16, from (left, top); characters without one
 // (a space, lower case) keep their place.
-void Frontend::drawPanelFont(int left, int top, const std::string& text) {
+void PlayScreen::drawPanelFont(int left, int top, const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const int index = panelGlyphIndex(text[i]);
-    if (index < 0 || static_cast<size_t>(index) >= mainData.panelFont.size()) continue;
-    const Bitmap& glyph = mainData.panelFont[index];
+    const Frames& font = frontend.mainData.panelFont;
+    if (index < 0 || static_cast<size_t>(index) >= font.size()) continue;
+    const Bitmap& glyph = font[index];
     const int x0 = left + 8 * static_cast<int>(i);
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 8; ++x) {
@@ -230,21 +185,35 @@ void Frontend::drawPanelFont(int left, int top, const std::string& text) {
   }
 }
 
-void Frontend::drawButtonNumber(int button, int value) {
+void PlayScreen::drawButtonNumber(int button, int value) {
   const int left = 16 * button + 4;
   if (value <= 0) {
     for (int y = 177; y <= 184; ++y) std::fill_n(&lowScreen.at(left, y), 8, uint8_t{0});
     return;
   }
   value = std::min(value, 99);
-  const Bitmap& tens = mainData.tensDigits[value / 10];
-  const Bitmap& units = mainData.unitsDigits[value % 10];
+  const Bitmap& tens = frontend.mainData.tensDigits[value / 10];
+  const Bitmap& units = frontend.mainData.unitsDigits[value % 10];
   for (int j = 0; j < 8; ++j) {
     for (int i = 0; i < 4; ++i) {
       lowScreen.at(left + i, 177 + j) = glyphAt(tens, i, j) != kTransparent ? kCursorColour : 0;
       lowScreen.at(left + 4 + i, 177 + j) = glyphAt(units, 4 + i, j) != kTransparent ? kCursorColour : 0;
     }
   }
+}
+
+// On a black plate over the top of the view, in the middle, so that the time
+// stays readable while stepping frame by frame.
+void PlayScreen::drawPaused() {
+  const std::string text = "PAUSED";
+  const int width = 8 * static_cast<int>(text.size());
+  const int left = (kLowWidth - width) / 2;
+  constexpr int kTop = 4;
+  constexpr int kMargin = 3;
+  for (int y = kTop - kMargin; y < kTop + 16 + kMargin; ++y) {
+    std::fill_n(&lowScreen.at(left - kMargin, y), width + 2 * kMargin, uint8_t{0});
+  }
+  drawPanelFont(left, kTop, text);
 }
 
 }  // namespace quib

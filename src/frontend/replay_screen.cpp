@@ -1,7 +1,3 @@
-// The replay screen: the kept replays of this data folder, newest first,
-// with their level, date and result; one is watched or, once confirmed,
-// deleted.
-
 #include "frontend/replay_screen.h"
 
 #include <algorithm>
@@ -19,19 +15,11 @@ constexpr int kRowPitch = 18;
 constexpr int kRowHeight = 17;
 constexpr int kRowLeft = 8;
 constexpr int kRowWidth = 624;
-constexpr int kButtonsTop = 320;
 constexpr int kAskTop = 190;
 constexpr Rect kAskPlate{112, 112, 416, 116};
 
 const std::vector<Button>& listButtons() {
   static const std::vector<Button> kButtons{{"RETURN", "WATCH"}, {"DEL", "DELETE"}, {"ESC", "BACK"}};
-  return kButtons;
-}
-
-// The result screen's way here, below its own lines.
-constexpr int kResultButtonTop = 324;
-const std::vector<Button>& resultButtons() {
-  static const std::vector<Button> kButtons{{"R", "REPLAYS"}};
   return kButtons;
 }
 
@@ -60,135 +48,136 @@ std::string percentText(int percent) {
 
 Rect replayRow(int row) { return {kRowLeft, kListTop + row * kRowPitch, kRowWidth, kRowHeight}; }
 
-Rect replayButton(int index) { return layoutButtons(listButtons(), kButtonsTop).at(static_cast<size_t>(index)); }
+Rect replayButton(int index) { return layoutButtons(listButtons(), kButtonRowTop).at(static_cast<size_t>(index)); }
 
 Rect deleteAnswer(int index) { return layoutButtons(askButtons(), kAskTop).at(static_cast<size_t>(index)); }
 
-Rect resultReplaysButton() { return layoutButtons(resultButtons(), kResultButtonTop).at(0); }
-
-void Frontend::openReplays(Screen from) {
-  replayReturn = from;
-  replayList = library.of(dataDir);
-  replaySelected = 0;
-  replayTop = 0;
+void ReplayScreen::open(Screen from) {
+  returnTo = from;
+  list = frontend.library.of(frontend.dataDir);
+  selected = 0;
+  top = 0;
   confirmingDelete = false;
-  screen = Screen::Replays;
+  frontend.screen = Screen::Replays;
 }
 
-void Frontend::selectReplay(int index) {
-  if (replayList.empty()) return;
-  replaySelected = std::clamp(index, 0, static_cast<int>(replayList.size()) - 1);
-  replayTop = std::clamp(replayTop, replaySelected - kReplayRowsShown + 1, replaySelected);
+void ReplayScreen::select(int index) {
+  if (list.empty()) return;
+  selected = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  top = std::clamp(top, selected - kReplayRowsShown + 1, selected);
 }
 
-void Frontend::watchSelectedReplay() {
-  if (replayList.empty()) return;
-  const ReplayEntry entry = replayList[static_cast<size_t>(replaySelected)];
+void ReplayScreen::watchSelected() {
+  if (list.empty()) return;
+  const ReplayEntry entry = list[static_cast<size_t>(selected)];
   try {
-    watchReplay(library.read(entry.file));
+    frontend.watchReplay(frontend.library.read(entry.file));
   } catch (const std::exception& error) {
-    messages.push_back("The replay " + entry.file + " could not be watched: " + playerMessage(error));
+    frontend.addMessage("The replay " + entry.file + " could not be watched: " + playerMessage(error));
   }
 }
 
-void Frontend::deleteSelectedReplay() {
+void ReplayScreen::deleteSelected() {
   confirmingDelete = false;
-  if (replayList.empty()) return;
-  const std::string file = replayList[static_cast<size_t>(replaySelected)].file;
+  if (list.empty()) return;
+  const std::string file = list[static_cast<size_t>(selected)].file;
   try {
-    library.remove(file);
+    frontend.library.remove(file);
   } catch (const std::exception& error) {
-    messages.push_back("The replay " + file + " could not be deleted: " + error.what());
+    frontend.addMessage("The replay " + file + " could not be deleted: " + error.what());
   }
-  replayList = library.of(dataDir);
-  selectReplay(replaySelected);
+  list = frontend.library.of(frontend.dataDir);
+  select(selected);
 }
 
-void Frontend::replaysKey(Key key) {
+void ReplayScreen::keyDown(const InputEvent& event) {
+  const Key key = event.key;
   if (confirmingDelete) {
-    if (key == Key::Y || key == Key::Return) deleteSelectedReplay();
+    if (key == Key::Y || key == Key::Return) deleteSelected();
     if (key == Key::N || key == Key::Escape) confirmingDelete = false;
     return;
   }
   switch (key) {
     case Key::Up:
-      selectReplay(replaySelected - 1);
+      select(selected - 1);
       break;
     case Key::Down:
-      selectReplay(replaySelected + 1);
+      select(selected + 1);
       break;
     case Key::PageUp:
-      selectReplay(replaySelected - kReplayRowsShown);
+      select(selected - kReplayRowsShown);
       break;
     case Key::PageDown:
-      selectReplay(replaySelected + kReplayRowsShown);
+      select(selected + kReplayRowsShown);
       break;
     case Key::Home:
-      selectReplay(0);
+      select(0);
       break;
     case Key::End:
-      selectReplay(static_cast<int>(replayList.size()) - 1);
+      select(static_cast<int>(list.size()) - 1);
       break;
     case Key::Return:
     case Key::Space:
-      watchSelectedReplay();
+      watchSelected();
       break;
     case Key::Delete:
     case Key::D:
-      confirmingDelete = !replayList.empty();
+      confirmingDelete = !list.empty();
       break;
     case Key::Escape:
-      screen = replayReturn;
+      frontend.screen = returnTo;
       break;
     default:
       break;
   }
 }
 
-int Frontend::replayRowAt(int x, int y) const {
+int ReplayScreen::rowAt(int x, int y) const {
   for (int row = 0; row < kReplayRowsShown; ++row) {
-    const int index = replayTop + row;
-    if (replayRow(row).contains(x, y) && index < static_cast<int>(replayList.size())) return index;
+    const int index = top + row;
+    if (replayRow(row).contains(x, y) && index < static_cast<int>(list.size())) return index;
   }
   return -1;
 }
 
-void Frontend::replaysPointer(int x, int y) {
+void ReplayScreen::pointerAt(int x, int y) {
   if (confirmingDelete) return;
-  if (const int index = replayRowAt(x, y); index >= 0) replaySelected = index;
+  if (const int index = rowAt(x, y); index >= 0) selected = index;
 }
 
-void Frontend::replaysClick(int x, int y) {
+void ReplayScreen::clickAt(int x, int y, MouseButton) {
   if (confirmingDelete) {
     static constexpr Key kAnswers[] = {Key::Y, Key::N};
-    if (const int b = buttonAt(askButtons(), kAskTop, x, y); b >= 0) replaysKey(kAnswers[b]);
+    if (const int b = buttonAt(askButtons(), kAskTop, x, y); b >= 0) {
+      keyDown(keyEvent(InputEvent::Type::KeyDown, kAnswers[b]));
+    }
     return;
   }
-  if (const int index = replayRowAt(x, y); index >= 0) {
-    replaySelected = index;
-    watchSelectedReplay();
+  if (const int index = rowAt(x, y); index >= 0) {
+    selected = index;
+    watchSelected();
     return;
   }
   static constexpr Key kCommandKeys[] = {Key::Return, Key::Delete, Key::Escape};
-  if (const int b = buttonAt(listButtons(), kButtonsTop, x, y); b >= 0) replaysKey(kCommandKeys[b]);
+  if (const int b = buttonAt(listButtons(), kButtonRowTop, x, y); b >= 0) {
+    keyDown(keyEvent(InputEvent::Type::KeyDown, kCommandKeys[b]));
+  }
 }
 
-void Frontend::replaysWheel(float wheel) {
+void ReplayScreen::wheel(float turn) {
   if (confirmingDelete) return;
-  if (wheel > 0.0f) selectReplay(replaySelected - 1);
-  if (wheel < 0.0f) selectReplay(replaySelected + 1);
+  if (turn > 0.0f) select(selected - 1);
+  if (turn < 0.0f) select(selected + 1);
 }
 
-bool Frontend::resultButtonAt(int x, int y) const { return buttonAt(resultButtons(), kResultButtonTop, x, y) >= 0; }
-
-void Frontend::drawResultButtons() { drawButtons(menuScreen, mainData.panelFont, resultButtons(), kResultButtonTop); }
-
-void Frontend::drawReplays() {
-  drawMenuTextCentered(4, "Replays");
-  const Frames& font = mainData.panelFont;
-  if (replayList.empty()) {
-    drawMenuTextCentered(140, library.keeps() ? "No replays kept yet" : "Replays are not kept");
-    drawMenuTextCentered(170, library.keeps() ? "on this data folder" : "without a preference folder");
+void ReplayScreen::drawScreen() {
+  Frontend& f = frontend;
+  Bitmap& menuScreen = f.menuScreen;
+  f.drawMenuTextCentered(4, "Replays");
+  const Frames& font = f.mainData.panelFont;
+  if (list.empty()) {
+    f.drawMenuTextCentered(140, f.library.keeps() ? "No replays kept yet" : "Replays are not kept");
+    f.drawMenuTextCentered(170, f.library.keeps() ? "on this data folder" : "without a preference folder");
   } else {
     const struct {
       int x;
@@ -196,34 +185,34 @@ void Frontend::drawReplays() {
     } kColumns[] = {{12, "LEVEL"}, {100, "TITLE"}, {284, "DATE"}, {420, "SAVED"}, {468, "NEEDED"}, {532, "RESULT"}};
     for (const auto& c : kColumns) drawSmallText(menuScreen, font, kRowLeft + c.x, kListTop - 18, c.name, ui::kHaze);
   }
-  const int shown = std::min(kReplayRowsShown, static_cast<int>(replayList.size()) - replayTop);
-  for (int row = 0; row < shown; ++row) {
-    const int index = replayTop + row;
-    const ReplayEntry& e = replayList[static_cast<size_t>(index)];
+  const int rows = std::min(kReplayRowsShown, static_cast<int>(list.size()) - top);
+  for (int row = 0; row < rows; ++row) {
+    const int index = top + row;
+    const ReplayEntry& e = list[static_cast<size_t>(index)];
     const Rect area = replayRow(row);
-    const bool selected = index == replaySelected;
-    drawPlate(menuScreen, area, selected ? ui::kBlue : ui::kNight, selected ? ui::kGrey : ui::kDusk);
+    const bool chosen = index == selected;
+    drawPlate(menuScreen, area, chosen ? ui::kBlue : ui::kNight, chosen ? ui::kGrey : ui::kDusk);
     const auto text = [&](int x, const std::string& s, uint8_t colour) {
       drawSmallText(menuScreen, font, area.x + x, area.y + (area.h - kSmallInkHeight) / 2, s, colour);
     };
     text(12, std::string(ratingName(e.rating)) + " " + std::to_string(e.number + 1), ui::kYellow);
-    text(100, levelTitle(e.rating, e.number).substr(0, 22), ui::kGrey);
+    text(100, f.levelTitle(e.rating, e.number).substr(0, 22), ui::kGrey);
     text(284, dateText(e.when), ui::kGrey);
     text(420, percentText(e.saved), ui::kGrey);
     text(476, percentText(e.needed), ui::kGrey);
     text(532, e.passed ? "PASSED" : "FAILED", e.passed ? ui::kGreen : ui::kPink);
   }
   const std::string position =
-      replayList.empty() ? std::string() : std::to_string(replaySelected + 1) + "/" + std::to_string(replayList.size());
-  drawSmallText(menuScreen, font, 632 - smallTextWidth(position), 6, position, ui::kGrey);
-  drawButtons(menuScreen, font, listButtons(), kButtonsTop);
+      list.empty() ? std::string() : std::to_string(selected + 1) + "/" + std::to_string(list.size());
+  drawHeadingNote(menuScreen, font, position);
+  drawButtons(menuScreen, font, listButtons(), kButtonRowTop);
   if (!confirmingDelete) return;
-  const ReplayEntry& e = replayList[static_cast<size_t>(replaySelected)];
+  const ReplayEntry& e = list[static_cast<size_t>(selected)];
   drawPlate(menuScreen, kAskPlate, ui::kNight, ui::kGrey);
-  drawMenuTextCentered(kAskPlate.y + 16, "Delete this replay?");
+  f.drawMenuTextCentered(kAskPlate.y + 16, "Delete this replay?");
   const std::string which =
       std::string(ratingName(e.rating)) + " " + std::to_string(e.number + 1) + "  " + dateText(e.when);
-  drawSmallText(menuScreen, font, (640 - smallTextWidth(which)) / 2, kAskPlate.y + 44, which, ui::kGrey);
+  drawSmallText(menuScreen, font, (kMenuWidth - smallTextWidth(which)) / 2, kAskPlate.y + 44, which, ui::kGrey);
   drawButtons(menuScreen, font, askButtons(), kAskTop);
 }
 

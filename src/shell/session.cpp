@@ -44,13 +44,14 @@ std::vector<std::string> Session::configure(const StartOptions& options, const s
 StartResult Session::start(bool freeDataOnly) {
   if (freeDataOnly && hasFreeData()) return startOn(setup_.freeData, true);
   // Only the remembered folder, and not for a script: one given now that
-  // is gone is a mistake to show.
-  if (folder_ == config_.data && isMissing(folder_) && hasFreeData() && !batch()) {
+  // is gone is a mistake to show. (The browser's folders are its own copies,
+  // whose names mean nothing to the player: it falls back below.)
+  const bool fallBack = setup_.freeDataForUnplayable && !batch() && hasFreeData() && folder_ != setup_.freeData;
+  if (!fallBack && folder_ == config_.data && isMissing(folder_) && hasFreeData() && !batch()) {
     report("The data folder " + folder_ + " is missing; playing the free data set meanwhile.");
     return startOn(setup_.freeData, true);
   }
   const StartResult result = startOn(folder_, installedData_);
-  const bool fallBack = setup_.freeDataForUnplayable && !batch() && hasFreeData() && folder_ != setup_.freeData;
   if (result == StartResult::Running || !fallBack) return result;
   return startOn(setup_.freeData, true);
 }
@@ -67,17 +68,25 @@ StartResult Session::startOn(const std::string& folder, bool installed) {
     batchFailed_ = batch();
     return StartResult::NoDataFolder;
   }
+  return playOn(folder, installed) ? StartResult::Running : StartResult::Failed;
+}
+
+// The game on `folder` in place of the one that runs, which stays should the
+// new one not load.
+bool Session::playOn(const std::string& folder, bool installed) {
+  keepGameSettings();
   try {
     replaceGame(build(folder));
   } catch (const std::exception& error) {
     report(playerMessage(error));
     batchFailed_ = batch();
-    return StartResult::Failed;
+    return false;
   }
   remember(folder, installed);
   applyStartOptions();
   takeFrontendMessages();
-  return StartResult::Running;
+  saveIfChanged();
+  return true;
 }
 
 std::unique_ptr<Frontend> Session::build(const std::string& folder) {
@@ -134,34 +143,14 @@ bool Session::switchFolder(const std::string& folder) {
     return false;
   }
   if (frontend_ && folder == folder_) return true;
-  keepGameSettings();
-  try {
-    replaceGame(build(folder));
-  } catch (const std::exception& error) {
-    report(playerMessage(error));
-    return false;
-  }
-  remember(folder, false);
-  applyStartOptions();
-  takeFrontendMessages();
-  saveIfChanged();
-  return true;
+  return playOn(folder, false);
 }
 
 bool Session::useFreeData() {
   if (!hasFreeData()) return false;
   if (frontend_ && installedData_) return true;
-  keepGameSettings();
-  try {
-    replaceGame(build(setup_.freeData));
-  } catch (const std::exception& error) {
-    report(playerMessage(error));
-    return false;
-  }
-  remember(setup_.freeData, true);
+  if (!playOn(setup_.freeData, true)) return false;
   config_.data.clear();
-  applyStartOptions();
-  takeFrontendMessages();
   saveIfChanged();
   return true;
 }

@@ -31,9 +31,9 @@ struct SessionSetup {
   // The per-user folder for the settings and whatever the game keeps, with
   // its trailing separator; empty: the settings file is "quibrant.cfg" in the
   // working folder and the game keeps nothing.
-  std::string prefDir;
+  std::string prefDir{};
   // The free data set shipped with this edition; empty without one.
-  std::string freeData;
+  std::string freeData{};
   Clock clock{};  // the player's local time
   bool openAudio = true;
   // A remembered folder that does not play gives the free data set instead
@@ -118,6 +118,7 @@ class Session {
 
  private:
   StartResult startOn(const std::string& folder, bool installed);
+  bool playOn(const std::string& folder, bool installed);
   std::unique_ptr<Frontend> build(const std::string& folder);
   void replaceGame(std::unique_ptr<Frontend> next);
   void applyStartOptions();

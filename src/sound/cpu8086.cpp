@@ -210,6 +210,8 @@ bool Cpu8086::aluForm(uint8_t opcode) {
         sregs[opcode >> 3] = pop();
         return true;
 
+      // Departure: the decimal adjusts fail rather than run. No sound driver
+      // counts in decimal, and an adjust done slightly wrong would go unnoticed.
       case 0x27: case 0x2F: case 0x37: case 0x3F:  // DAA, DAS, AAA, AAS
         return fail("BCD adjust instruction not supported");
 
@@ -221,13 +223,17 @@ bool Cpu8086::aluForm(uint8_t opcode) {
         return true;
 
       case 0x50: case 0x51: case 0x52: case 0x53: case 0x54: case 0x55: case 0x56: case 0x57:  // PUSH reg16
-        // Quirk: PUSH SP pushes SP as it was before the push, as later processors do; the 8086 pushed the new SP.
+        // Departure: PUSH SP pushes SP as it was before the push, as the 80286 and later do (the 8086
+        // pushed the new SP): a driver built on a later machine gets back the SP it saved.
         push(regs[opcode & 7]);
         return true;
       case 0x58: case 0x59: case 0x5A: case 0x5B: case 0x5C: case 0x5D: case 0x5E: case 0x5F:  // POP reg16
         regs[opcode & 7] = pop();
         return true;
 
+      // Departure: 60, 61, 68-6B, C0 and C1 are the 80186's, which the 8086
+      // read as repeats of other opcodes. A driver assembled for a later
+      // processor may use them, and they cost nothing here.
       case 0x60: {  // PUSHA
         const uint16_t sp = regs[kSP];
         for (int r = kAX; r <= kDI; ++r) push(r == kSP ? sp : regs[r]);
@@ -547,6 +553,9 @@ bool Cpu8086::aluForm(uint8_t opcode) {
       case 0xFF:  // group 5 r/m16
         return group5();
 
+      // Departure: the 8086 ran these as aliases of other instructions, as
+      // coprocessor escapes or as undocumented ones; an interpreter for one
+      // driver stops with a message rather than guess which was meant.
       default:  // 0F, 62-67, 6C-6F, 9B, C8, C9, D6, D8-DF, F1
         return unsupported(opcode);
     }

@@ -10,6 +10,17 @@ namespace quib {
 // A real-mode 8086 interpreter (with a few 80186 additions) for the sound
 // driver. Exact where the driver can observe it; unsupported instructions stop
 // execution with a message. Never throws.
+//
+// Where it behaves otherwise than an 8086 the code says so with a
+// "Departure:" comment and the reason; "Quirk:" marks only the game's own
+// odd behaviour (in the driver host and the game's rules), never this
+// machine's. The departures: the 80186 instructions the driver may use; PUSH
+// SP, shift counts and the most negative IDIV quotient as on later
+// processors; decimal adjusts, coprocessor escapes and the 8086's opcode
+// aliases refused; division faults, an interrupt vector nobody installed and
+// FLAGS bits 12-15 (which read as 0 here, as on the 80286) handled without
+// the interrupts, DOS and BIOS that the machine does not have. TF and IF are
+// kept but do nothing: nothing single-steps and no hardware interrupts.
 class Cpu8086 {
  public:
   struct ModRM {
@@ -39,6 +50,8 @@ class Cpu8086 {
   static constexpr uint16_t kDF = 0x0400;
   static constexpr uint16_t kOF = 0x0800;
   // The flags POPF and IRET take from the stack, and those SAHF takes from AH.
+  // Departure: bits 12-15 stay 0, where the 8086 always read them as 1; no
+  // driver tests for the processor, and pushed flags compare equal to popped.
   static constexpr uint16_t kLoadableFlags = kCF | kPF | kAF | kZF | kSF | kTF | kIF | kDF | kOF;
   static constexpr uint16_t kLowFlags = kCF | kPF | kAF | kZF | kSF;
 

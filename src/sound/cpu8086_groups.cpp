@@ -53,7 +53,10 @@ uint32_t Cpu8086::shift(int op, uint32_t value, int count, bool word) {
   const uint32_t s = signBit(word);
   const int width = word ? 16 : 8;
   uint32_t v = value & m;
-  count &= 31;  // Quirk: masked to 5 bits as later processors do, not the 8086's whole byte
+  // Departure: the count is masked to 5 bits as on the 80186 and later, not
+  // taken whole as the 8086 did: a driver shifts as it did on the machines
+  // it was written on, and a count of 255 costs no more than one of 31.
+  count &= 31;
   if (count == 0) return v;
 
   bool carry = flags & kCF;
@@ -177,7 +180,9 @@ void Cpu8086::imul(uint32_t operand, bool word) {
   }
 }
 
-// A division fault fails the whole call: there is no divide-error interrupt.
+// Departure: a division fault fails the whole call where the 8086 raised
+// interrupt 0. The driver installs no handler for it, and a driver that
+// divides by zero is broken: the host stops calling it.
 bool Cpu8086::div(uint32_t operand, bool word) {
   if (operand == 0) return fail("division by zero");
   const uint32_t dividend = word ? (uint32_t{regs[kDX]} << 16 | regs[kAX]) : regs[kAX];
@@ -197,6 +202,8 @@ bool Cpu8086::idiv(uint32_t operand, bool word) {
   const int64_t quotient = dividend / divisor;
   const int64_t remainder = dividend % divisor;
   const int64_t limit = signBit(word);
+  // Departure: the most negative quotient (-128, -32768) is stored, as on
+  // the 80186 and later; the 8086 raised a divide error for it.
   if (quotient < -limit || quotient >= limit) return fail("division overflow");
   storeDivision(static_cast<uint32_t>(quotient), static_cast<uint32_t>(remainder), word);
   return true;
@@ -325,7 +332,9 @@ void Cpu8086::stringInstruction(uint8_t opcode, Repeat repeat) {
 void Cpu8086::interrupt(uint8_t vector) {
   const uint16_t offset = read16(0, static_cast<uint16_t>(vector * 4));
   const uint16_t segment = read16(0, static_cast<uint16_t>(vector * 4 + 2));
-  // Quirk: a vector nobody installed does nothing, so the driver's DOS and BIOS calls fall through.
+  // Departure: a vector nobody installed does nothing, where the 8086 would
+  // jump to 0000:0000. There is no DOS or BIOS behind the driver, so its
+  // calls to them fall through.
   if (offset == 0 && segment == 0) return;
   push(flags);
   push(sregs[kCS]);

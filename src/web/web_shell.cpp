@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 
 #include "shell/arguments.h"
@@ -24,7 +23,8 @@ DateTime localNow() {
 namespace fs = std::filesystem;
 
 constexpr const char* kPrompt =
-    "Choose the folder with the DOS\nTrudgels data files (main.dat...)\nClick to open the folder dialog";
+    "Choose the folder with the DOS\nTrudgels data files (main.dat...)\nClick to open the folder dialog,\n"
+    "drop the folder here, or press Free data to play the free data set.";
 constexpr const char* kEnded = "Quibrant has ended.\nPress a key or click to play again.";
 
 // A second of sound at most per request: a page that fell far behind drops
@@ -236,7 +236,7 @@ std::string WebShell::stateJson() const {
     const GameResult& r = f.result;
     json += ",\"screen\":" + std::to_string(static_cast<int>(f.screen));
     json += ",\"rating\":" + std::to_string(f.rating) + ",\"level\":" + std::to_string(f.levelNumber);
-    json += ",\"steps\":" + std::to_string(f.stepCount) + ",\"skill\":" + std::to_string(f.skill);
+    json += ",\"steps\":" + std::to_string(f.stepCount) + ",\"skill\":" + std::to_string(f.units.play.skill);
     json += ",\"music\":" + std::string(f.audio.musicEnabled ? "true" : "false");
     json += ",\"sfx\":" + std::string(f.audio.sfxEnabled ? "true" : "false");
     json += ",\"sound\":" + std::string(f.audio.sampleRate() > 0 ? "true" : "false");

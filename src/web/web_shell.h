@@ -1,12 +1,11 @@
 #pragma once
 
-// The browser edition's shell: what the desktop's SDL callbacks do, for a
-// page that calls in once per animation frame and once per DOM event. It
-// knows nothing of the browser itself; the page's script owns the canvas,
-// Web Audio, IndexedDB and the file pickers.
+// The browser edition's shell: the session both editions drive, for a page
+// that calls in once per animation frame and once per DOM event. It knows
+// nothing of the browser itself; the page's script owns the canvas, Web
+// Audio, IndexedDB and the file pickers.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

@@ -4,10 +4,16 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "app/folder_dialog.h"
 #include "app/sdl_input.h"
+#include "data/files.h"
+#include "shell/data_folder.h"
+#include "shell/session.h"
+#include "support/free_data.h"
+#include "support/temp_dir.h"
 
 namespace quib {
 namespace {
@@ -87,6 +93,31 @@ TEST(SdlInput, EventsCarryWhatTheFrontendReads) {
   SDL_Event other{};
   other.type = SDL_EVENT_WINDOW_RESIZED;
   EXPECT_FALSE(inputFromSdl(other));
+}
+
+// A file of the game dropped on the window plays its folder; so does the folder itself.
+TEST(SdlInput, ADropPlaysTheFolderOfWhatWasDropped) {
+  test::TempDir pref;
+  test::TempDir scratch;
+  const std::string copy = scratch.file("copy");
+  std::filesystem::copy(test::freeDataFolder(), copy);
+  Session session(SessionSetup{.prefDir = pref.path() + "/", .openAudio = false});
+  session.configure({});
+  ASSERT_EQ(session.start(), StartResult::NoDataFolder);
+  for (const std::string& path : {joinPath(copy, "level000.dat"), test::freeDataFolder()}) {
+    SDL_Event drop{};
+    drop.type = SDL_EVENT_DROP_FILE;
+    drop.drop.data = path.c_str();
+    const std::optional<std::string> dropped = droppedPath(drop);
+    ASSERT_EQ(dropped, path);
+    ASSERT_TRUE(session.switchFolder(droppedFolder(*dropped))) << path;
+    ASSERT_TRUE(session.frontend());
+  }
+  EXPECT_EQ(session.frontend()->dataDir, test::freeDataFolder());
+  SDL_Event other{};
+  other.type = SDL_EVENT_DROP_TEXT;
+  other.drop.data = "/some/text";
+  EXPECT_FALSE(droppedPath(other));
 }
 
 class FolderDialogTest : public ::testing::Test {

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_run.h"
 #include "support/temp_dir.h"
 
 namespace quib::test {
@@ -17,17 +16,12 @@ namespace fs = std::filesystem;
 
 // Runs a shell command with its output in `log`; the exit status.
 int shell(const std::string& command, std::string& log) {
-  const std::string output = fs::temp_directory_path() / ("quib-install-" + std::to_string(::getpid()) + ".log");
-  const int status = std::system((command + " > '" + output + "' 2>&1").c_str());
-  std::ifstream in(output);
-  std::stringstream text;
-  text << in.rdbuf();
-  log = text.str();
-  fs::remove(output);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const CommandRun run = runCommand(command);
+  log = run.out;
+  return run.status;
 }
 
-bool have(const std::string& tool) { return std::system(("command -v " + tool + " > /dev/null").c_str()) == 0; }
+bool have(const std::string& tool) { return runCommand("command -v " + tool).status == 0; }
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path);
@@ -68,7 +62,9 @@ TEST(Install, IntoAScratchPrefixAndRunTheInstalledGame) {
   }
   EXPECT_EQ(readText(share / "doc/quibrant/LICENSE"), readText(QUIB_SOURCE_DIR "/LICENSE"));
   // A private SDL goes with its licence.
-  if (fs::exists(prefix / "lib/quibrant")) EXPECT_TRUE(fs::is_regular_file(share / "doc/quibrant/SDL3-LICENSE.txt"));
+  if (fs::exists(prefix / "lib/quibrant")) {
+    EXPECT_TRUE(fs::is_regular_file(share / "doc/quibrant/SDL3-LICENSE.txt"));
+  }
   const std::string metainfo = readText(expected[3]);
   EXPECT_NE(metainfo.find("<project_license>GPL-3.0-or-later</project_license>"), std::string::npos) << metainfo;
   EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos) << metainfo;

@@ -1,11 +1,11 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +16,7 @@
 #include "data/files.h"
 #include "data/levelpack.h"
 #include "quib_version.h"
+#include "support/command_run.h"
 #include "support/free_data.h"
 #include "support/kit_run.h"
 #include "support/temp_dir.h"
@@ -47,12 +48,13 @@ class ProgramTest : public ::testing::Test {
   }
 
   int run(const std::string& args, int seconds = 60, const std::string& env = "") {
-    const std::string command =
-        "cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home + "' XDG_DATA_HOME='" + home +
-        "/share' SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy " + "ASAN_OPTIONS=detect_leaks=0 " + env +
-        " timeout " + std::to_string(seconds) + " '" + QUIB_GAME + "' " + args + " > '" + home + "/log.txt' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const CommandRun game =
+        runCommand("cd '" + home + "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home + "' XDG_DATA_HOME='" + home +
+                   "/share' SDL_VIDEO_DRIVER=offscreen SDL_AUDIO_DRIVER=dummy "
+                   "ASAN_OPTIONS=detect_leaks=0 " +
+                   env + " timeout " + std::to_string(seconds) + " '" + QUIB_GAME + "' " + args);
+    output = game.out;
+    return game.status;
   }
 
   std::string settings() const {
@@ -67,17 +69,13 @@ class ProgramTest : public ::testing::Test {
     return "";
   }
 
-  std::string log() const {
-    std::ifstream in(home + "/log.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  const std::string& log() const { return output; }
 
   std::string data() const { return "--data '" + freeDataDir() + "'"; }
 
   std::string home;
   std::string shot;
+  std::string output;  // of the last run
 };
 
 struct Shot {
@@ -260,6 +258,16 @@ TEST_F(ProgramTest, TheFreeDataSetIsPlayedWithoutBeingRemembered) {
   EXPECT_EQ(settings().rfind(gone, 0), 0u) << settings();
 }
 
+// A folder dialog that fails (here SDL is told to use one it does not have)
+// is not taken for a cancel: the player is told and offered the other ways.
+TEST_F(ProgramTest, AFailingFolderDialogSaysSoAndOffersTheOtherWays) {
+  EXPECT_EQ(run("", 3, "SDL_FILE_DIALOG_DRIVER=none"), 124);
+  EXPECT_NE(log().find("The folder dialog could not open"), std::string::npos) << log();
+  EXPECT_NE(log().find("Drop the data folder (or a file in it) on the window, or type or paste its path"),
+            std::string::npos)
+      << log();
+}
+
 TEST_F(ProgramTest, QuibDataIsUsedOnlyWithoutAFolder) {
   ASSERT_EQ(run("--shot out.bmp --frames 1", 60, "QUIB_DATA='" + freeDataDir() + "'"), 0) << log();
   EXPECT_TRUE(fs::exists(shot));
@@ -283,33 +291,32 @@ TEST_F(ProgramTest, AnInteractiveStartWithDamagedFilesKeepsThePrompt) {
 }
 
 TEST_F(ProgramTest, RealWindowUnderXvfb) {
-  if (std::system("command -v Xvfb > /dev/null") != 0) GTEST_SKIP() << "no Xvfb";
+  if (runCommand("command -v Xvfb").status != 0) GTEST_SKIP() << "no Xvfb";
   std::string display = ":";
   display += std::to_string(90 + getpid() % 100);
-  const std::string xvfb = "Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & echo $!";
-  FILE* pipe = popen(xvfb.c_str(), "r");
-  int xvfbPid = 0;
-  ASSERT_EQ(fscanf(pipe, "%d", &xvfbPid), 1);
-  pclose(pipe);
+  const CommandRun xvfb =
+      runCommand("Xvfb " + display + " -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & echo $!");
+  const int xvfbPid = std::atoi(xvfb.out.c_str());
+  ASSERT_GT(xvfbPid, 0) << xvfb.out;
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  const std::string command = "cd '" + home + "' && HOME='" + home + "' XDG_DATA_HOME='" + home +
-                              "/share' DISPLAY=" + display +
-                              " SDL_VIDEO_DRIVER=x11 SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + QUIB_GAME +
-                              "' " + data() + " > log.txt 2>&1 & echo $!";
-  pipe = popen(command.c_str(), "r");
-  int gamePid = 0;
-  ASSERT_EQ(fscanf(pipe, "%d", &gamePid), 1);
-  pclose(pipe);
+  const CommandRun game =
+      runCommand("cd '" + home + "' && HOME='" + home + "' XDG_DATA_HOME='" + home + "/share' DISPLAY=" + display +
+                 " SDL_VIDEO_DRIVER=x11 SDL_AUDIO_DRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" + QUIB_GAME + "' " +
+                 data() + " > log.txt 2>&1 & echo $!");
+  const int gamePid = std::atoi(game.out.c_str());
+  ASSERT_GT(gamePid, 0) << game.out;
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const bool window =
-      std::system(("DISPLAY=" + display + " xwininfo -root -tree 2>/dev/null | grep -q Quibrant").c_str()) == 0;
+      runCommand("DISPLAY=" + display + " xwininfo -root -tree 2>/dev/null | grep -q Quibrant").status == 0;
   kill(gamePid, SIGTERM);  // SDL turns it into a quit event
   // Not our child (the shell started it): wait until it is gone.
   for (int i = 0; i < 100 && kill(gamePid, 0) == 0; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   kill(xvfbPid, SIGTERM);
-  if (std::system("command -v xwininfo > /dev/null") == 0) {
+  const Bytes gameLog = readFile(home + "/log.txt");
+  output.assign(gameLog.begin(), gameLog.end());
+  if (runCommand("command -v xwininfo").status == 0) {
     EXPECT_TRUE(window) << log();
   }
   // The six lines of old first, then the options'.

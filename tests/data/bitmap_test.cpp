@@ -79,7 +79,10 @@ TEST(Bitmap, PixelTransforms) {
 
 TEST(Bitmap, Colours) {
   const std::pair<int, int> cases[] = {{0, 0}, {1, 4}, {16, 64}, {21, 85}, {32, 129}, {44, 178}, {60, 242}, {63, 255}};
-  for (auto [in, out] : cases) EXPECT_EQ(vgaToRgb(in, in, in).r, out) << in;
+  for (auto [in, out] : cases) {
+    const auto v = static_cast<uint8_t>(in);
+    EXPECT_EQ(vgaToRgb(v, v, v).r, out) << in;
+  }
   EXPECT_EQ(vgaToRgb(63, 63, 63), (Rgb{255, 255, 255}));
   EXPECT_EQ(vgaToRgb(64, 64 + 63, 128 + 16), (Rgb{0, 255, 64}));
 

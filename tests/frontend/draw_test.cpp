@@ -10,7 +10,7 @@ class DrawTest : public FrontendTest {
  protected:
   void drawFrame() { f->draw(frame.data(), kStride); }
   uint32_t pixel(int x, int y) const { return frame[static_cast<size_t>(y) * kStride + x]; }
-  uint8_t low(int x, int y) const { return f->lowScreen.at(x, y); }
+  uint8_t low(int x, int y) const { return f->units.play.lowScreen.at(x, y); }
   static constexpr int kStride = 700;  // wider than the frame: rows must honour the stride
   std::vector<uint32_t> frame = std::vector<uint32_t>(static_cast<size_t>(kStride) * 400, 0xDEADBEEF);
 };
@@ -33,13 +33,13 @@ TEST_F(DrawTest, OtherScreensSitBetweenBlackBands) {
 
 TEST_F(DrawTest, MenuBackgroundTilesAndTheScrollerMoves) {
   f->screen = Screen::Menu;
-  f->blinks.clear();
+  f->units.menu.blinks.clear();
   drawFrame();
   const Bitmap& tile = f->mainData.background;
   ASSERT_GT(tile.width, 0);
   EXPECT_EQ(f->menuScreen.at(639, 115), tile.at(639 % tile.width, 115 % tile.height));
   const Bitmap before = f->menuScreen;
-  f->menuFrame = 150;  // the first credit line stands centred
+  f->units.menu.menuFrame = 150;  // the first credit line stands centred
   drawFrame();
   int changed = 0;
   for (int y = 334; y < 350; ++y) {
@@ -80,17 +80,17 @@ TEST_F(PlayDrawTest, PanelSitsAtRow160AndPixelsAreDoubled) {
 
 TEST_F(PlayDrawTest, ViewFollowsScroll) {
   for (int scroll : {0, 1280, 333}) {
-    f->scrollX = scroll;
+    f->units.play.scrollX = scroll;
     drawFrame();
     for (int r : {10, 80, 150}) {
-      for (int c : {8, 160, 311}) EXPECT_EQ(low(c, r), f->playField.at(scroll + c, r)) << scroll;
+      for (int c : {8, 160, 311}) EXPECT_EQ(low(c, r), f->units.play.playField.at(scroll + c, r)) << scroll;
     }
   }
 }
 
 TEST_F(PlayDrawTest, SelectedSkillAndPauseAreFramed) {
-  f->skill = 2;
-  f->paused = true;
+  f->units.play.skill = 2;
+  f->units.play.paused = true;
   drawFrame();
   for (auto [x, y] : {std::pair{64, 176}, std::pair{79, 176}, std::pair{64, 199}, std::pair{79, 190},
                       std::pair{70, 199}, std::pair{160, 176}, std::pair{175, 199}}) {
@@ -119,7 +119,7 @@ TEST_F(PlayDrawTest, ButtonDigits) {
 }
 
 TEST_F(PlayDrawTest, MinimapFrameMarksTheView) {
-  f->scrollX = 640;
+  f->units.play.scrollX = 640;
   drawFrame();
   const int o = 640 / 16;
   for (int x = 208 + o; x <= 228 + o; ++x) {
@@ -136,7 +136,7 @@ TEST_F(PlayDrawTest, MinimapFrameMarksTheView) {
 TEST_F(PlayDrawTest, CursorIsACrossOrABoxInColour3AndHiddenForTouch) {
   f->touchInput = true;
   drawFrame();
-  const Bitmap bare = f->lowScreen;
+  const Bitmap bare = f->units.play.lowScreen;
   f->touchInput = false;
   f->mouseX = 300;
   f->mouseY = 150;
@@ -167,8 +167,8 @@ TEST_F(PlayDrawTest, HoveredTrudgelGetsTheBox) {
   const Trudgel& t = f->game->trudgels[0];
   const int cx = std::max(t.x - t.anim->footX, 0) + 6;
   const int cy = std::max(t.y - t.anim->footY, 0) + 6;
-  f->scrollX = std::clamp(cx - 160, 0, 1280);
-  send(motion(static_cast<float>(2 * (cx - f->scrollX + 3)), static_cast<float>(2 * (cy - 2))));
+  f->units.play.scrollX = std::clamp(cx - 160, 0, 1280);
+  send(motion(static_cast<float>(2 * (cx - f->units.play.scrollX + 3)), static_cast<float>(2 * (cy - 2))));
   ASSERT_GE(f->game->hovered, 0);
   drawFrame();
   const int sx = f->mouseX / 2;

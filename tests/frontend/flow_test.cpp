@@ -21,28 +21,28 @@ TEST_F(FrontendTest, ConstructionClampsTheSelectionAndShowsTheMenu) {
 
 TEST_F(FrontendTest, MenuTicksFollowTheirOwnClock) {
   f->update();
-  EXPECT_EQ(f->menuFrame, 4);
-  EXPECT_EQ(f->menuClock, 11517);
+  EXPECT_EQ(f->units.menu.menuFrame, 4);
+  EXPECT_EQ(f->units.menu.menuClock, 11517);
   f->update();
-  EXPECT_EQ(f->menuFrame, 9);
+  EXPECT_EQ(f->units.menu.menuFrame, 9);
 }
 
 TEST_F(FrontendTest, FirstBlinkAnimatesAfter41TicksFor16AndThenEvery417) {
-  Frontend::Blink& b = f->blinks[0];
+  MenuScreen::Blink& b = f->units.menu.blinks[0];
   const auto animating = [&] { return b.timer >= -16 && b.timer <= -1; };
-  for (int t = 0; t < 40; ++t) f->menuTick();
+  for (int t = 0; t < 40; ++t) f->units.menu.menuTick();
   EXPECT_FALSE(animating());
   int shown = 0;
   for (int t = 0; t < 16; ++t) {
-    f->menuTick();
+    f->units.menu.menuTick();
     shown += animating();
   }
   EXPECT_EQ(shown, 16);
-  f->menuTick();
+  f->units.menu.menuTick();
   EXPECT_FALSE(animating());
-  for (int t = 0; t < 400; ++t) f->menuTick();
+  for (int t = 0; t < 400; ++t) f->units.menu.menuTick();
   EXPECT_FALSE(animating());
-  f->menuTick();
+  f->units.menu.menuTick();
   EXPECT_TRUE(animating());
 }
 
@@ -118,8 +118,8 @@ TEST_F(CodeScreenTest, AcceptedCodeSelectsItsLevelUntilTimeout) {
   press(Key::F2);
   type(encodeAccessCode({37, 64, 5}));
   press(Key::Return);
-  EXPECT_EQ(f->codeLine1, "Code for Level 8");
-  EXPECT_EQ(f->codeLine2, "Rating Tricky");
+  EXPECT_EQ(f->units.code.codeLine1, "Code for Level 8");
+  EXPECT_EQ(f->units.code.codeLine2, "Rating Tricky");
   EXPECT_EQ(f->codeExtra, 5);
   steps(119);
   EXPECT_EQ(f->screen, Screen::Code);
@@ -134,8 +134,8 @@ TEST_F(CodeScreenTest, WrongCodesAreIncorrectForSixtySteps) {
     f->menuSelect(1);
     type(code);
     press(Key::Return);
-    EXPECT_EQ(f->codeLine1, "Incorrect Code") << code;
-    EXPECT_EQ(f->codeLine2, "");
+    EXPECT_EQ(f->units.code.codeLine1, "Incorrect Code") << code;
+    EXPECT_EQ(f->units.code.codeLine2, "");
     steps(59);
     EXPECT_EQ(f->screen, Screen::Code);
     steps(1);
@@ -147,15 +147,15 @@ TEST_F(CodeScreenTest, WrongCodesAreIncorrectForSixtySteps) {
 TEST_F(CodeScreenTest, TypingRules) {
   f->menuSelect(1);
   type("abcdefghijk");
-  EXPECT_EQ(f->typedCode, "ABCDEFGHIJ");
+  EXPECT_EQ(f->units.code.typedCode, "ABCDEFGHIJ");
   press(Key::Backspace);
   press(Key::Num5);
-  EXPECT_EQ(f->typedCode, "ABCDEFGHI");
+  EXPECT_EQ(f->units.code.typedCode, "ABCDEFGHI");
   press(Key::Return);
-  EXPECT_EQ(f->codeTimer, 0) << "nine letters are not checked";
-  f->typedCode = "ABCDEFGHIJ";
+  EXPECT_EQ(f->units.code.codeTimer, 0) << "nine letters are not checked";
+  f->units.code.typedCode = "ABCDEFGHIJ";
   press(Key::Return);
-  ASSERT_GT(f->codeTimer, 0);
+  ASSERT_GT(f->units.code.codeTimer, 0);
   click(10, 10);
   EXPECT_EQ(f->screen, Screen::Menu) << "a click while the answer shows";
   f->menuSelect(1);
@@ -278,12 +278,12 @@ TEST_F(FrontendTest, TwoFingersLeaveTheOtherScreensThreeEndPlay) {
 
 TEST_F(FrontendTest, SuspendPausesPlayAndResumeKeepsItPaused) {
   f->suspend();
-  EXPECT_FALSE(f->paused) << "only play pauses";
+  EXPECT_FALSE(f->units.play.paused) << "only play pauses";
   f->startPlaying();
   f->suspend();
-  EXPECT_TRUE(f->paused);
+  EXPECT_TRUE(f->units.play.paused);
   f->resume();
-  EXPECT_TRUE(f->paused);
+  EXPECT_TRUE(f->units.play.paused);
 }
 
 }  // namespace

@@ -96,6 +96,6 @@ void passAsThePlayer(Frontend& f, int rating, int number);
 
 // The middle of an area of the 640 by 350 screens, in the frame.
 inline float frameX(const Rect& area) { return static_cast<float>(area.x + area.w / 2); }
-inline float frameY(const Rect& area) { return static_cast<float>(area.y + area.h / 2 + 25); }
+inline float frameY(const Rect& area) { return static_cast<float>(area.y + area.h / 2 + kMenuBand); }
 
 }  // namespace quib::test

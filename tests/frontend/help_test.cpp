@@ -40,7 +40,7 @@ bool listed(const std::vector<std::vector<std::string>>& pages, const std::strin
 }
 
 TEST_F(HelpTest, PagesListEveryKeyAndTheLastGoesToTheMenu) {
-  f->openHelp();
+  f->units.help.open();
   const std::vector<std::vector<std::string>> pages = readPages(*f);
   EXPECT_EQ(f->screen, Screen::Menu);
   EXPECT_EQ(pages[0][0], "Controls") << "the first page is the original one";
@@ -69,7 +69,7 @@ TEST_F(HelpTest, PagesListEveryKeyAndTheLastGoesToTheMenu) {
     const auto& [skill, name] = skills[n];
     EXPECT_TRUE(listed(pages, key, name)) << key;
     press(static_cast<Key>(static_cast<int>(Key::Num1) + n));
-    EXPECT_EQ(f->skill, static_cast<int>(skill)) << name;
+    EXPECT_EQ(f->units.play.skill, static_cast<int>(skill)) << name;
   }
 }
 
@@ -78,10 +78,10 @@ TEST_F(HelpTest, ClicksTurnThePagesTooAndReopeningStartsAtTheFirst) {
   click(330, 230);  // the help sign
   ASSERT_EQ(f->screen, Screen::Help);
   click(100, 100);
-  EXPECT_EQ(f->helpPage, 1);
+  EXPECT_EQ(f->units.help.page, 1);
   f->goToMenu();
   press(Key::F4);
-  EXPECT_EQ(f->helpPage, 0);
+  EXPECT_EQ(f->units.help.page, 0);
   for (int page = 0; page < kHelpPages; ++page) click(100, 100);
   EXPECT_EQ(f->screen, Screen::Menu);
 }

@@ -25,8 +25,8 @@ TEST_F(LevelScreenTest, ReachedFromTheMenuAndThePreview) {
   EXPECT_NE(f->screen, Screen::Levels);
   f->goToMenu();
   f->menuSelect(1);
-  f->typedCode = encodeAccessCode({37, 50, 0});
-  f->checkCode();
+  f->units.code.typedCode = encodeAccessCode({37, 50, 0});
+  f->units.code.checkCode();
   press(Key::Return);  // back to the menu with the code's level selected
   press(Key::L);
   EXPECT_EQ(f->rating, 1);
@@ -58,7 +58,7 @@ TEST_F(LevelScreenTest, KeysMoveThroughTheGridAndTheRatings) {
            Case{0, 9, Key::PageUp, 3, 9},
            Case{2, 4, Key::A, 2, 4},
        }) {
-    f->openLevels();
+    f->units.levels.open();
     f->rating = c.rating;
     f->levelNumber = c.level;
     press(c.key);
@@ -74,7 +74,7 @@ TEST_F(LevelScreenTest, KeysMoveThroughTheGridAndTheRatings) {
 }
 
 TEST_F(LevelScreenTest, ThePointerSelectsAndAClickOpensThePreview) {
-  f->openLevels();
+  f->units.levels.open();
   f->handleEvent(motion(frameX(levelCell(17)), frameY(levelCell(17))));
   EXPECT_EQ(f->levelNumber, 17);
   f->handleEvent(motion(4, 30));  // beside the grid
@@ -91,7 +91,7 @@ TEST_F(LevelScreenTest, ThePointerSelectsAndAClickOpensThePreview) {
   for (const Case& c : {Case{0, Screen::Preview, 0}, Case{1, Screen::Levels, 3}, Case{2, Screen::Levels, 1},
                         Case{3, Screen::Replays, 0}, Case{4, Screen::Menu, 0}}) {
     f->rating = 0;
-    f->openLevels();
+    f->units.levels.open();
     click(frameX(levelButton(c.button)), frameY(levelButton(c.button)));
     EXPECT_EQ(f->screen, c.screen) << "button " << c.button;
     EXPECT_EQ(f->rating, c.rating) << "button " << c.button;
@@ -102,7 +102,7 @@ TEST_F(LevelScreenTest, ShowsTitlesAndWhatWasAchieved) {
   endLevelSoon(*f, 0, 3);
   passAsThePlayer(*f, 0, 12);
   const LevelProgress passed = f->progress.level(0, 12);
-  f->openLevels();
+  f->units.levels.open();
   std::vector<uint32_t> frame(640 * 400);
   f->draw(frame.data(), 640);
   const auto shows = [&](int level, const std::string& text, uint8_t colour) {

@@ -34,7 +34,7 @@ class MenuDrawTest : public FrontendTest {
 };
 
 TEST_F(MenuDrawTest, SoundSignFollowsTheSwitchesAndRatingSignTheRating) {
-  f->blinks.clear();
+  f->units.menu.blinks.clear();
   const MainData& m = f->mainData;
   struct Case {
     bool music, sfx;
@@ -56,24 +56,24 @@ TEST_F(MenuDrawTest, SoundSignFollowsTheSwitchesAndRatingSignTheRating) {
 }
 
 TEST_F(MenuDrawTest, CreditLinesSlideInStandCentredAndSlideOut) {
-  f->blinks.clear();
+  f->units.menu.blinks.clear();
   for (int line = 0; line < 8; ++line) {
     const std::string text = kCredits[static_cast<size_t>(line)];
     const int width = 16 * static_cast<int>(text.size());
     const int centre = 48 + (544 - width) / 2;  // centred between the scroller's ends at 48 and 591
     const int start = 600 * line;
     for (int t : {150, 300, 449}) {
-      f->menuFrame = start + t;
+      f->units.menu.menuFrame = start + t;
       drawMenu();
       EXPECT_TRUE(menuTextAt(*f, centre, 334, text, 48, 591)) << line << " at tick " << t;
     }
     // Before: coming in from the right; after: leaving to the left.
-    f->menuFrame = start + 75;
+    f->units.menu.menuFrame = start + 75;
     drawMenu();
     const int in = 592 - (544 - (centre - 48)) * 75 / 150;
     EXPECT_GT(in, centre);
     EXPECT_TRUE(menuTextAt(*f, in, 334, text, 48, 591)) << line;
-    f->menuFrame = start + 525;
+    f->units.menu.menuFrame = start + 525;
     drawMenu();
     const int out = centre - 75 * ((centre - 48) + width) / 150;
     EXPECT_LT(out, centre);

@@ -18,9 +18,9 @@ class OptionsTest : public FrontendTest {
  protected:
   void SetUp() override {
     FrontendTest::SetUp();
-    f->openOptions();
+    f->units.options.open();
   }
-  void onRow(OptionRow row) { f->optionRow = static_cast<int>(row); }
+  void onRow(OptionRow row) { f->units.options.row = static_cast<int>(row); }
   void clickOn(const Rect& area) { click(frameX(area), frameY(area)); }
 };
 
@@ -92,21 +92,21 @@ TEST_F(OptionsTest, ArrowsRowsAndButtonsWorkWithTheMouse) {
   f->setOptions(Options{});
   clickOn(optionArrow(OptionRow::SfxVolume, -1));
   EXPECT_EQ(f->options.sfxVolume, 90);
-  EXPECT_EQ(f->optionRow, static_cast<int>(OptionRow::SfxVolume));
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::SfxVolume));
   clickOn(optionArrow(OptionRow::WindowScale, +1));
   EXPECT_EQ(f->options.windowScale, 3);
   clickOn(optionRowArea(OptionRow::CursorSize));
   EXPECT_TRUE(f->options.largeCursor);
   f->handleEvent(motion(frameX(optionRowArea(OptionRow::FullScreen)), frameY(optionRowArea(OptionRow::FullScreen))));
-  EXPECT_EQ(f->optionRow, static_cast<int>(OptionRow::FullScreen));
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::FullScreen));
   clickOn(optionRowArea(OptionRow::DataFolder));
   const std::vector<ShellRequest> asked = f->takeRequests();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked.back().kind, ShellRequest::Kind::ChooseDataFolder);
   press(Key::Down);
-  EXPECT_EQ(f->optionRow, static_cast<int>(OptionRow::DataFolder)) << "the last row";
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::DataFolder)) << "the last row";
   press(Key::Up);
-  EXPECT_EQ(f->optionRow, static_cast<int>(OptionRow::CursorOutline));
+  EXPECT_EQ(f->units.options.row, static_cast<int>(OptionRow::CursorOutline));
 }
 
 TEST_F(OptionsTest, SetOptionsKeepsValuesInRange) {
@@ -126,8 +126,8 @@ TEST_F(OptionsTest, ThePlayCursorsSizeAndOutline) {
   const auto picture = [&](bool large, bool outlined) {
     f->options.largeCursor = large;
     f->options.outlinedCursor = outlined;
-    f->drawPlay();
-    return f->lowScreen;
+    f->units.play.drawPlay();
+    return f->units.play.lowScreen;
   };
   const Bitmap plain = picture(false, false);
   const Bitmap large = picture(true, false);

@@ -46,19 +46,19 @@ TEST_F(ComfortTest, LevelOpensAtItsStartUntilThePointerShowsItself) {
   const int start = f->currentLevel.startX;
   ASSERT_GE(start, 80) << "a level that does not start at the left edge";
   steps(60);
-  EXPECT_EQ(f->scrollX, start) << "the pointer's position is unknown: mouseX 0 must not scroll";
+  EXPECT_EQ(f->units.play.scrollX, start) << "the pointer's position is unknown: mouseX 0 must not scroll";
   send(motion(0, 100));
   steps(1);
-  EXPECT_EQ(f->scrollX, start - 8);
+  EXPECT_EQ(f->units.play.scrollX, start - 8);
   send(plainEvent(InputEvent::Type::PointerLeave));
   steps(5);
-  EXPECT_EQ(f->scrollX, start - 8) << "not while the pointer is outside the window";
+  EXPECT_EQ(f->units.play.scrollX, start - 8) << "not while the pointer is outside the window";
   send(motion(0, 100));
   steps(1);
-  EXPECT_EQ(f->scrollX, start - 16);
+  EXPECT_EQ(f->units.play.scrollX, start - 16);
   f->startPlaying();
   steps(10);
-  EXPECT_EQ(f->scrollX, start) << "each level waits for its own pointer event";
+  EXPECT_EQ(f->units.play.scrollX, start) << "each level waits for its own pointer event";
 }
 
 TEST_F(ComfortTest, FrameStepWhilePausedIsAnOrdinaryStep) {
@@ -119,8 +119,8 @@ TEST_F(ComfortTest, LastReplayIsTheKeptTimeline) {
   f->game->skills[0] = 5;
   const auto climb = [this](size_t i) {
     const Trudgel& t = f->game->trudgels[i];
-    f->scrollX = std::clamp(t.x - 160, 0, 1280);
-    click(static_cast<float>(2 * (t.x - f->scrollX + 3)), static_cast<float>(2 * (t.y - 6)));
+    f->units.play.scrollX = std::clamp(t.x - 160, 0, 1280);
+    click(static_cast<float>(2 * (t.x - f->units.play.scrollX + 3)), static_cast<float>(2 * (t.y - 6)));
   };
   climb(0);
   ASSERT_TRUE(f->game->trudgels[0].isClimber) << "the click gave the skill";
@@ -156,22 +156,29 @@ TEST_F(ComfortTest, SpeedKeys) {
     int framesInFourSteps;
     bool fastDisplay;
   };
-  const InputEvent f = keyDown(Key::F);
+  const InputEvent fast = keyDown(Key::F);
   const InputEvent shiftF = withMods(Key::F, kModShift);
   const InputEvent s = keyDown(Key::S);
   const Case cases[] = {
-      {{}, 4, false},          {{f}, 16, true},         {{shiftF}, 64, true},
-      {{f, shiftF}, 64, true}, {{shiftF, f}, 4, false}, {{shiftF, shiftF}, 4, false},
-      {{s}, 2, false},         {{f, s}, 2, false},      {{shiftF, s}, 2, false},
-      {{s, f}, 16, true},      {{s, s}, 4, false},
+      {{}, 4, false},
+      {{fast}, 16, true},
+      {{shiftF}, 64, true},
+      {{fast, shiftF}, 64, true},
+      {{shiftF, fast}, 4, false},
+      {{shiftF, shiftF}, 4, false},
+      {{s}, 2, false},
+      {{fast, s}, 2, false},
+      {{shiftF, s}, 2, false},
+      {{s, fast}, 16, true},
+      {{s, s}, 4, false},
   };
   for (const Case& c : cases) {
-    this->f->startPlaying();
+    f->startPlaying();
     for (const InputEvent& key : c.keys) send(key);
     const int before = frames();
     steps(4);
     EXPECT_EQ(frames() - before, c.framesInFourSteps) << "case " << &c - cases;
-    EXPECT_EQ(this->f->fastForward, c.fastDisplay) << "case " << &c - cases;
+    EXPECT_EQ(f->units.play.fastForward, c.fastDisplay) << "case " << &c - cases;
   }
 }
 
@@ -179,10 +186,10 @@ TEST_F(ComfortTest, TurboShowsTheFastForwardTime) {
   f->startPlaying();
   steps(3);
   const auto timeText = [this] {
-    f->drawPlay();
+    f->units.play.drawPlay();
     std::vector<uint8_t> text;
     for (int y = 160; y < 176; ++y) {
-      for (int x = 248; x < 320; ++x) text.push_back(f->lowScreen.at(x, y));
+      for (int x = 248; x < 320; ++x) text.push_back(f->units.play.lowScreen.at(x, y));
     }
     return text;
   };
@@ -198,20 +205,21 @@ TEST_F(ComfortTest, TurboShowsTheFastForwardTime) {
 TEST_F(ComfortTest, PausedShowsOverTheView) {
   f->startPlaying();
   steps(40);
-  f->drawPlay();
-  const Bitmap running = f->lowScreen;
+  f->units.play.drawPlay();
+  const Bitmap running = f->units.play.lowScreen;
   press(Key::P);
-  f->drawPlay();
+  f->units.play.drawPlay();
   int plate = 0, changed = 0;
   for (int y = 0; y < 24; ++y) {
     for (int x = 120; x < 200; ++x) {
-      plate += f->lowScreen.at(x, y) == 0;
-      changed += f->lowScreen.at(x, y) != running.at(x, y);
+      plate += f->units.play.lowScreen.at(x, y) == 0;
+      changed += f->units.play.lowScreen.at(x, y) != running.at(x, y);
     }
   }
   EXPECT_GT(plate, 300) << "a black plate";
   EXPECT_GT(changed, 100);
-  for (int x = 0; x < 320; ++x) EXPECT_EQ(f->lowScreen.at(x, 100), running.at(x, 100)) << "the rest of the view stays";
+  for (int x = 0; x < 320; ++x)
+    EXPECT_EQ(f->units.play.lowScreen.at(x, 100), running.at(x, 100)) << "the rest of the view stays";
 }
 
 TEST_F(ComfortTest, WheelSelectsTheNeighbouringSkill) {
@@ -227,13 +235,13 @@ TEST_F(ComfortTest, WheelSelectsTheNeighbouringSkill) {
   };
   for (const Case& c : {Case{1, 0}, Case{-1, 1}, Case{-2.5f, 2}, Case{1, 1}, Case{0, 1}}) {
     wheel(c.wheel);
-    EXPECT_EQ(f->skill, c.skill) << c.wheel;
+    EXPECT_EQ(f->units.play.skill, c.skill) << c.wheel;
   }
   for (int i = 0; i < 10; ++i) wheel(-1);
-  EXPECT_EQ(f->skill, 7);
+  EXPECT_EQ(f->units.play.skill, 7);
   f->goToMenu();
   wheel(1);
-  EXPECT_EQ(f->skill, 7) << "only in play";
+  EXPECT_EQ(f->units.play.skill, 7) << "only in play";
 }
 
 // A watched replay whose cursor visits places far apart.
@@ -246,19 +254,19 @@ Replay wanderingCursor() {
 
 TEST_F(ComfortTest, WatchedViewFollowsTheCursorUntilThePlayerScrolls) {
   f->watchReplay(wanderingCursor());
-  const auto column = [this] { return f->game->cursorX + 3 - f->scrollX; };
+  const auto column = [this] { return f->game->cursorX + 3 - f->units.play.scrollX; };
   steps(10);
   EXPECT_GE(column(), 80);
   EXPECT_LE(column(), 239);
   send(keyDown(Key::Left));
   steps(10);
   send(keyUp(Key::Left));
-  const int left = f->scrollX;
+  const int left = f->units.play.scrollX;
   EXPECT_GT(column(), 239) << "the player scrolled the cursor out of the middle";
   steps(50);  // the cursor jumps to 700, still outside the middle
-  EXPECT_EQ(f->scrollX, left);
+  EXPECT_EQ(f->units.play.scrollX, left);
   steps(20);  // to 800, inside the middle of the player's view: followed again
-  EXPECT_EQ(f->scrollX, left);
+  EXPECT_EQ(f->units.play.scrollX, left);
   steps(20);  // to 1400
   EXPECT_EQ(column(), 239);
 }

@@ -13,8 +13,8 @@ class PlayTest : public FrontendTest {
     const Trudgel& t = f->game->trudgels[i];
     const int cx = std::max(t.x - t.anim->footX, 0) + 6;
     const int cy = std::max(t.y - t.anim->footY, 0) + 6;
-    f->scrollX = std::clamp(cx - 160, 0, 1280);
-    send(motion(static_cast<float>(2 * (cx - f->scrollX + 3)), static_cast<float>(2 * (cy - 2))));
+    f->units.play.scrollX = std::clamp(cx - 160, 0, 1280);
+    send(motion(static_cast<float>(2 * (cx - f->units.play.scrollX + 3)), static_cast<float>(2 * (cy - 2))));
   }
   // Runs until a walker without abilities is out; its index.
   int firstFreeWalker() {
@@ -42,12 +42,12 @@ TEST_F(PlayTest, SkillKeysAndButtonsSelect) {
   for (const Case& c : {Case{Key::Num1, 0}, Case{Key::Num8, 7}, Case{Key::Num4, 3}, Case{Key::F3, 0}, Case{Key::F10, 7},
                         Case{Key::F6, 3}}) {
     press(c.key);
-    EXPECT_EQ(f->skill, c.skill) << c.key;
+    EXPECT_EQ(f->units.play.skill, c.skill) << c.key;
   }
   click(2 * 16 * 4 + 4, 2 * 180);  // panel button 4: skill 2
-  EXPECT_EQ(f->skill, 2);
-  f->selectSkill(10);
-  EXPECT_EQ(f->skill, 2);
+  EXPECT_EQ(f->units.play.skill, 2);
+  f->units.play.selectSkill(10);
+  EXPECT_EQ(f->units.play.skill, 2);
 }
 
 TEST_F(PlayTest, WhilePausedAClickAssignsOnlyWithTheOptionAndIsRecorded) {
@@ -101,11 +101,11 @@ TEST_F(PlayTest, PauseStopsTheGameClockAndFastForwardRunsFourFrames) {
   };
   press(Key::P);
   steps(3);
-  EXPECT_TRUE(f->paused);
+  EXPECT_TRUE(f->units.play.paused);
   EXPECT_EQ(pausedTicks(), 3) << "paused steps call tickPaused instead of tick";
   EXPECT_EQ(f->game->tickCount, before + 3);
   click(2 * 165, 2 * 185);  // pause button
-  EXPECT_FALSE(f->paused);
+  EXPECT_FALSE(f->units.play.paused);
   press(Key::F);
   f->update();
   EXPECT_EQ(f->game->tickCount, before + 3 + 4);
@@ -114,33 +114,33 @@ TEST_F(PlayTest, PauseStopsTheGameClockAndFastForwardRunsFourFrames) {
   click(2 * 260, 2 * 165);
   f->update();
   click(2 * 260, 2 * 165);
-  EXPECT_FALSE(f->fastForward);
+  EXPECT_FALSE(f->units.play.fastForward);
 }
 
 TEST_F(PlayTest, ReleaseRateButtonsOnlyWhileRunningKeysAlways) {
   f->startPlaying();
   const int start = f->game->releaseRate;
   send(buttonDown(2 * 20, 2 * 185));
-  EXPECT_EQ(f->rateChange, 1);
-  EXPECT_FALSE(f->rateFromKeys);
+  EXPECT_EQ(f->units.play.rateChange, 1);
+  EXPECT_FALSE(f->units.play.rateFromKeys);
   steps(20);
   send(buttonUp(2 * 20, 2 * 185));
-  EXPECT_EQ(f->rateChange, 0);
+  EXPECT_EQ(f->units.play.rateChange, 0);
   const int raised = f->game->releaseRate;
   ASSERT_GT(raised, start);
 
-  f->paused = true;
+  f->units.play.paused = true;
   send(buttonDown(2 * 4, 2 * 185));
-  EXPECT_EQ(f->rateChange, 0);
+  EXPECT_EQ(f->units.play.rateChange, 0);
   steps(10);
   send(buttonUp(2 * 4, 2 * 185));
   EXPECT_EQ(f->game->releaseRate, raised) << "panel buttons do nothing while paused";
   send(keyDown(Key::F1));
-  EXPECT_EQ(f->rateChange, -1);
-  EXPECT_TRUE(f->rateFromKeys);
+  EXPECT_EQ(f->units.play.rateChange, -1);
+  EXPECT_TRUE(f->units.play.rateFromKeys);
   steps(10);
   send(keyUp(Key::F1));
-  EXPECT_EQ(f->rateChange, 0);
+  EXPECT_EQ(f->units.play.rateChange, 0);
   EXPECT_LT(f->game->releaseRate, raised) << "keys still change the rate while paused";
 }
 
@@ -153,22 +153,22 @@ TEST_F(PlayTest, NukeNeedsTwoPressesWithinFiveSteps) {
   steps(5);
   press(Key::F12);
   EXPECT_TRUE(f->game->nuking || f->game->nukeArming);
-  EXPECT_EQ(f->lastNukePress, -100);
+  EXPECT_EQ(f->units.play.lastNukePress, -100);
   press(Key::F12);
-  EXPECT_EQ(f->lastNukePress, f->stepCount) << "a third press starts a new pair";
+  EXPECT_EQ(f->units.play.lastNukePress, f->stepCount) << "a third press starts a new pair";
 }
 
 TEST_F(PlayTest, TimeTapWindowAndLongTouch) {
   f->startPlaying();
   for (auto [gap, toggles] : {std::pair{7, true}, std::pair{8, false}}) {
-    f->fastForward = false;
-    f->lastTimeTap = -100;
+    f->units.play.fastForward = false;
+    f->units.play.lastTimeTap = -100;
     click(2 * 260, 2 * 165);
     steps(gap);
     click(2 * 260, 2 * 165);
-    EXPECT_EQ(f->fastForward, toggles) << "second tap " << gap << " steps later";
+    EXPECT_EQ(f->units.play.fastForward, toggles) << "second tap " << gap << " steps later";
   }
-  f->fastForward = false;
+  f->units.play.fastForward = false;
   // A touch held for 6 steps assigns with preferWalkers; 5 steps do not.
   for (auto [held, prefer] : {std::pair{5, false}, std::pair{6, true}}) {
     send(buttonDown(300, 100, MouseButton::Left, kTouch));
@@ -181,60 +181,60 @@ TEST_F(PlayTest, TimeTapWindowAndLongTouch) {
 
 TEST_F(PlayTest, KeyScrollingRepeatsAndEdges) {
   f->startPlaying();
-  f->scrollX = 100;
+  f->units.play.scrollX = 100;
   send(motion(320, 100));
   send(keyDown(Key::Right));
   f->update();
-  EXPECT_EQ(f->scrollX, 108);
+  EXPECT_EQ(f->units.play.scrollX, 108);
   send(keyDown(Key::Right, true));
   f->update();
-  EXPECT_EQ(f->scrollX, 116);
+  EXPECT_EQ(f->units.play.scrollX, 116);
   send(keyDown(Key::Left));
   send(keyUp(Key::Right));
-  EXPECT_EQ(f->scrollDir, -1);
+  EXPECT_EQ(f->units.play.scrollDir, -1);
   send(keyDown(Key::Right));
   send(keyUp(Key::Left));
-  EXPECT_EQ(f->scrollDir, 1);
+  EXPECT_EQ(f->units.play.scrollDir, 1);
   send(keyUp(Key::Right));
-  EXPECT_EQ(f->scrollDir, 0);
+  EXPECT_EQ(f->units.play.scrollDir, 0);
   send(keyDown(Key::P, true));
-  EXPECT_FALSE(f->paused) << "repeats other than the arrows are ignored in play";
+  EXPECT_FALSE(f->units.play.paused) << "repeats other than the arrows are ignored in play";
 
   send(motion(0, 100));
   f->update();
-  EXPECT_EQ(f->scrollX, 108);
+  EXPECT_EQ(f->units.play.scrollX, 108);
   send(motion(639, 100));
   f->update();
-  EXPECT_EQ(f->scrollX, 116);
+  EXPECT_EQ(f->units.play.scrollX, 116);
   send(motion(639, 330));
   f->update();
-  EXPECT_EQ(f->scrollX, 116) << "no edge scrolling over the panel";
-  f->scrollX = 1276;
+  EXPECT_EQ(f->units.play.scrollX, 116) << "no edge scrolling over the panel";
+  f->units.play.scrollX = 1276;
   send(motion(700, 100));
   EXPECT_EQ(f->mouseX, 639);
   f->update();
-  EXPECT_EQ(f->scrollX, 1280);
+  EXPECT_EQ(f->units.play.scrollX, 1280);
 }
 
 TEST_F(PlayTest, MinimapClicksCentreTheView) {
   f->startPlaying();
   for (auto [x, want] : {std::pair{217, 0}, std::pair{218, 0}, std::pair{250, 512}, std::pair{307, 1280}}) {
     click(static_cast<float>(2 * x), 2 * 185);
-    EXPECT_EQ(f->scrollX, want) << x;
+    EXPECT_EQ(f->units.play.scrollX, want) << x;
   }
 }
 
 TEST_F(PlayTest, TouchDragScrollsAndATapAssigns) {
   playWithTrudgels(0, 0, 1);
-  f->scrollX = 400;
+  f->units.play.scrollX = 400;
   send(buttonDown(300, 100, MouseButton::Left, kTouch));
-  EXPECT_TRUE(f->dragging);
+  EXPECT_TRUE(f->units.play.dragging);
   send(motion(312, 100, kTouch));
-  EXPECT_EQ(f->scrollX, 400) << "12 pixels are still a tap";
+  EXPECT_EQ(f->units.play.scrollX, 400) << "12 pixels are still a tap";
   send(motion(287, 100, kTouch));
-  EXPECT_EQ(f->scrollX, 406);
+  EXPECT_EQ(f->units.play.scrollX, 406);
   send(buttonUp(287, 100, MouseButton::Left, kTouch));
-  EXPECT_FALSE(f->dragging);
+  EXPECT_FALSE(f->units.play.dragging);
 
   const int i = firstFreeWalker();
   ASSERT_GE(i, 0);
@@ -251,7 +251,7 @@ TEST_F(PlayTest, TouchDragScrollsAndATapAssigns) {
 
 TEST_F(PlayTest, FinishedGameShowsTheResult) {
   f->startPlaying();
-  f->fastForward = true;
+  f->units.play.fastForward = true;
   for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) f->update();
   EXPECT_EQ(f->screen, Screen::Result);
   EXPECT_TRUE(f->game->finished);

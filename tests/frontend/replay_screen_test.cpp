@@ -26,7 +26,7 @@ class ReplayScreenTest : public KeptTest {
 };
 
 TEST_F(ReplayScreenTest, ReachedFromTheLevelAndResultScreensAndBackAgain) {
-  f->openLevels();
+  f->units.levels.open();
   press(Key::R);
   EXPECT_EQ(f->screen, Screen::Replays);
   press(Key::Escape);
@@ -49,33 +49,33 @@ TEST_F(ReplayScreenTest, ListsThisFoldersReplaysNewestFirst) {
   passAsThePlayer(*f, 0, 12);
   endLevelSoon(*f, 1, 0);
   f->library.add(f->game->recording(1, 0), f->result, kNoon, "/another data folder");
-  f->openReplays(Screen::Levels);
-  ASSERT_EQ(f->replayList.size(), 3u);
+  f->units.replays.open(Screen::Levels);
+  ASSERT_EQ(f->units.replays.list.size(), 3u);
   EXPECT_TRUE(rowShows(0, "TRICKY 1", ui::kYellow));
   EXPECT_TRUE(rowShows(0, "FAILED", ui::kPink));
   EXPECT_TRUE(rowShows(0, "2024-05-01 12:00", ui::kGrey));
   EXPECT_TRUE(rowShows(1, "FUN 13", ui::kYellow));
   EXPECT_TRUE(rowShows(1, "PASSED", ui::kGreen));
-  EXPECT_TRUE(rowShows(1, std::to_string(f->replayList[1].saved) + "%", ui::kGrey));
+  EXPECT_TRUE(rowShows(1, std::to_string(f->units.replays.list[1].saved) + "%", ui::kGrey));
   EXPECT_TRUE(rowShows(2, "FUN 3", ui::kYellow));
   EXPECT_FALSE(rowShows(3, "FUN", ui::kYellow));
   press(Key::Down);
   press(Key::Down);
   press(Key::Down);
-  EXPECT_EQ(f->replaySelected, 2);
+  EXPECT_EQ(f->units.replays.selected, 2);
   f->handleEvent(motion(frameX(replayRow(1)), frameY(replayRow(1))));
-  EXPECT_EQ(f->replaySelected, 1);
+  EXPECT_EQ(f->units.replays.selected, 1);
   InputEvent wheel = plainEvent(InputEvent::Type::Wheel);
   wheel.wheel = 1.0f;
   f->handleEvent(wheel);
-  EXPECT_EQ(f->replaySelected, 0);
+  EXPECT_EQ(f->units.replays.selected, 0);
 }
 
 TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
   passAsThePlayer(*f, 0, 12);
   const GameResult kept = f->result;
   endLevelSoon(*f, 0, 2);
-  f->openReplays(Screen::Levels);
+  f->units.replays.open(Screen::Levels);
   press(Key::Down);
   press(Key::Return);
   ASSERT_EQ(f->screen, Screen::Playing);
@@ -86,7 +86,7 @@ TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
   EXPECT_EQ(f->result.savedPercent, kept.savedPercent);
   EXPECT_TRUE(f->result.passed);
   EXPECT_EQ(f->library.of(freeDataDir()).size(), 2u) << "watching keeps nothing";
-  f->openReplays(Screen::Result);
+  f->units.replays.open(Screen::Result);
   clickOn(replayRow(0));
   EXPECT_EQ(f->screen, Screen::Playing) << "a click on a row watches it";
   EXPECT_EQ(f->levelNumber, 2);
@@ -95,43 +95,43 @@ TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
 TEST_F(ReplayScreenTest, DeletesOnlyOnceConfirmed) {
   endLevelSoon(*f, 0, 2);
   endLevelSoon(*f, 0, 3);
-  f->openReplays(Screen::Levels);
-  const std::string newest = f->replayList[0].file;
-  const std::string older = f->replayList[1].file;
+  f->units.replays.open(Screen::Levels);
+  const std::string newest = f->units.replays.list[0].file;
+  const std::string older = f->units.replays.list[1].file;
   for (const Key no : {Key::N, Key::Escape}) {
     press(Key::Delete);
-    ASSERT_TRUE(f->confirmingDelete);
+    ASSERT_TRUE(f->units.replays.confirmingDelete);
     press(Key::Down);  // the question holds the other keys
     press(no);
-    EXPECT_FALSE(f->confirmingDelete);
-    EXPECT_EQ(f->replayList.size(), 2u);
+    EXPECT_FALSE(f->units.replays.confirmingDelete);
+    EXPECT_EQ(f->units.replays.list.size(), 2u);
     EXPECT_EQ(f->screen, Screen::Replays);
   }
   press(Key::Down);
   press(Key::D);
   press(Key::Y);
-  ASSERT_EQ(f->replayList.size(), 1u);
-  EXPECT_EQ(f->replayList[0].file, newest);
+  ASSERT_EQ(f->units.replays.list.size(), 1u);
+  EXPECT_EQ(f->units.replays.list[0].file, newest);
   EXPECT_FALSE(fileExists(f->library.folder() + older));
-  EXPECT_EQ(f->replaySelected, 0);
+  EXPECT_EQ(f->units.replays.selected, 0);
   clickOn(replayButton(1));
-  ASSERT_TRUE(f->confirmingDelete);
+  ASSERT_TRUE(f->units.replays.confirmingDelete);
   clickOn(deleteAnswer(1));
-  EXPECT_EQ(f->replayList.size(), 1u);
+  EXPECT_EQ(f->units.replays.list.size(), 1u);
   clickOn(replayButton(1));
   clickOn(deleteAnswer(0));
-  EXPECT_TRUE(f->replayList.empty());
+  EXPECT_TRUE(f->units.replays.list.empty());
   EXPECT_FALSE(fileExists(f->library.folder() + newest));
   EXPECT_TRUE(make()->library.of(freeDataDir()).empty());
   press(Key::Delete);
-  EXPECT_FALSE(f->confirmingDelete) << "nothing to delete";
+  EXPECT_FALSE(f->units.replays.confirmingDelete) << "nothing to delete";
   EXPECT_EQ(drawnMenuLine(*f, 140), "No replays kept yet");
 }
 
 TEST_F(ReplayScreenTest, AReplayThatCannotBeWatchedIsReported) {
   endLevelSoon(*f, 0, 2);
-  f->openReplays(Screen::Levels);
-  writeFile(f->library.folder() + f->replayList[0].file, Bytes{'x'});
+  f->units.replays.open(Screen::Levels);
+  writeFile(f->library.folder() + f->units.replays.list[0].file, Bytes{'x'});
   press(Key::Return);
   EXPECT_EQ(f->screen, Screen::Replays);
   const std::vector<std::string> messages = f->takeMessages();
@@ -141,7 +141,7 @@ TEST_F(ReplayScreenTest, AReplayThatCannotBeWatchedIsReported) {
 
 TEST(ReplayScreenWithoutPreferences, SaysReplaysAreNotKept) {
   Frontend f(freeDataDir(), 0, 0, silent());
-  f.openReplays(Screen::Levels);
+  f.units.replays.open(Screen::Levels);
   EXPECT_EQ(drawnMenuLine(f, 140), "Replays are not kept");
 }
 

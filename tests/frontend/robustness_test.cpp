@@ -133,18 +133,19 @@ TEST_F(FrontendTest, RandomInputNeverBreaksTheState) {
         break;
     }
     if (!send(e)) f->quitRequested = false;
-    if (f->screen == Screen::Code && f->typedCode.size() == 10 && random() % 3 == 0) send(keyDown(Key::Return));
+    if (f->screen == Screen::Code && f->units.code.typedCode.size() == 10 && random() % 3 == 0)
+      send(keyDown(Key::Return));
     ++seen[static_cast<int>(f->screen)];
     ASSERT_GE(f->rating, 0);
     ASSERT_LE(f->rating, 3);
     ASSERT_GE(f->levelNumber, 0);
     ASSERT_LE(f->levelNumber, 29);
-    ASSERT_GE(f->scrollX, 0);
-    ASSERT_LE(f->scrollX, 1280);
-    ASSERT_LE(f->typedCode.size(), 10u);
+    ASSERT_GE(f->units.play.scrollX, 0);
+    ASSERT_LE(f->units.play.scrollX, 1280);
+    ASSERT_LE(f->units.code.typedCode.size(), 10u);
     ASSERT_TRUE(f->mouseX >= 0 && f->mouseX <= 639 && f->mouseY >= 0 && f->mouseY <= 399);
     // The result screen's game stays while its replays are looked at.
-    const bool resultBehind = f->screen == Screen::Replays && f->replayReturn == Screen::Result;
+    const bool resultBehind = f->screen == Screen::Replays && f->units.replays.returnTo == Screen::Result;
     ASSERT_EQ(f->game != nullptr, f->screen == Screen::Playing || f->screen == Screen::Result || resultBehind);
     ASSERT_EQ(f->timeline != nullptr, f->game != nullptr);
     if (i % 97 == 0) f->draw(frame.data(), 640);

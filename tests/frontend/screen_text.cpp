@@ -117,7 +117,7 @@ const Bitmap* panelGlyph(const Frontend& f, char c) {
 }
 
 Cell panelCell(const Frontend& f, int column) {
-  return {f.lowScreen, f.mainData.panel, 8 * column, 160, 8 * column, 0, 8};
+  return {f.units.play.lowScreen, f.mainData.panel, 8 * column, 160, 8 * column, 0, 8};
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(ScreenTextTest, CodeScreenShowsDotsForMissingLettersAndItsAnswer) {
   EXPECT_EQ(line(152), "..........");
   for (Key k : {Key::Q, Key::B, Key::C}) press(k);
   EXPECT_EQ(line(152), "QBC.......");
-  f->codeLine1 = "Code for Level 8";
-  f->codeLine2 = "Rating Tricky";
+  f->units.code.codeLine1 = "Code for Level 8";
+  f->units.code.codeLine2 = "Rating Tricky";
   EXPECT_EQ(line(184), "Code for Level 8");
   EXPECT_EQ(line(216), "Rating Tricky");
 }
@@ -110,7 +110,7 @@ TEST_F(StatusLineTest, NameCountOutInAndTime) {
   g.minutes = 4;
   g.seconds = 5;
   EXPECT_TRUE(shows("BUILDER 3     OUT 12   IN 35%  TIME 4-05"));
-  f->fastForward = true;
+  f->units.play.fastForward = true;
   g.hovered = -1;
   g.minutes = -1;  // shown as 0
   EXPECT_TRUE(shows("              OUT 12   IN 35%  FAST 0-05"));
@@ -132,8 +132,10 @@ TEST_F(StatusLineTest, ReleaseRateButtonsShowTheLevelsAndTheCurrentRate) {
     for (int j = 0; j < 8; ++j) {
       for (int i = 0; i < 4; ++i) {
         const auto lit = [](const Bitmap& d, int x, int y) { return x < d.width && y < d.height && d.at(x, y) != 255; };
-        if ((f->lowScreen.at(left + i, 177 + j) == 3) != lit(f->mainData.tensDigits[value / 10], i, j)) return false;
-        if ((f->lowScreen.at(left + 4 + i, 177 + j) == 3) != lit(f->mainData.unitsDigits[value % 10], 4 + i, j))
+        if ((f->units.play.lowScreen.at(left + i, 177 + j) == 3) != lit(f->mainData.tensDigits[value / 10], i, j))
+          return false;
+        if ((f->units.play.lowScreen.at(left + 4 + i, 177 + j) == 3) !=
+            lit(f->mainData.unitsDigits[value % 10], 4 + i, j))
           return false;
       }
     }
@@ -145,7 +147,7 @@ TEST_F(StatusLineTest, ReleaseRateButtonsShowTheLevelsAndTheCurrentRate) {
 
 TEST_F(StatusLineTest, MinimapShowsTerrainAndTrudgelDots) {
   playWithTrudgels(0, 0, 1);
-  f->scrollX = 1280;  // the view's frame off the left part of the map
+  f->units.play.scrollX = 1280;  // the view's frame off the left part of the map
   f->draw(frame.data(), 640);
   const Game& g = *f->game;
   int terrain = 0;
@@ -153,14 +155,14 @@ TEST_F(StatusLineTest, MinimapShowsTerrainAndTrudgelDots) {
     for (int c = 0; c < 70; ++c) {
       const bool solid = g.terrain.at(16 * c, 8 * r) != kTransparent;
       terrain += solid;
-      const uint8_t shown = f->lowScreen.at(208 + c, 178 + r);
+      const uint8_t shown = f->units.play.lowScreen.at(208 + c, 178 + r);
       if (shown == 2) continue;  // a trudgel
       ASSERT_EQ(shown, solid ? 7 : 0) << c << "," << r;
     }
   }
   EXPECT_GT(terrain, 0);
   const Trudgel& t = g.trudgels[0];
-  EXPECT_EQ(f->lowScreen.at(208 + t.x / 16, 178 + t.y / 8), 2);
+  EXPECT_EQ(f->units.play.lowScreen.at(208 + t.x / 16, 178 + t.y / 8), 2);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class SoundRequestTest : public FrontendTest {
     folder = scratchDir() + "/logging-driver";
     if (!std::filesystem::exists(folder)) {
       std::filesystem::copy(freeDataDir(), folder, std::filesystem::copy_options::recursive);
-      writeFile(folder + "/adlib.dat", packDat({kLoggingDriver}));
+      writeFile(folder + "/adlib.dat", packDat({loggingDriver()}));
     }
     f = std::make_unique<Frontend>(folder, 0, 0, FrontendSetup{.prefDir = {}, .openAudio = true});
     ASSERT_NE(f->audio.driver, nullptr);

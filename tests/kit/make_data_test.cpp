@@ -17,6 +17,7 @@
 #include "kit/freedata/piece_outline.h"
 #include "kit/freedata/pieces.h"
 #include "kit/freedata/special_sets.h"
+#include "support/command_run.h"
 #include "support/free_data.h"
 #include "support/temp_dir.h"
 
@@ -203,10 +204,7 @@ TEST_F(FreeData, IsDeterministicAndTheKitCommandWritesIt) {
   EXPECT_EQ(freeDataFileNames(), names);
 }
 
-int run(const std::string& command) {
-  const int status = std::system((command + " >/dev/null 2>&1").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run(const std::string& command) { return test::runCommand(command).status; }
 
 TEST_F(FreeData, KitCommandArguments) {
   test::TempDir out;
@@ -226,8 +224,8 @@ TEST_F(FreeData, MakeDataRefusesAFolderWithItsFilesUnlessForced) {
   EXPECT_EQ(run(command), 1);
   EXPECT_EQ(readFile(out.file("VGAGR2.DAT")), own);
   EXPECT_FALSE(fileExists(out.file("main.dat")));
-  const int status = std::system((command + " 2>&1 | grep -q 'folder not empty: " + out.path() + "'").c_str());
-  EXPECT_EQ(status, 0) << "the message names the folder";
+  EXPECT_NE(test::runCommand(command).out.find("folder not empty: " + out.path()), std::string::npos)
+      << "the message names the folder";
   EXPECT_EQ(run(command + " --force"), 0);
   EXPECT_NE(readFile(joinPath(out.path(), "vgagr2.dat")), own);
   EXPECT_EQ(readFile(out.file("notes.txt")), own) << "files not of the set stay";

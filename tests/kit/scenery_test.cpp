@@ -161,9 +161,9 @@ TEST_P(SceneryOnFreeLevels, StaysClearOfTheSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeLevels, SceneryOnFreeLevels, testing::Range(0, kRatings* kLevelsPerRating),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return "rating" + std::to_string(info.param / kLevelsPerRating) + "_level" +
-                                  std::to_string(info.param % kLevelsPerRating);
+                         [](const testing::TestParamInfo<int>& level) {
+                           return "rating" + std::to_string(level.param / kLevelsPerRating) + "_level" +
+                                  std::to_string(level.param % kLevelsPerRating);
                          });
 
 }  // namespace

@@ -136,7 +136,8 @@ TEST_F(SessionTest, ARememberedFolderThatIsGoneStartsTheFreeDataAndStaysRemember
     EXPECT_EQ(s->frontend()->levelNumber, 4);
     const std::vector<std::string> messages = s->takeMessages();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(gone), std::string::npos) << messages[0];
+    // The browser's folders are its own copies: their names mean nothing to the player.
+    EXPECT_EQ(messages[0].find(gone) != std::string::npos, !edition.freeDataForUnplayable) << messages[0];
     s->frontend()->loadLevel(1, 6);
     s->finish();
     EXPECT_EQ(settings().rfind("data=" + gone + "\nscale=1\nrating=1\nlevel=6\n", 0), 0u) << settings();

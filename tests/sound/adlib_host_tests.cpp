@@ -1,4 +1,5 @@
-// The driver host against tiny hand-assembled drivers.
+// The driver host against tiny drivers: the assembled logging driver, and
+// hand-encoded faults after its log.
 
 #include <gtest/gtest.h>
 
@@ -11,34 +12,20 @@
 #include "sound/adlib_driver.h"
 #include "sound/adlib_machine.h"
 #include "sound/sample_queue.h"
+#include "support/logging_driver.h"
 #include "support/temp_dir.h"
 
 namespace quib {
 namespace {
 
-// Logs AX of every request at CS:0102 onwards (count at CS:0100); request 4
-// with AL = n also makes one address write and n data writes.
-//   mov bx,[cs:0x100] / mov [cs:bx+0x102],ax / add word [cs:0x100],2
-//   cmp ah,4 / jne done / mov cl,al / xor ch,ch / mov dx,0x388 / mov al,0x20
-//   out dx,al / jcxz done / inc dx / again: out dx,al / loop again / done: iret
-const Bytes kLoggingDriver = {0x2e, 0x8b, 0x1e, 0x00, 0x01, 0x2e, 0x89, 0x87, 0x02, 0x01, 0x2e, 0x83, 0x06,
-                              0x00, 0x01, 0x02, 0x80, 0xfc, 0x04, 0x75, 0x10, 0x88, 0xc1, 0x30, 0xed, 0xba,
-                              0x88, 0x03, 0xb0, 0x20, 0xee, 0xe3, 0x04, 0x42, 0xee, 0xe2, 0xfd, 0xcf};
-
-std::vector<uint16_t> requestLog(const AdlibDriver& driver) {
-  const std::vector<uint8_t>& mem = driver.impl->cpu.mem;
-  const int bytes = mem[0x10100] | mem[0x10101] << 8;
-  std::vector<uint16_t> log;
-  for (int i = 0; i < bytes; i += 2) log.push_back(static_cast<uint16_t>(mem[0x10102 + i] | mem[0x10103 + i] << 8));
-  return log;
-}
+using test::loggingDriver;
+using test::requestLog;
 
 // The logging driver with `body` run on request 4: the entry reads
 //   cmp ah,4 / jne +len / body / iret   after the logging prologue.
 Bytes faultingDriver(const Bytes& body) {
-  Bytes image;
-  for (size_t i = 0; i < 16; ++i) image.push_back(kLoggingDriver[i]);
-  for (uint8_t byte : {0x80, 0xfc, 0x04, 0x75}) image.push_back(byte);
+  Bytes image = test::loggingPrologue();
+  image.insert(image.end(), {0x80, 0xfc, 0x04, 0x75});
   image.push_back(static_cast<uint8_t>(body.size()));
   for (uint8_t byte : body) image.push_back(byte);
   image.push_back(0xcf);
@@ -60,14 +47,14 @@ TEST(SampleQueue, KeepsOrderAcrossWrapAndGrowth) {
 }
 
 TEST(AdlibHost, ConstructionMakesTheFiveStartingCalls) {
-  AdlibDriver driver(kLoggingDriver);
+  AdlibDriver driver(loggingDriver());
   EXPECT_EQ(driver.error, "");
   EXPECT_EQ(driver.sampleRate, 49715);
   EXPECT_EQ(requestLog(driver), (std::vector<uint16_t>{0x0301, 0x0000, 0x0300, 0x0200, 0x0000}));
 }
 
 TEST(AdlibHost, RequestsPassFunctionAndLowByteOfTheArgument) {
-  AdlibDriver driver(kLoggingDriver);
+  AdlibDriver driver(loggingDriver());
   driver.playMusic(256 + 5);
   driver.playSfx(0);
   driver.playSfx(-1);
@@ -78,7 +65,7 @@ TEST(AdlibHost, RequestsPassFunctionAndLowByteOfTheArgument) {
 }
 
 TEST(AdlibHost, EveryDataWriteQueuesOneSampleAndAddressWritesNone) {
-  AdlibDriver driver(kLoggingDriver);
+  AdlibDriver driver(loggingDriver());
   ASSERT_TRUE(driver.impl->pending.empty());
   driver.playSfx(256);  // AL = 0: only the address write
   EXPECT_EQ(driver.impl->pending.size(), 0u);
@@ -96,7 +83,7 @@ TEST(AdlibHost, EveryDataWriteQueuesOneSampleAndAddressWritesNone) {
 }
 
 TEST(AdlibHost, TicksEvery682Or683SamplesWithoutRegisterWrites) {
-  AdlibDriver driver(kLoggingDriver);
+  AdlibDriver driver(loggingDriver());
   const size_t before = requestLog(driver).size();
   std::vector<long> tickAt;
   int16_t sample = 0;
@@ -116,7 +103,7 @@ TEST(AdlibHost, TicksEvery682Or683SamplesWithoutRegisterWrites) {
 }
 
 TEST(AdlibHost, GenerateWithNoCountLeavesEverythingAlone) {
-  AdlibDriver driver(kLoggingDriver);
+  AdlibDriver driver(loggingDriver());
   driver.playSfx(2);
   int16_t untouched = 1234;
   driver.generate(&untouched, 0);
@@ -127,7 +114,7 @@ TEST(AdlibHost, GenerateWithNoCountLeavesEverythingAlone) {
 }
 
 TEST(AdlibHost, ATickDueDuringAQueuedBurstRunsRightAfterIt) {
-  AdlibDriver driver(kLoggingDriver);
+  AdlibDriver driver(loggingDriver());
   std::vector<int16_t> out(680);
   driver.generate(out.data(), 680);
   driver.playSfx(10);
@@ -187,7 +174,7 @@ TEST(AdlibHost, AFaultingDriverFailsForGoodAndTheChipPlaysOn) {
 
 TEST(AdlibHost, LoadReadsTheFirstSectionOfAdlibDat) {
   test::TempDir dir;
-  writeFile(dir.file("ADLIB.DAT"), packDat({kLoggingDriver, Bytes{0x0f}}));
+  writeFile(dir.file("ADLIB.DAT"), packDat({loggingDriver(), Bytes{0x0f}}));
   const std::unique_ptr<AdlibDriver> driver = AdlibDriver::load(dir.path());
   ASSERT_NE(driver, nullptr);
   EXPECT_EQ(requestLog(*driver).size(), 5u);
@@ -210,7 +197,7 @@ TEST(AdlibHost, LoadPassesOnReadAndContainerErrors) {
     EXPECT_EQ(std::string(error.what()), "cannot open " + dir.file("adlib.dat"));
     EXPECT_EQ(playerMessage(error), "adlib.dat: cannot open " + dir.file("adlib.dat")) << "the player reads its name";
   }
-  Bytes damaged = packDat({kLoggingDriver});
+  Bytes damaged = packDat({loggingDriver()});
   damaged.resize(damaged.size() - 3);
   writeFile(dir.file("adlib.dat"), damaged);
   EXPECT_THROW(AdlibDriver::load(dir.path()), std::runtime_error);

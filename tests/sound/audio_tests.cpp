@@ -17,7 +17,7 @@
 namespace quib {
 namespace {
 
-using test::kLoggingDriver;
+using test::loggingDriver;
 using test::requestsAfterStart;
 
 class AudioTest : public ::testing::Test {
@@ -32,7 +32,7 @@ class AudioTest : public ::testing::Test {
 
 TEST_F(AudioTest, CommandsRespectTheSwitches) {
   Audio audio;
-  ASSERT_TRUE(audio.open(folderWith(kLoggingDriver)));
+  ASSERT_TRUE(audio.open(folderWith(loggingDriver())));
   audio.music(0);
   audio.sfx(0);
   audio.sfx(-2);
@@ -85,7 +85,7 @@ TEST_F(AudioTest, AMissingAdlibDatReachesTheCaller) {
 
 TEST_F(AudioTest, CloseDropsTheDriver) {
   Audio audio;
-  ASSERT_TRUE(audio.open(folderWith(kLoggingDriver)));
+  ASSERT_TRUE(audio.open(folderWith(loggingDriver())));
   audio.close();
   EXPECT_EQ(audio.driver, nullptr);
   audio.music(1);
@@ -133,7 +133,7 @@ TEST_F(AudioTest, EqualVolumesScaleTheOneDriversOutput) {
 
 TEST_F(AudioTest, DifferentVolumesPlayTheEffectsOnADriverOfTheirOwn) {
   Audio audio;
-  ASSERT_TRUE(audio.open(folderWith(kLoggingDriver)));
+  ASSERT_TRUE(audio.open(folderWith(loggingDriver())));
   audio.setVolumes(80, 20);
   ASSERT_NE(audio.effectsDriver(), nullptr);
   audio.music(4);

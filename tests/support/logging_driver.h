@@ -1,9 +1,12 @@
 #pragma once
 
-// A sound driver that only writes down what it is asked: tests read which
-// requests the program made from the interpreter's memory.
+// A sound driver that writes down what it is asked (logging_driver.asm,
+// assembled by the build): tests read which requests the program made from
+// the interpreter's memory.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "data/files.h"
@@ -12,18 +15,29 @@
 
 namespace quib::test {
 
-// Logs AX of every request at CS:0102 onwards (count at CS:0100), then IRET.
-//   mov bx,[cs:0x100] / mov [cs:bx+0x102],ax / add word [cs:0x100],2 / iret
-inline const Bytes kLoggingDriver = {0x2e, 0x8b, 0x1e, 0x00, 0x01, 0x2e, 0x89, 0x87, 0x02,
-                                     0x01, 0x2e, 0x83, 0x06, 0x00, 0x01, 0x02, 0xcf};
+// The assembled image.
+const Bytes& loggingDriver();
 
-// The requests (AH function, AL argument) after the host's own start-up
-// requests, without the ticks.
-inline std::vector<uint16_t> requestsAfterStart(const AdlibDriver& driver) {
+// Its first bytes, which log the request; what follows handles request 4.
+inline Bytes loggingPrologue() {
+  const Bytes& image = loggingDriver();
+  const uint8_t effect[] = {0x80, 0xfc, 0x04};  // cmp ah,4
+  return Bytes(image.begin(), std::search(image.begin(), image.end(), std::begin(effect), std::end(effect)));
+}
+
+// Every request logged, in order (AH function, AL argument).
+inline std::vector<uint16_t> requestLog(const AdlibDriver& driver) {
   const std::vector<uint8_t>& mem = driver.impl->cpu.mem;
   const int bytes = mem[0x10100] | mem[0x10101] << 8;
   std::vector<uint16_t> log;
-  for (int i = 10; i < bytes; i += 2) log.push_back(static_cast<uint16_t>(mem[0x10102 + i] | mem[0x10103 + i] << 8));
+  for (int i = 0; i < bytes; i += 2) log.push_back(static_cast<uint16_t>(mem[0x10102 + i] | mem[0x10103 + i] << 8));
+  return log;
+}
+
+// The requests after the host's own start-up requests, without the ticks.
+inline std::vector<uint16_t> requestsAfterStart(const AdlibDriver& driver) {
+  std::vector<uint16_t> log = requestLog(driver);
+  log.erase(log.begin(), log.begin() + std::min<size_t>(5, log.size()));
   std::erase(log, 0x0000);
   return log;
 }

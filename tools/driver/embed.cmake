@@ -1,4 +1,10 @@
-# Turns the assembled driver into a C++ byte array (driverImage()).
+# Turns an assembled driver into a C++ byte array: by default the free data
+# set's (quib::driverImage()); FUNCTION, HEADER and NAMESPACE name another.
+if(NOT FUNCTION)
+  set(FUNCTION driverImage)
+  set(HEADER kit/freedata/driver_image.h)
+  set(NAMESPACE quib)
+endif()
 file(READ "${INPUT}" hex HEX)
 string(LENGTH "${hex}" len)
 set(body "")
@@ -12,4 +18,4 @@ while(i LESS len)
     string(APPEND body "\n")
   endif()
 endwhile()
-file(WRITE "${OUTPUT}" "// Generated from the assembled sound driver.\n#include \"kit/freedata/driver_image.h\"\n\nnamespace quib {\n\nconst std::vector<uint8_t>& driverImage() {\n  static const std::vector<uint8_t> image = {\n${body}};\n  return image;\n}\n\n}  // namespace quib\n")
+file(WRITE "${OUTPUT}" "// Generated from an assembled sound driver.\n#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\n\nconst std::vector<uint8_t>& ${FUNCTION}() {\n  static const std::vector<uint8_t> image = {\n${body}};\n  return image;\n}\n\n}  // namespace ${NAMESPACE}\n")

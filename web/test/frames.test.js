@@ -37,6 +37,15 @@ test('the page loads with no console error and fits the frame in whole device pi
   await page.close();
 });
 
+test('the address is read as the command line, with a console warning for what it ignores or reads otherwise', async () => {
+  const page = await h.openPage(session, '?levle=1&level=9:9&frames=2');
+  assert.deepEqual(page.warnings, ['ignoring unknown parameter levle', '--level 9:9 starts at 3:9']);
+  const state = await h.state(page);
+  assert.deepEqual([state.rating, state.level, state.steps], [3, 8, 2]);
+  assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
 const shots = [
   { what: 'the menu after 100 steps', query: 'frames=100', options: ['--frames', '100'] },
   { what: 'the menu after one step', query: 'frames=0', options: ['--frames', '0'] },

@@ -42,7 +42,8 @@ async function openBrowser() {
 }
 
 // A page of the game, loaded and running (or done with batch mode); its
-// console errors and uncaught exceptions collect in page.problems.
+// console errors and uncaught exceptions collect in page.problems, its
+// console warnings in page.warnings.
 // Each page has a browser context of its own, so nothing it keeps in
 // IndexedDB reaches the next; closing the page ends its context.
 async function openPage(session, query = '') {
@@ -50,7 +51,9 @@ async function openPage(session, query = '') {
   const page = await context.newPage();
   page.close = () => context.close();
   page.problems = [];
+  page.warnings = [];
   page.on('console', (message) => message.type() === 'error' && page.problems.push(message.text()));
+  page.on('console', (message) => ['warn', 'warning'].includes(message.type()) && page.warnings.push(message.text()));
   page.on('pageerror', (error) => page.problems.push(error.message));
   await page.setViewport({ width: 800, height: 600 });
   await load(page, () => page.goto(session.url(query)));
