@@ -7,6 +7,7 @@
 #                        wine's or ours reaches the desktop
 #   lock_wine_prefix     waits until no other build or test of this user is
 #                        in the prefix, and keeps it until the script ends
+#                        or unlock_wine_prefix
 #   ensure_wine_prefix   sets the prefix up when it is new (about 10 s)
 # wine's log is silenced, and a new prefix is not offered the .NET and
 # browser add-ons.
@@ -44,6 +45,8 @@ lock_wine_prefix() {
     flock "$quib_wine_lock"
   fi
 }
+
+unlock_wine_prefix() { exec {quib_wine_lock}>&-; }
 
 ensure_wine_prefix() {
   [ -f "$WINEPREFIX/system.reg" ] && return 0
