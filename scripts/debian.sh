@@ -1,6 +1,8 @@
 # Sourced by the other scripts: Debian's packages and source packages.
 #   install_debian_packages NAME...  installs those that are missing; false
 #                                    when that cannot be done here
+#   require_debian_packages NAME...  the same, or ends the script saying why;
+#                                    without apt it lists them for the reader
 #   fetch_debian_source PACKAGE      unpacks Debian's stable source package
 #                                    once into the per-user cache and prints
 #                                    the folder it unpacked to
@@ -24,6 +26,17 @@ install_debian_packages() {
   printf 'installing from Debian: %s\n' "${missing[*]}" >&2
   as_root apt-get update -q >/dev/null &&
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+require_debian_packages() {
+  if ! has_apt; then
+    printf 'no apt on this machine; install these packages or your system'\''s equivalents:\n' >&2
+    printf '  %s\n' "$@" >&2
+    return 0
+  fi
+  install_debian_packages "$@" && return 0
+  echo "cannot install the Debian packages (needs root or sudo): $*" >&2
+  exit 1
 }
 
 debian_source_cache() { printf '%s/quibrant/src' "${XDG_CACHE_HOME:-$HOME/.cache}"; }

@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# Formats every C++ file of the project with one pinned clang-format.
+# Formats every C++ file of the project with one pinned clang-format,
+# installed from Debian when it is missing.
 # Usage: scripts/format.sh          rewrite the files in place
 #        scripts/format.sh --check  list the files that need formatting and fail if there are any
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+. scripts/help.sh
+if wants_help "$@"; then print_usage "$0"; exit 0; fi
+. scripts/debian.sh
 version=14
 tool=clang-format-$version
-if ! command -v "$tool" >/dev/null; then
-  if command -v apt-get >/dev/null; then
-    if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$tool" >/dev/null
-  else
-    echo "format: $tool is needed (Debian package $tool)" >&2
-    exit 1
-  fi
+if ! command -v "$tool" >/dev/null && ! install_debian_packages "$tool"; then
+  echo "format: $tool is needed (Debian package $tool)" >&2
+  exit 1
 fi
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 if [ "${1:-}" = "--check" ]; then

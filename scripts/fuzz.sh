@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target for the given number of seconds (default 60),
 # on seed corpora made by the project's own writers and the free data set.
-# Usage: scripts/fuzz.sh [seconds] [target...]
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 # QUIB_FUZZ_JOBS=N runs up to N targets at once (default 1).
 # Fails when any target finds a crash, a leak, a hang or a sanitizer report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+. scripts/help.sh
+if wants_help "$@"; then print_usage "$0"; exit 0; fi
 seconds=${1:-60}
 shift || true
 jobs=${QUIB_FUZZ_JOBS:-1}

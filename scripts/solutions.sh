@@ -2,9 +2,12 @@
 # Regenerates the solution replays (tools/kit/solutions/R-NN.lrp) from their
 # scripts by playing each level on a fresh free data set. Names the scripts
 # whose play does not pass and exits 1 if there are any.
-#   scripts/solutions.sh [BUILD_DIR] [SCRIPT...]
+# Usage: scripts/solutions.sh [BUILD_DIR] [SCRIPT...]
+# BUILD_DIR (build/ by default) holds the quibrant-kit that plays them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/help.sh"
+if wants_help "$@"; then print_usage "$0"; exit 0; fi
 build=${1:-$root/build}
 shift || true
 kit="$build/bin/quibrant-kit"

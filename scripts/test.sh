@@ -4,9 +4,16 @@
 # the browser edition's tests in a real browser; builds the Windows edition
 # and runs it under wine against the Linux programs; then runs each fuzz
 # target briefly, so that a crash on a seed or a quick find fails the script.
+# Usage: scripts/test.sh
+# About 30 minutes on two cores once everything is installed; the first run
+# installs about 2.9 GB of Debian packages with apt (root or sudo): the build
+# tools, emscripten, chromium, wine and mingw-w64. QUIB_JOBS caps the build
+# and test jobs (all cores by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+. scripts/help.sh
+if wants_help "$@"; then print_usage "$0"; exit 0; fi
 bash scripts/deps.sh
 . scripts/env.sh
 jobs=${QUIB_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -56,6 +63,7 @@ if [ ! -d build-web/site ]; then
 fi
 stage "the Windows edition, cross-built and compared with the Linux programs under wine"
 bash scripts/windows.sh
+bash tests/windows/zip_test.sh build-windows
 bash tests/windows/wine_test.sh build build-windows
 stage "tests with sanitizers"
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIB_SANITIZE=ON -DQUIB_BENCH=OFF -- -E "$whole_pack_sweeps"

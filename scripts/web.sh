@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser edition: installs Debian's emscripten, builds the page into
-# build-web/site/ and serves it on http://127.0.0.1:8580/.
+# build-web/site/ with the source it was built from (quibrant-source.tar.xz,
+# linked from the page) and serves it on http://127.0.0.1:8580/.
 # Usage: scripts/web.sh [--port N]   build, then serve on port N (8580)
 #        scripts/web.sh --build      build only
 #        scripts/web.sh --test       build, then run the browser tests in Debian's chromium
@@ -12,6 +13,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+. scripts/help.sh
+if wants_help "$@"; then print_usage "$0"; exit 0; fi
 . scripts/debian.sh
 
 say() { printf 'web: %s\n' "$*"; }
@@ -69,7 +72,9 @@ build() {
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIB_DESKTOP=OFF -DQUIB_TESTS=OFF \
     -DQUIB_BENCH=OFF -DQUIB_OPL_PREFIX="$opl" -DQUIB_WEB_KIT="${QUIB_WEB_KIT:-}" >/dev/null
   cmake --build build-web -j "$jobs" --target quibrant-web
-  say "built: build-web/site/ ($(du -sb build-web/site | cut -f1) bytes)"
+  local source=build-web/site/quibrant-source.tar.xz
+  scripts/source.sh "$source" "$(cat build-web/generated/version.txt)"
+  say "built: build-web/site/ ($(du -sb build-web/site | cut -f1) bytes, $(stat -c %s "$source") of them the source)"
 }
 
 # Debian's chromium for the browser tests; false when it cannot be installed here.

@@ -14,6 +14,7 @@
 #include "app/folder_dialog.h"
 #include "app/sdl_input.h"
 #include "frontend/frontend.h"
+#include "quib_version.h"
 #include "shell/arguments.h"
 #include "shell/data_folder.h"
 #include "shell/path_prompt.h"
@@ -242,7 +243,7 @@ bool printedInfo(const quib::StartOptions& options) {
   if (options.help) {
     std::fputs(quib::helpText().c_str(), stdout);
   } else if (options.version) {
-    std::printf("quibrant %s\n", QUIB_VERSION);
+    std::printf("quibrant %s\nLicence: %s\n", QUIB_VERSION, QUIB_LICENCE);
   }
   return options.help || options.version;
 }

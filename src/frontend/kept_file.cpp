@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/files.h"
+#include "data/text_file.h"
 
 namespace quib {
 
@@ -56,7 +57,7 @@ void replaceDamaged(const std::string& path, const std::string& damaged, const s
   std::string message = "The " + what + " " + baseName(path) + " was damaged. What could be read of it is kept";
   try {
     const std::string kept = keepDamagedCopy(path, damaged);
-    writeFile(path, Bytes(clean.begin(), clean.end()));
+    writeTextFile(path, clean);
     message += "; the damaged file is saved as " + baseName(kept) + ".";
   } catch (const std::exception& error) {
     message += std::string(", but it could not be replaced: ") + error.what();

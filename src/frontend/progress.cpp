@@ -7,6 +7,7 @@
 
 #include "data/data_digest.h"
 #include "data/files.h"
+#include "data/text_file.h"
 #include "frontend/kept_file.h"
 
 namespace quib {
@@ -145,7 +146,7 @@ void Progress::save() {
   refuseUnreadable(path_, kept);
   if (kept.text && !readProgressText(*kept.text, levels_)) keepDamagedCopy(path_, *kept.text);
   const std::string text = fileText();
-  writeFile(path_, Bytes(text.begin(), text.end()));
+  writeTextFile(path_, text);
 }
 
 std::string Progress::fileText() const { return progressText(key_, levels_); }

@@ -11,6 +11,7 @@
 
 #include "data/files.h"
 #include "data/levelpack.h"
+#include "data/text_file.h"
 #include "frontend/kept_file.h"
 
 namespace quib {
@@ -246,7 +247,7 @@ void ReplayLibrary::saveMerged(Change&& change) {
   if (kept.text && !readReplayIndex(*kept.text, entries)) keepDamagedCopy(indexPath, *kept.text);
   change(entries);
   const std::string text = replayIndexText(entries);
-  writeFile(indexPath, Bytes(text.begin(), text.end()));
+  writeTextFile(indexPath, text);
   entries_ = std::move(entries);
 }
 

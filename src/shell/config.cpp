@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "data/files.h"
+#include "data/text_file.h"
 #include "shell/number_text.h"
 
 namespace quib {
@@ -97,8 +97,7 @@ std::string formatConfig(const Config& config) {
 
 Config loadConfig(const std::string& path) {
   try {
-    const Bytes bytes = readFile(path);
-    return parseConfig(std::string(bytes.begin(), bytes.end()));
+    return parseConfig(readTextFile(path));
   } catch (const std::exception&) {
     return Config{};
   }
@@ -107,7 +106,7 @@ Config loadConfig(const std::string& path) {
 void saveConfig(const Config& config, const std::string& path) {
   const std::string text = formatConfig(config);
   try {
-    writeFile(path, Bytes(text.begin(), text.end()));
+    writeTextFile(path, text);
   } catch (const std::exception&) {
     // Settings problems are never reported; the old file stays as it was.
   }

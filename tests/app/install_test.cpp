@@ -49,7 +49,8 @@ TEST(Install, IntoAScratchPrefixAndRunTheInstalledGame) {
                                     share / "man/man6/quibrant.6",
                                     share / "man/man6/quibrant-kit.6",
                                     share / "quibrant/free-data/main.dat",
-                                    share / "quibrant/free-data/level009.dat"};
+                                    share / "quibrant/free-data/level009.dat",
+                                    share / "doc/quibrant/LICENSE"};
   for (const char* size : {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
     expected.push_back(share / "icons/hicolor" / size / "apps" / (id + ".png"));
   }
@@ -59,8 +60,16 @@ TEST(Install, IntoAScratchPrefixAndRunTheInstalledGame) {
     EXPECT_EQ(shell("desktop-file-validate '" + expected[2].string() + "'", log), 0) << log;
     EXPECT_EQ(log, "");
   }
+  EXPECT_EQ(readText(share / "doc/quibrant/LICENSE"), readText(QUIB_SOURCE_DIR "/LICENSE"));
+  // A private SDL goes with its licence.
+  if (fs::exists(prefix / "lib/quibrant")) {
+    EXPECT_TRUE(fs::is_regular_file(share / "doc/quibrant/SDL3-LICENSE.txt"));
+  }
+  const std::string metainfo = readText(expected[3]);
+  EXPECT_NE(metainfo.find("<project_license>GPL-3.0-or-later</project_license>"), std::string::npos) << metainfo;
+  EXPECT_NE(metainfo.find("<metadata_license>CC0-1.0</metadata_license>"), std::string::npos) << metainfo;
   if (have("appstreamcli")) {
-    EXPECT_EQ(shell("appstreamcli validate --no-net '" + expected[3].string() + "'", log), 0) << log;
+    EXPECT_EQ(shell("appstreamcli validate --no-net --strict '" + expected[3].string() + "'", log), 0) << log;
   }
   if (have("groff")) {
     for (const fs::path& page : {expected[5], expected[6]}) {

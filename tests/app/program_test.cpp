@@ -18,6 +18,7 @@
 #include "data/data_file_error.h"
 #include "data/files.h"
 #include "data/levelpack.h"
+#include "quib_version.h"
 #include "support/command_run.h"
 #include "support/free_data.h"
 #include "support/kit_run.h"
@@ -119,12 +120,12 @@ TEST_F(ProgramTest, HelpAndVersionAnswerAtOnce) {
   EXPECT_EQ(log().rfind("Usage: quibrant", 0), 0u) << log();
   EXPECT_NE(log().find("--shot FILE.bmp"), std::string::npos) << log();
   ASSERT_EQ(run("--version", 10, noVideo), 0) << log();
-  EXPECT_EQ(log(), std::string("quibrant ") + QUIB_VERSION + "\n");
+  EXPECT_EQ(log(), std::string("quibrant ") + QUIB_VERSION + "\nLicence: " + QUIB_LICENCE + "\n");
   EXPECT_FALSE(fs::exists(home + "/share")) << "no settings are written";
 
   const KitRun version = kit("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string("quibrant-kit ") + QUIB_VERSION + "\n");
+  EXPECT_EQ(version.out, std::string("quibrant-kit ") + QUIB_VERSION + "\nLicence: " + QUIB_LICENCE + "\n");
   const KitRun help = kit("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("quibrant-kit make-data OUTDIR"), std::string::npos) << help.out;

@@ -1,31 +1,37 @@
 #!/usr/bin/env bash
 # The Windows edition under wine and Xvfb, compared with the Linux programs:
-#   tests/windows/wine_test.sh LINUX_BUILD WINDOWS_BUILD
-# The free data set, a solution's verdict, batch pictures of the menu and of
+# the free data set, a solution's verdict, batch pictures of the menu and of
 # play, the settings file and its replacement, a damaged data folder's message
-# and status, --help and --version, and a data folder whose name is not ASCII.
+# and status, --help and --version, a data folder whose name is not ASCII, and
+# both programs' version information, icon and manifest as Windows reads them.
 # Skipped, saying so, only when this machine cannot run wine.
+# Usage: tests/windows/wine_test.sh LINUX_BUILD WINDOWS_BUILD
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/help.sh"
+if wants_help "$@"; then print_usage "$0"; exit 0; fi
 linux=$(cd "$1" && pwd)
 windows=$(cd "$2" && pwd)
 wine_run=$root/scripts/wine-run.sh
-export WINEPREFIX=$windows/wine
+. "$root/scripts/wine-env.sh"
 export LC_ALL=C.UTF-8 SDL_AUDIO_DRIVER=dummy
 
-if ! command -v wine >/dev/null || ! "$wine_run" "$windows/bin/quibrant-kit.exe" --version >/dev/null 2>&1; then
+if ! command -v wine >/dev/null; then
   echo "wine tests skipped: this machine cannot run wine"
   exit 0
 fi
-
+lock_wine_prefix
 t=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-  wineserver -k 2>/dev/null  # this prefix's programs, before their display goes
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_private_display
   rm -rf "$t"
 }
 trap cleanup EXIT
+start_private_display
+if ! ensure_wine_prefix || ! "$wine_run" "$windows/bin/quibrant-kit.exe" --version >/dev/null 2>&1; then
+  echo "wine tests skipped: this machine cannot run wine"
+  exit 0
+fi
 
 passed=0
 failed=0
@@ -42,11 +48,6 @@ check() {  # name, then a command that succeeds when the check passes
   fi
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$t/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$t/display")
-
 # Each side keeps its own settings: Linux in a private home, Windows in the
 # prefix's AppData (emptied first).
 mkdir -p "$t/home"
@@ -60,6 +61,9 @@ windows_path() { "$wine_run" winepath -w "$1" | tr -d '\r'; }
 rm -rf "$(appdata)/quibrant"
 
 same_files() { cmp "$1" "$2"; }
+# Every line ends in CR LF, as a player's editor on Windows expects.
+crlf_only() { test -s "$1" && ! grep -qn $'[^\r]$\|^$' "$1"; }
+lf_only() { test -s "$1" && ! grep -q $'\r' "$1"; }
 same_text() { diff <(printf '%s\n' "$1") <(printf '%s\n' "$2"); }
 escaped() { printf '%s' "$1" | sed 's/[\\&|]/\\&/g'; }  # for the left side of sed's s|||
 
@@ -81,15 +85,26 @@ check "the menu after 300 steps is the same picture" same_files "$t/linux-menu.b
 settings=$(appdata)/quibrant/quibrant/config.txt
 windows_data="data=$(windows_path "$t/data")"
 expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
-check "settings land in AppData with the Linux lines" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
+check "settings land in AppData with the Linux lines" same_text "$(tr -d '\r' <"$settings" 2>/dev/null)" "$expected"
+check "the settings have Windows line endings" crlf_only "$settings"
 
 game_linux --data "$t/data" --level 2:5 --play --scale 3 --shot linux-play.bmp --frames 120
 game_windows --data "$t/data" --level 2:5 --play --scale 3 --shot play.bmp --frames 120
 check "play of level 2:5 after 120 steps is the same picture" same_files "$t/linux-play.bmp" "$t/play.bmp"
 linux_settings=$(cat "$t/home/share/quibrant/quibrant/config.txt")
 expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
-check "a second run replaces the settings file" same_text "$(cat "$settings" 2>/dev/null)" "$expected"
+check "a second run reads and replaces the settings file" same_text "$(tr -d '\r' <"$settings" 2>/dev/null)" "$expected"
 check "no temporary file is left beside it" test -z "$(find "$(dirname "$settings")" -name '*.tmp')"
+
+# A level played to its end keeps its replay, the library's index and the
+# progress; the two lists a player may open are in Windows line endings.
+game_windows --data "$t/data" --level 0:4 --play --shot end.bmp --frames 1500
+prefs=$(dirname "$settings")
+check "the replay index has Windows line endings" crlf_only "$prefs/replays/index.txt"
+for progress in "$prefs"/progress-*.txt; do
+  check "the progress file has Windows line endings" crlf_only "$progress"
+done
+check "the replay is kept as it is on Linux, in line feeds" lf_only "$prefs/last.lrp"
 
 # A level file cut short, and one missing (its message names the path).
 damage_cut() { head -c 8000 "$t/data/level003.dat" >"$1/level003.dat"; }
@@ -122,6 +137,22 @@ check "a data folder named in UTF-8 plays the same menu" same_files "$t/linux-me
 check "the kit verifies in a folder named in UTF-8" same_text \
   "$(kit_windows verify "$unicode" "$root/tools/kit/solutions/0-00.lrp")" \
   "$(kit_linux verify "$t/data" "$root/tools/kit/solutions/0-00.lrp")"
+
+# What Explorer and the loader read from each program file: the version
+# information of the Linux build's version, the licence, an icon, and the
+# manifest's per-monitor DPI awareness and UTF-8 code page.
+x86_64-w64-mingw32-gcc -municode -O2 -o "$t/resources.exe" "$root/tests/windows/resources.c" -lversion
+version=$(game_linux --version | head -n 1 | cut -d ' ' -f 2)
+for program in quibrant quibrant-kit; do
+  "$wine_run" "$t/resources.exe" "$windows/bin/$program.exe" | tr -d '\r' >"$t/$program.resources"
+  for line in ProductName=Quibrant "ProductVersion=$version" "FileVersion=$version"; do
+    check "$program.exe's version information holds $line" grep -qxF "$line" "$t/$program.resources"
+  done
+  check "$program.exe names its licence" grep -q '^LegalCopyright=.*GPL-3.0-or-later' "$t/$program.resources"
+  check "$program.exe has an icon" grep -qx 'icon=yes' "$t/$program.resources"
+  check "$program.exe is per-monitor DPI aware" grep -q '<dpiAwareness[^>]*>PerMonitorV2<' "$t/$program.resources"
+  check "$program.exe asks for the UTF-8 code page" grep -q '<activeCodePage[^>]*>UTF-8<' "$t/$program.resources"
+done
 
 echo "wine: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

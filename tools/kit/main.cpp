@@ -6,6 +6,7 @@
 
 #include "data/data_file_error.h"
 #include "kit/kit.h"
+#include "quib_version.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -52,7 +53,7 @@ int run(const quib::kit::Args& args) {
     return 0;
   }
   if (name == "--version") {
-    std::printf("quibrant-kit %s\n", QUIB_VERSION);
+    std::printf("quibrant-kit %s\nLicence: %s\n", QUIB_VERSION, QUIB_LICENCE);
     return 0;
   }
   for (const Command& command : kCommands) {
