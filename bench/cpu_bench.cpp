@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8086 interpreter on a loop of ordinary driver-like instructions.
 
 #include <benchmark/benchmark.h>

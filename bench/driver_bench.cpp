@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound driver host: one second of a tune, chip, driver ticks and all.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's redraw after an edit (target: under 2 ms) and the undo of one
 // step with its redraw (under 1 ms), on the free level with the most pieces;
 // saving into a pack.

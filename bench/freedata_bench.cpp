@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free data set: drawing and writing every file (target: make-data under 2 s).
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation: one tick of a busy level, and a whole recorded level played back.
 
 #include <benchmark/benchmark.h>

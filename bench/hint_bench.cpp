@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hint asked for in play (target: found within 2 s on a Fun level): the
 // H key on the play screen some way into each Fun level, and the frontend
 // stepped as the shell steps it until the hint is there, the search on the

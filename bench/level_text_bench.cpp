@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level texts: the free levels read and expanded, and one level saved into a
 // data folder as the editor and import-level save it.
 

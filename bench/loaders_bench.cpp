@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a data folder, composing terrain and rendering a level preview.
 
 #include <benchmark/benchmark.h>

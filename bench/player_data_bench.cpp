@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a level as the player's data sees it: the merged progress write
 // (lock, read what is there, add, write) and the merged index write, with
 // 120 levels of records and 10,000 replays kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level report's precision figures for the whole free pack (200 tries at
 // each of two offsets on 120 levels, on up to 8 threads); target: under two
 // minutes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search: the cost of one state copy, and tries played per second with
 // one job and with eight (target: eight explore at least five times as many).
 

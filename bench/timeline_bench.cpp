@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going back in a busy level, and what the copies kept for it cost.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the header that holds the version the programs print, run at every
 # build so that a new commit or an uncommitted change shows at once:
 #   cmake -DSOURCE_DIR=... -DBASE=1.0 -DOUTPUT=.../quib_version.h -P version.cmake

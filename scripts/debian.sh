@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the other scripts: Debian's packages and source packages.
 #   install_debian_packages NAME...  installs those that are missing; false
 #                                    when that cannot be done here

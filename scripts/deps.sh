@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Quibrant needs to build and test, and makes SDL 3 available.
 # Safe to run again: a second run only checks. Prints what it does.
 # Usage: scripts/deps.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ file of the project with one pinned clang-format,
 # installed from Debian when it is missing.
 # Usage: scripts/format.sh          rewrite the files in place

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every libFuzzer target for the given number of seconds (default 60),
 # on seed corpora made by the project's own writers and the free data set.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]

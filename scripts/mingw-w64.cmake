@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 compilers. The
 # posix thread model: libstdc++'s std::mutex and std::thread need it.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and the kit (Release, build/) and
 # starts the game; the tests are built by scripts/test.sh, not here.
 # Usage: scripts/play.sh [GAME OPTION...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by deps.sh and windows.sh (after debian.sh): SDL 3 built from
 # Debian's stable source package into a prefix of the per-user cache.
 #   sdl_cache_prefix NAME               prints the cache prefix NAME

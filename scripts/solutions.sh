@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the solution replays (tools/kit/solutions/R-NN.lrp) from their
 # scripts by playing each level on a fresh free data set. Names the scripts
 # whose play does not pass and exits 1 if there are any.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the source that the Windows zip and the browser site are built from:
 # the committed files of HEAD (git archive, so the tarball names its commit)
 # in quibrant-VERSION/, and the chip core's source as Debian ships it (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence's one-line SPDX identifier near the top of each source
 # file of ours that lacks it, in that kind of file's comment, after a first
 # line that must stay first (#!, <!doctype, <?xml). Safe to run again: a file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition: installs Debian's emscripten, builds the page into
 # build-web/site/ with the source it was built from (quibrant-source.tar.xz,
 # linked from the page) and serves it on http://127.0.0.1:8580/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows edition with Debian's mingw-w64 cross compilers into
 # build-windows/ and packs build-windows/quibrant-VERSION-windows.zip: the
 # game, the kit, the free data set, a README for Windows players, the licence

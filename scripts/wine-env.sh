@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by wine-run.sh, windows.sh and the wine tests: where and how
 # Windows programs run here.
 #   WINEPREFIX           the per-user cache's prefix (~/.cache/quibrant/wine)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under wine, in the per-user cache's prefix
 # (~/.cache/quibrant/wine) unless WINEPREFIX names another, with wine's log
 # silenced and without the add-ons a new prefix would offer to fetch. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves the built page from one folder on 127.0.0.1, for playing and for the
 // browser tests. Usage: node serve.js FOLDER [PORT] (port 0: any free one;
 // the address is printed once the server listens).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/audio_output.h"
 
 #include <SDL3/SDL_audio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/error_box.h"
 
 #include <SDL3/SDL_log.h>

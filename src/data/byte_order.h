@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The multi-byte numbers of the game's files: big-endian in DAT headers and

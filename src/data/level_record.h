@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A level record as a value that keeps all of its 2048 bytes: the fields the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the level text form, and turning a text into its record.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one section of vgaspecN.dat: read by loadSpecialSet, written by the

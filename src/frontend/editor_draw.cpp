@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's frame: the level as play draws it with the editor's marks
 // over it (steel, the selection, the start view), the palette, the whole
 // level zoomed out, and the panel with its fields and minimap.

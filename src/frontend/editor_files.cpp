@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's files: the level saved into a pack, and the level as text
 // out to the preference folder and back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Frontend does for the level editor.
 
 #include "frontend/frontend.h"

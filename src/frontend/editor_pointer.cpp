@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's mouse: choosing from the palette, placing, selecting and
 // dragging on the level, the panel's fields and its minimap.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's flow and keyboard: opening, leaving, test play, and
 // the keys that edit the level.
 

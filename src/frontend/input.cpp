@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events reach the screen shown; the pointer's position, its buttons and the
 // fingers down are kept here for all of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The frontend's own input: what a platform shell (SDL on the desktop, DOM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing that every 640 by 350 screen shares: the background and the
 // menu font, plain and clipped.
 

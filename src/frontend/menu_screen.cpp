@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the game's six signs and the two of the level and options
 // screens (drawn here in the manner of the game's own: a rounded blue plate
 // with a light rim, a yellow label and a picture, in the two free places of

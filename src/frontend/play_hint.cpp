@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint on the play screen: asking for it, keeping it true to the game
 // as the player goes on, and drawing it (the thinking mark; the ring around
 // the trudgel to choose, its skill's button lit and when; or that there is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's drawing: the view of the level, the cursor, the control
 // panel with its counters, buttons and minimap, and PAUSED.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core: machine state, operand decoding, the arithmetic and condition
 // units, and the instruction dispatch that uses them.
 

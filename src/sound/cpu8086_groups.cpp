@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running code as an interrupt handler, failures, groups 2-5 (shifts and
 // rotates, multiply and divide, INC/DEC, indirect calls and jumps), string
 // instructions, ports and software interrupts.

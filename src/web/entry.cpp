@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions the page's script calls. One page holds one `Page`, made by
 // quib_create and handed back to every call; strings returned stay valid
 // until the next call that returns one.

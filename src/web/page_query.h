@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The page's address as the game's command line: `?level=R:L&play&frames=N`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's audio device, with SDL's dummy audio driver.
 
 #include "app/audio_output.h"

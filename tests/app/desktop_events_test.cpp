@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop shell's event handling: SDL events become the frontend's own,
 // and the folder dialog's answer comes from any thread.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player is told about a damaged or missing file of the data folder.
 
 #include "data/data_file_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complete synthetic data folder, loaded the way the game loads it.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file the game keeps is listed in its manual page's FILES: the game
 # plays a level to its end in batch mode in a scratch home, on a preference
 # folder holding a damaged replay index, and each file it leaves there must

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every script one runs (a *.sh file with a #! line) answers --help
 # at once with its usage and status 0, before it installs, builds or
 # touches anything.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The licence's SPDX line: scripts/spdx.sh puts it where each kind of source
 # file wants it (a table of kinds, on a scratch clone), leaves other files and
 # files with the line alone, changes nothing when run again; and every source

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version a build prints, made by dist/version.cmake, for a table of
 # source trees: no git at all, a clean commit, each kind of uncommitted
 # change, which must say "-dirty" (an ignored file is no change), the

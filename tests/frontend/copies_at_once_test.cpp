@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the game playing at once on one preference folder, as two
 // processes: neither loses the other's progress or replays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file of the free data set, damaged in several ways: building the
 // Frontend, or loading the level that uses the file, fails with the loader's
 // own message and nothing else, or (when the damage happens to load) plays on.

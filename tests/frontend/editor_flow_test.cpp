@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor as the player meets it: through the Frontend's keys and mouse.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level played on a data folder whose sound driver floods the chip: the
 // driver is failed at its ceiling and falls silent, and the game keeps its
 // pace, one game tick a step, counted in steps and samples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen's pages: every key listed, turned by a key or a click,
 // the menu after the last.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hint is the first decision of a win found from the state it was asked
 // in, whether the search runs on a thread or in slices; a state with no way
 // on says so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of each level kept: progress, last.lrp and the replay library.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level screen: how it is reached, its keys and mouse, and what it shows.
 
 #include "frontend/level_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cross on the screens other than play: light with a black edge, drawn
 // where the pointer is, over the bands too; not before the pointer shows
 // itself, not after it left the window, not for touch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's sound and rating signs and the credit line's movement.
 
 #include <gtest/gtest.h>

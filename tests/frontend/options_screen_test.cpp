@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: how it is reached, what each row changes, what the
 // shell is asked, and the cursor options as drawn.
 

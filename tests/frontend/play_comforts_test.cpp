@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play comforts beyond the original controls, driven as a player would:
 // frame step and going back, restart, the speeds, PAUSED, the wheel, the
 // start view, and watching a replay (followed, gone back in, taken over).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress kept per data folder: best results, the file read back, damage.
 
 #include "frontend/progress.h"

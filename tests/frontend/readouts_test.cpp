@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readouts for precise play, off unless asked for: the hovered trudgel's
 // x and facing in the status line, marks over climbers and floaters, the
 // level's frame count, the preview's skills; and the hover asked again after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay library: names, the files and index read back, deleting, damage.
 
 #include "frontend/replay_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay screen: reached from the level and result screens, its list,
 // watching one, deleting one after asking.
 

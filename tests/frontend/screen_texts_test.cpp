@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player reads on the preview, code and result screens and in the
 // play screen's status line, read back from the drawn pixels.
 

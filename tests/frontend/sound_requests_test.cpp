@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music and effects the frontend asks the sound driver for, read from a
 // driver that only writes its requests down.
 

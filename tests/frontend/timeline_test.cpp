@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going back: play a solution to some frame, go back, play on with the
 // solution's input, and everything the game does from there (the trace of
 // every step, its recorded input, its result) is what the solution played

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watching a replay: the game is fed from the replay, the player's input does
 // not reach it, and the result screen follows as after play.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as the settings file.
 #include <cstddef>
 #include <cstdint>

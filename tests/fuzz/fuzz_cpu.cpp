@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random code and random port answers through callInterrupt with a small step limit.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a DAT container: a section list or a runtime error, nothing else.
 #include <cstddef>
 #include <cstdint>

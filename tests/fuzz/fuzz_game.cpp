@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Game built from a random level record on a fixed graphic set, run for a few
 // hundred ticks with skill assignments and cursor moves taken from the input.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ground description file and a pixel container from one input: the first
 // 1056 bytes (or fewer) are the description, the rest the container.
 #include <algorithm>

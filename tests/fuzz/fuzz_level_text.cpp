@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a level text: it is read or refused with a file and line; what
 // is read is written back to the same text, and its record survives its own
 // text byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a progress file, read as the game reads it at start: a damaged
 // one is set aside and replaced by what could be read, which must then read
 // cleanly, keep every level it held, and take a new record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a replay; what parses must save and parse to the same replay,
 // and plays on a level without fault, whatever numbers its lines hold.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as the replay index, and as a kept replay's own record: what is
 // read must write and read back the same, cleanly.
 #include <cstddef>

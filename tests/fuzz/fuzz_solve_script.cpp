@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a solution script: it parses or is refused with a message,
 // and what parses holds only numbers the solver can do sums with.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a special set's run-length stream and as a whole special set container.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a replay the player watches: through the frontend's own
 // watching (the view following the replay's cursor, the panel, the end), on
 // the free data set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // autosolve, run as a program: a win written as a replay that verify passes,
 // a level that cannot be won ended by the search running out of tries, and
 // the arguments it refuses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ground the levels are made of: blocks stacked into solid ground, and
 // the top of every ground and special picture where the cursor picks trudgels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level vocabulary: a course walked leftwards is the mirror image of the
 // same course walked rightwards, and carving cuts exactly its rectangle.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's level and preview commands, run as programs on a synthetic folder.
 
 #include <gtest/gtest.h>

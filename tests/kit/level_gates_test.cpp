@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every free level's solution forgives a person's timing: with each click
 // aimed at the middle of its window and off by up to 4 ticks, it still wins
 // as often as the level's rating asks (seeded as the level report is).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The precision figure on hand-made levels with known answers: one trudgel
 // that must dig through a slab onto a ledge below, wide (any moment will do)
 // or four pixels narrow (a pixel hunt); falling past the ledge, or off the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // level-report, run as a program on a pack whose levels are known walks: the
 // figures of one level, the pack's targets met and missed.
 

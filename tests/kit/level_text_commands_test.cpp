@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's export-level and import-level commands: a level of a data folder
 // as text and back, without changing any other byte of the folder.
 

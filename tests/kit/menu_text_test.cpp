@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the menu screens' texts can be read: the font's colours against the
 // pictures behind it, and the room its glyphs leave around a line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verify, trace and render-audio, run as programs on the free data set.
 
 #include <gtest/gtest.h>

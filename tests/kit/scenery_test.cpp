@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenery dresses the free levels without changing how they play: no pixel of
 // it comes near anywhere a trudgel goes while the level's solution plays.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shortcuts that once won free levels with a much simpler plan than the
 // designed one, kept as solution scripts in tests/kit/shortcuts: searched
 // over their spans, none of them wins any more. Those still open wait in

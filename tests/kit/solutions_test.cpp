@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every free level is proven solvable by a recorded solution: its replay,
 // played on a freshly made free data set, ends with the level passed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solve, run as a program: scripts become replays that verify as passed, and
 // a script it cannot read names its line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's outputs go to regular files or new ones, never in the place of a
 // device, a FIFO or a folder (run as root, as in a container, a device would
 // otherwise be replaced).

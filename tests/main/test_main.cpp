@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests run headless: SDL's offscreen video and dummy audio drivers, unless
 // the environment already names others.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check the page makes before a zip becomes a pack: the free data set
 // plays; a folder missing a file, or with a damaged one, is refused naming it.
 

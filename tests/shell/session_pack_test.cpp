@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pack chosen on the options screen: the session plays it, the shell never
 // hears of it.
 

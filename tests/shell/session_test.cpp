@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of the game both shells drive, on the free data set: the start,
 // a folder switch, the command line's once-only options, the remembered
 // folder, batch mode and the settings as the game changes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser shell's glue for the editor's level texts, natively: the
 // edited level goes out as text, and a text comes back into the editor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser shell's logic, natively: the page's address, its start, a
 // folder the player gives, batch mode and the prompt. The page's own script
 // is tested in the browser (web/test).

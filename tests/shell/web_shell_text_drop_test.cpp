@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level text given to the page outside the editor: on the level screen it
 // opens the editor on the selected level with the text in it (Ctrl+Z gives
 // the stored level back); refused, it names the file and line and leaves the

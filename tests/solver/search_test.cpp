@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search on small levels with a known answer: it finds a win that plays
 // back as a win, it uses the skills the level asks for, it proves the
 // hopeless levels hopeless without waiting for its time, and one job with one

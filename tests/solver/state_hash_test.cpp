@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state digest tells states apart by what decides the rest of the game,
 // and nothing else.
 

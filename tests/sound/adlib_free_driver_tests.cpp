@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free data set's own sound driver, through the real host and chip.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver host against tiny drivers: the assembled logging driver, and
 // hand-encoded faults after its log.
 

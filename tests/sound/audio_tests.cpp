@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound room's side of audio: requests, the switches and the samples the output pulls.
 
 #include <gtest/gtest.h>

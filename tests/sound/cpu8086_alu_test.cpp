@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic and logic flags, INC/DEC, condition codes and operand decoding.
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine around the instructions: start state, callInterrupt, address
 // wrap, the stack, ports, interrupts and failures.
 

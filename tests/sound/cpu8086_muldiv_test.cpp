@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multiply, divide, the ASCII adjusts and group 3's other members.
 
 #include <string>

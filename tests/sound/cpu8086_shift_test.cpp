@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotates and shifts: results, CF and OF, and the 5-bit count.
 
 #include <ostream>

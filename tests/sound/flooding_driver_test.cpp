@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A driver that floods the chip with writes is stopped at a ceiling: the
 // queue of samples stays small and the driver counts as failed and goes
 // silent. The frontend's side is in tests/frontend.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every effect of the free data set's driver dies away on its own.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free data set's music: every tune number plays a long loop at a
 // steady, unclipped level. Loops are found in the chip writes the driver makes
 // tick by tick; levels are measured over one loop through the host and chip.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver host against drivers that misbehave on purpose: whatever the
 // driver does, the host ends in its failed state or keeps working, and
 // generate goes on producing samples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The OPL2 adapter over the OPL3 core.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Header-only (the benchmarks share tests/support but not GoogleTest).

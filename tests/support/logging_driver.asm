@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; A sound driver for tests that writes down every request it is given.
 ;
 ; Entered as the game's driver is, with AH = request and AL = argument. It

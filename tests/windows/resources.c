@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what Windows reads from a program file's resources: the strings of
 // its version information, whether it has an icon, then its application
 // manifest. Built and run under wine by wine_test.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows edition under wine and Xvfb, compared with the Linux programs:
 # the free data set, a solution's verdict, batch pictures of the menu and of
 # play, the settings file and its replacement, a damaged data folder's message

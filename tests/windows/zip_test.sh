@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows zip as a player and a packager get it: named after the build's
 # version, the text files a player opens in Windows line endings, and a source
 # tarball that holds exactly the committed files of the commit the version

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The free data set's AdLib sound driver.
 ;
 ; Entered as an interrupt handler with AH = request and AL = argument:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns an assembled driver into a C++ byte array: by default the free data
 # set's (quib::driverImage()); FUNCTION, HEADER and NAMESPACE name another.
 if(NOT FUNCTION)

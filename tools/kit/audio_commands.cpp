@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render-audio: a tune or an effect of a data folder's sound driver as a WAV file.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // autosolve: searches a level for a win with no script, and writes the win as
 // a replay once it has played it back and seen it pass.
 

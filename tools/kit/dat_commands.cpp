@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dat-unpack and dat-pack: containers to section files and back.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-icon: the program's icon in every size a desktop asks for.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // level and preview: one level of a data folder as JSON or as a picture.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // level-report: plays every free level's solution and prints what the course
 // is built to, one line per level, then the figures for the whole pack, each
 // marked met or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export-level and import-level: one level of a data folder as its text, and
 // a text written back into the folder in the DOS game's format.
 

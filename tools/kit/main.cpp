@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quibrant-kit: the data-file tool and the free data set's generator.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-data: writes the free data set into a folder.
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // solve: plays a solution script on its level and writes the best replay it
 // found; the status is 1 when that replay does not pass.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verify and trace: run a replay against a data folder and report the outcome.
 
 #include <cstdio>

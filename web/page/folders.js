@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own data folder, however the browser hands it over: a folder
 // picker, a folder input, a multiple-file input or a drop. Only the game's
 // data files are copied, into the folder the shell names; no file leaves the

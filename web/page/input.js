@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DOM events turned into the game's own input events, as the desktop turns
 // SDL's: keys by what they are, the pointer in the 640 by 400 frame, touches
 // as fingers plus the first finger's pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's page: starts the game on the module, runs its clock
 // on animation frames, draws its frame on the canvas and wires up the page's
 // buttons. `?frames=N` (with `level=R:L`, `play`, `data=free`) is batch mode:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's files in the page. A pack is a folder of the preference
 // folder (packs/NAME), so it lives in IndexedDB with the rest of what the
 // game keeps; here one is downloaded as a zip of its files, and a zip given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's shell inside the wasm module, as the page calls it.
 
 export const EventType = Object.freeze({

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the sound driver's samples, which the page sends as they are made,
 // resampled from the driver's rate to the context's. When the page falls
 // behind, the quantum is played short and counted as an underrun, and as many

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music and effects through Web Audio. The driver runs on the page's own
 // thread, as the game does: each animation frame makes the samples that keep
 // the worklet LEAD seconds ahead of the context's clock and sends them over.

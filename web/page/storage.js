@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder /persist of the module's file system lives in IndexedDB: the
 // preference folder (settings, last.lrp, the progress, the replays) and the
 // copy of the player's data folder. It is read back before the game starts;

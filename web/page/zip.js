@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zip archives, as far as packs need them: written with every file stored
 // (the game's files are compressed already); read stored or deflated,
 // every size and place checked before a byte is inflated.

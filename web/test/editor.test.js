@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level editor in the page: opened from the level screen, a piece placed,
 // a test played and back, the level saved into a pack that lives in the
 // page's storage, the pack downloaded as a zip of a whole data folder, and

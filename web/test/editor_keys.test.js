@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the editor in the page, and the mouse's click, drag and
 // wheel: each reaches the editor and does its work there, and no key is left
 // to the browser (Ctrl+S would save the page, Ctrl+E and Ctrl+I would go to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's figures, measured and printed, never judged: page
 // load to the menu with a warm cache, the page's files, a play step in the
 // browser against the desktop's (both measured in this one run), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing in the page: keys and clicks through the screens, full screen,
 // quitting, a solution replay to its result, sound after a key, and the
 // replay of the last level as a download.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own folder in the page, given through the multiple-file input:
 // a good one plays and outlives a reload with the settings, and folders the
 // desktop refuses get the desktop's message while the game goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page against the desktop: batch mode's frame equals the desktop's
 // --shot frame pixel for pixel, and the page fits its frame to the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: the page served on a free local port, Debian's
 // chromium with a fresh profile, the desktop game and kit of the native build
 // to compare with, and data folders made from the free data set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hint asked for in the page: the search runs in slices between frames,
 // the page keeps drawing, and the ring appears around the trudgel to choose.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's messages name the player's files, never the page's own folders.
 
 'use strict';

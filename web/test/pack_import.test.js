@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page takes in: a pack zip and a level text, dropped on the page or
 // chosen. A zip that is damaged, too large, reaches outside its folder, holds
 // a file twice or is no data folder the game plays is refused with its name

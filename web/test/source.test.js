@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site carries the source it was built from: the page's "Source" link
 // names a file of the site, and that file is the git archive of a commit of
 // this clone with the chip core's source beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two pages of the game open at once on one store: each keeps the other's
 // progress and replays, whatever order their saves take.
 

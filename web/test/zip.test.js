@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's zip reader and writer on their own, in node: what Python's
 // zipfile writes (deflated, with a comment after the directory, names in
 // UTF-8) is read back byte for byte, and what the page writes is read by

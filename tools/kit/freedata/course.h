@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Levels laid out as a walk: a cursor (x, surface row) moves over runs of

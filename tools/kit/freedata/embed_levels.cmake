@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the level texts into the kit (freeLevelSources()).
 file(GLOB texts "${INPUT}/*.txt")
 set(body "")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decorations: scenery without effect, one low (A) and one tall (B) per style.
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five materials of the ground styles, drawn pixel by pixel from texture
 // noise and each pixel's place in its shape.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit, entrance, water, fire and one-way arrows of every ground style.
 
 #include <algorithm>

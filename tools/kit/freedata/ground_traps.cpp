@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The traps: frame 0 waits, frames 1.. play once when a trudgel walks in.
 
 #include <algorithm>

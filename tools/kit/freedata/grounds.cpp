@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five ground styles: colours, pieces and objects put together.
 
 #include "kit/freedata/grounds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A small vocabulary for writing levels as data: ground, hazards, hatches and

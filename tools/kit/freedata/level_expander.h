@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Expands the shorthand lines of a level text (shapes, courses, scenery)

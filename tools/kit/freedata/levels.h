@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The free data set's 120 levels, read from their texts (tools/kit/levels,

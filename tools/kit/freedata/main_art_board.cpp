@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/freedata/main_art_board.h"
 
 #include "kit/freedata/main_art_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways a creature leaves the level: drowning, splatting, entering the
 // exit, burning, the bomber's oh-no and its explosion.
 

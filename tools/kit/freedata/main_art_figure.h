@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The creature's figure: a stick-and-block body in the level palette's fixed

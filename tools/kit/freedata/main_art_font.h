@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The free data set's one typeface: 5 by 8 patterns for the printable ASCII

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every font of main.dat, all cut from the one typeface: the bomber's
 // countdown digits, the panel's narrow button digits, the panel's status
 // font and the menu font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes the tools cut out of the terrain (value 1: erase).
 
 #include <algorithm>

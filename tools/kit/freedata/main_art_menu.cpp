@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu screen's still art: the background tile, the logo and the six
 // command signs.
 

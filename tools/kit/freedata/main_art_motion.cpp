@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's moving parts: the twinkles that flash now and then over the logo
 // and the signs, and the credits scroller's strip and turning end wheels.
 

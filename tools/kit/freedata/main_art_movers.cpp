@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creatures on the move: walking, jumping, falling, climbing, hoisting over
 // the top, floating under an umbrella, shrugging and blocking.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel below the play view: a plain dark band for the status
 // texts, twelve buttons (release rate, the eight skills, pause, nuke) whose
 // upper part is left dark for the counters, and the minimap's frame.

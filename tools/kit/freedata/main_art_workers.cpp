@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creatures at work: digging down, building a staircase, bashing sideways and
 // mining diagonally. The frames line up with the ticks at which the game cuts
 // or lays terrain.

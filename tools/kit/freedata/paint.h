@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small drawing kit for the free data set's pictures: a fixed integer hash for

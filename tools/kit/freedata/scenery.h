@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Dressing for a designed level: a rugged rock roof with stalactites hung

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special set 2: a cavern of giant crystals.
 
 #include "kit/freedata/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special set 0: a great stone face rising out of a mossy plain.
 
 #include "kit/freedata/paint.h"

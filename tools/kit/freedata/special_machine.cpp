@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special set 3: the inside of a great machine, gears, girders and pipes.
 
 #include "kit/freedata/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special set 1: a sunken ship resting on the sea bed.
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ground styles: the description file and the two-section pixel container.
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main.dat: every picture at the place the shared layout gives it.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special sets: the run-length stream and the vgaspec container.
 
 #include <algorithm>
