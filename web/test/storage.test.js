@@ -89,6 +89,39 @@ test('two pages at once keep both results and both replays', async () => {
   }
 });
 
+test('two pages finishing one level in the same second keep both replays', async () => {
+  const context = await session.browser.createBrowserContext();
+  try {
+    const pages = [];
+    for (let i = 0; i < 2; ++i) {
+      const page = await context.newPage();
+      // One second on both clocks: both replays get the same name on their page.
+      await page.evaluateOnNewDocument(() => {
+        Date.now = () => Date.UTC(2026, 4, 1, 12, 0, 7);
+      });
+      await h.load(page, () => page.goto(session.url('?level=0:3&play')));
+      pages.push(page);
+    }
+    await endLevel(pages[0]);
+    // The second replay runs longer, so the two differ.
+    await screenIs(pages[1], Screen.Playing);
+    await h.nextFrames(pages[1], 40);
+    await endLevel(pages[1]);
+
+    const store = await kept(pages[1]);
+    assert.equal(store.replays.length, 2, store.replays.join(' '));
+    assert.equal(store.index.split('\n').filter((line) => line.includes('.lrp ')).length, 2, store.index);
+    for (const name of store.replays) assert.ok(store.index.includes(`${name} `), `${name} is in the index:\n${store.index}`);
+    // The second page moved its own replay to the next copy name, on its side too.
+    const own = await pages[1].evaluate(() => window.quibrant.files('/persist/pref/replays'));
+    const moved = store.replays.filter((name) => name.endsWith('-2.lrp'));
+    assert.equal(moved.length, 1, store.replays.join(' '));
+    assert.deepEqual(own.filter((name) => name.endsWith('.lrp')), moved);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a folder imported again plays from the same place and keeps its progress', async () => {
   const page = await h.openPage(session);
   const files = h.filesOf(h.dataFolder('imported'));
