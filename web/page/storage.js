@@ -155,8 +155,31 @@ export async function mountPersist(module) {
     paths.delete(from);
     paths.add(to);
   };
+  // The replay an index line names ('' for the header).
+  const replayOfLine = (line) => {
+    const name = line.slice(0, Math.max(0, line.indexOf(' ')));
+    return REPLAY.test(REPLAYS + name) ? name : '';
+  };
+  // The merged index less the replays this write deletes (the stored text
+  // still names them); the replays it names that only other pages kept are
+  // fetched, so that this page lists only replays it can show.
+  const settleIndex = (store, text, removed) => {
+    const lines = text.split('\n').filter((line) => !removed.has(replayOfLine(line)));
+    for (const name of lines.map(replayOfLine)) {
+      if (!name || exists(REPLAYS + name)) continue;
+      const request = store.get(REPLAYS + name);
+      request.onsuccess = () => {
+        const contents = request.result?.contents;
+        if (contents) keepLocally(REPLAYS + name, contents);
+      };
+    }
+    return lines.join('\n');
+  };
+
   // Folders before the files in them.
   const putAll = (store, paths) => {
+    const removed = new Set();
+    for (const path of paths) if (REPLAY.test(path) && !exists(path)) removed.add(path.slice(REPLAYS.length));
     for (const path of [...paths].sort()) {
       let stat = null;
       try {
@@ -180,7 +203,8 @@ export async function mountPersist(module) {
           const stored = request.result?.contents;
           let contents = ours;
           if (stored) {
-            contents = encoder.encode(merge(kind, decoder.decode(stored), decoder.decode(ours)));
+            const merged = merge(kind, decoder.decode(stored), decoder.decode(ours));
+            contents = encoder.encode(path === INDEX ? settleIndex(store, merged, removed) : merged);
             keepLocally(path, contents);
           }
           store.put({ timestamp: new Date(), mode: stat.mode, contents }, path);
