@@ -19,16 +19,28 @@ bool holdsDataFolder(const std::string& dir) {
   return fileExists(joinPath(dir, "main.dat")) && fileExists(joinPath(dir, levelFileName(0)));
 }
 
+// Copied beside its place and moved there whole: a copy cut short (a full
+// disk, a file that cannot be read) never passes for a pack to save into.
+// The ".part" name is no pack name.
 void copyDataFolder(const std::string& from, const std::string& to) {
+  const std::string part = to + ".part";
   std::error_code error;
-  fs::create_directories(pathFromUtf8(to), error);
+  fs::remove_all(pathFromUtf8(part), error);
+  fs::create_directories(pathFromUtf8(part), error);
   if (error) throw std::runtime_error("cannot write " + to);
-  for (const fs::directory_entry& entry : fs::directory_iterator(pathFromUtf8(from), error)) {
-    if (!entry.is_regular_file(error)) continue;
-    const std::string name = utf8FromPath(entry.path().filename());
-    writeFile(to + "/" + name, readFile(utf8FromPath(entry.path())));
+  try {
+    for (const fs::directory_entry& entry : fs::directory_iterator(pathFromUtf8(from), error)) {
+      if (!entry.is_regular_file(error)) continue;
+      const std::string name = utf8FromPath(entry.path().filename());
+      writeFile(part + "/" + name, readFile(utf8FromPath(entry.path())));
+    }
+    if (error) throw std::runtime_error("cannot open " + from);
+    fs::rename(pathFromUtf8(part), pathFromUtf8(to), error);
+    if (error) throw std::runtime_error("cannot write " + to);
+  } catch (...) {
+    fs::remove_all(pathFromUtf8(part), error);
+    throw;
   }
-  if (error) throw std::runtime_error("cannot open " + from);
 }
 
 bool sameFolder(const std::string& a, const std::string& b) {

@@ -3,6 +3,7 @@
 // panel with its counters, buttons and minimap, and PAUSED.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +20,8 @@ namespace {
 constexpr int kPanelColumns = 40;
 constexpr uint8_t kCursorColour = 3;
 constexpr uint8_t kCursorEdge = 0;
+// Past this many pixels outside the view no part of the cursor shows.
+constexpr int64_t kCursorMargin = 64;
 constexpr uint8_t kMinimapTrudgel = 2;
 constexpr uint8_t kMinimapTerrain = 7;
 constexpr int kMinimapX = 208;
@@ -117,9 +120,13 @@ void PlayScreen::drawAbilityMarks(int left) {
 void PlayScreen::drawCursor() {
   const Frontend& f = frontend;
   const Game& game = *f.game;
-  // A watched replay's cursor is where the replay put it, not the mouse.
-  const int cx = f.feed ? game.cursorX - scrollX + 3 : f.mouseX / 2;
-  const int cy = f.feed ? game.cursorY - 2 : f.mouseY / 2;
+  // A watched replay's cursor is where the replay put it, not the mouse: any
+  // number at all, worked out wide and held just outside the view.
+  const auto held = [](int64_t at, int extent) {
+    return static_cast<int>(std::clamp<int64_t>(at, -kCursorMargin, extent + kCursorMargin));
+  };
+  const int cx = f.feed ? held(int64_t{game.cursorX} - scrollX + 3, kLowWidth) : f.mouseX / 2;
+  const int cy = f.feed ? held(int64_t{game.cursorY} - 2, kLowHeight) : f.mouseY / 2;
   std::array<std::array<int, 2>, 32> shape{};
   size_t n = 0;
   if (cy >= kPanelTop || game.hovered < 0) {

@@ -260,6 +260,15 @@ std::vector<ReplayEntry> ReplayLibrary::of(const std::string& key) const {
   return list;
 }
 
+void ReplayLibrary::refresh() {
+  if (!keeps()) return;
+  const KeptText kept = readKept(folder_ + kIndexName);
+  std::vector<ReplayEntry> entries;
+  if (!kept.text || !readReplayIndex(*kept.text, entries)) return;
+  std::erase_if(entries, [&](const ReplayEntry& e) { return !fileExists(folder_ + e.file); });
+  entries_ = std::move(entries);
+}
+
 void ReplayLibrary::adopt(const std::string& dataDir, const std::string& key, std::vector<std::string>& messages) {
   const std::string legacy = std::string(kLegacyKind) + withoutLineBreaks(dataDir);
   const auto isLegacy = [&](const ReplayEntry& e) { return e.key == legacy; };

@@ -47,6 +47,10 @@ class ReplayLibrary {
   // The replays of the game `key`, newest first.
   std::vector<ReplayEntry> of(const std::string& key) const;
 
+  // The index read again, for what other copies (or the page's store) kept
+  // since; entries whose files are gone are left out. Writes nothing.
+  void refresh();
+
   // The replays earlier versions kept by the folder's path `dataDir` become
   // the game `key`'s.
   void adopt(const std::string& dataDir, const std::string& key, std::vector<std::string>& messages);

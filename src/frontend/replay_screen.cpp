@@ -63,6 +63,7 @@ Rect deleteAnswer(int index) { return layoutButtons(askButtons(), kAskTop).at(st
 
 void ReplayScreen::open(Screen from) {
   returnTo = from;
+  frontend.library.refresh();
   list = frontend.library.of(frontend.dataKey);
   selected = 0;
   top = 0;

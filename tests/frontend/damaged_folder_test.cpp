@@ -369,7 +369,7 @@ TEST(DamagedFolder, ARememberedLevelThatCannotLoadStartsOnTheFirstLevel) {
     const std::string name = "vgaspec" + std::to_string(set) + ".dat";
     SCOPED_TRACE(name);
     folder.damage(name, kDamages[2]);
-    const std::optional<std::string> expected = failureOf([&] { loadSpecialSet(folder.dir, set); });
+    const std::optional<std::string> expected = failureOf([&folder, set = set] { loadSpecialSet(folder.dir, set); });
     ASSERT_TRUE(expected);
     Frontend f(folder.dir, rating, number, silent());
     EXPECT_EQ(f.screen, Screen::Menu);

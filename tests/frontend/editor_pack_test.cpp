@@ -115,6 +115,28 @@ TEST(EditorPack, APackThatCannotBeWrittenOrIsDamagedSaysWhy) {
   EXPECT_THROW(saveLevelToPack(data, packDir, 0, 0, record), std::runtime_error);
 }
 
+// A copy of the data folder that fails part way leaves nothing that looks
+// like a pack, so the next save copies again rather than saving into a pack
+// that lacks files.
+TEST(EditorPack, ACopyCutShortLeavesNoPack) {
+  test::TempDir data;
+  for (const auto& entry : fs::directory_iterator(test::freeDataFolder()))
+    fs::copy_file(entry.path(), data.file(entry.path().filename().string()));
+  // Too large to read: the copy fails on it, whichever file it reaches first.
+  const std::string large = data.file("zz-too-large.bin");
+  std::ofstream{large};
+  fs::resize_file(large, kMaxFileBytes + 1);
+  test::TempDir pref;
+  const std::string packDir = packPath(pref.path() + "/", "cut");
+  const Bytes record = packLevelRecord(LevelPack(data.path()), 0, 0).bytes();
+  EXPECT_THROW(saveLevelToPack(data.path(), packDir, 0, 0, record), std::runtime_error);
+  EXPECT_FALSE(fs::exists(packDir));
+  EXPECT_FALSE(fs::exists(packDir + ".part"));
+  EXPECT_TRUE(listPacks(pref.path() + "/").empty());
+  EXPECT_THROW(saveLevelToPack(data.path(), packDir, 0, 0, record), std::runtime_error);
+  EXPECT_FALSE(fs::exists(packDir));
+}
+
 // A level edited and played: the pack the editor wrote plays the game's
 // recording of that play to the same end in the kit.
 TEST(EditorPack, APackPlaysInTheKitAsInTheEditor) {

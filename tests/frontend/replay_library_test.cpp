@@ -180,6 +180,14 @@ TEST_F(ReplayLibraryTest, CopiesAtOnceMergeTheIndex) {
   EXPECT_EQ(listed[2].file, first);
   EXPECT_EQ(a.of("k"), listed);
   EXPECT_TRUE(messages.empty());
+  // The other copy lists it all once it reads the index again, less a replay
+  // whose file went meanwhile.
+  EXPECT_NE(b.of("k"), listed);
+  b.refresh();
+  EXPECT_EQ(b.of("k"), listed);
+  std::filesystem::remove(b.folder() + first);
+  b.refresh();
+  EXPECT_EQ(b.of("k"), std::vector<ReplayEntry>(listed.begin(), listed.end() - 1));
 }
 
 // The browser merges the two texts in its store's transaction.

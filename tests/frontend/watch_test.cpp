@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/files.h"
 #include "data/levelpack.h"
@@ -82,18 +83,21 @@ TEST_F(FrontendTest, WatchedCursorIsTheReplays) {
 }
 
 // The view follows a replay's cursor however far outside the level a
-// crafted line puts it.
+// crafted line puts it, and the cursor is drawn (off the view) without a sum
+// that overflows.
 TEST_F(FrontendTest, TheViewFollowsACursorAtTheEndsOfTheNumbers) {
   struct Case {
     const char* line;
     int scroll;
   };
-  for (const Case& c : {Case{"1 C 2147483647 -2147483648 1", kMaxScroll}, Case{"1 C -2147483648 0 0", 0}}) {
+  std::vector<uint32_t> frame(kFrameWidth * kFrameHeight);
+  for (const Case& c : {Case{"1 C 2147483647 -2147483648 1", kMaxScroll}, Case{"1 C -2147483648 2147483647 0", 0}}) {
     Replay replay;
     ASSERT_TRUE(Replay::parse(std::string("quibrant replay 1\nlevel 0 0\n") + c.line + "\nend 20\n", replay));
     f->watchReplay(replay);
     steps(5);
     EXPECT_EQ(f->units.play.scrollX, c.scroll) << c.line;
+    f->draw(frame.data(), kFrameWidth);
   }
 }
 

@@ -8,6 +8,9 @@
 
 #include "kit/solver.h"
 
+// Kept outside the function so the sums are neither dropped nor reported as unused.
+volatile long long solveScriptSink;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quib::kit::SolveScript script;
   try {
@@ -15,12 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::runtime_error&) {
     return 0;
   }
-  static volatile long long sink;
   long long sum = script.releaseRateChange;
   for (const quib::kit::SolveRule& rule : script.rules) {
     if (rule.x) sum += (rule.x->low + rule.x->high) / 2 + (rule.x->high - rule.x->low);
     sum += (rule.tick.low + rule.tick.high) / 2 + (rule.y.high - rule.y.low);
   }
-  sink = sum;
+  solveScriptSink = sum;
   return 0;
 }

@@ -9,7 +9,9 @@
 // wrote are put, files it removed are deleted, and nothing another page
 // wrote is touched. The progress files and the replay index are merged in
 // that transaction with what the store holds, so that no page's results or
-// replays are lost to another's.
+// replays are lost to another's. A replay's name is claimed in that same
+// transaction: where another page kept a different replay under it first,
+// this page's replay moves to the next free copy name, here and in the index.
 
 export const PERSIST = '/persist';
 const WRITE_DELAY_MS = 250;
@@ -20,6 +22,16 @@ const MERGED = [
   [/^\/persist\/pref\/progress-[^/]*\.txt$/, 0],
   [/^\/persist\/pref\/replays\/index\.txt$/, 1],
 ];
+
+const REPLAYS = `${PERSIST}/pref/replays/`;
+const REPLAY = /^\/persist\/pref\/replays\/(\d-\d\d-\d{8}-\d{6})(?:-\d+)?\.lrp$/;
+const INDEX = `${REPLAYS}index.txt`;
+
+function sameBytes(a, b) {
+  if (!a || !b || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
 
 function mergeKind(path) {
   const found = MERGED.find(([pattern]) => pattern.test(path));
@@ -68,6 +80,15 @@ export async function mountPersist(module) {
     }
   };
 
+  const exists = (path) => {
+    try {
+      fs.stat(path);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+
   // Every path changed since the last write, in one transaction.
   const writeChanges = async (paths) => {
     const db = await database(fs);
@@ -78,16 +99,88 @@ export async function mountPersist(module) {
       transaction.onerror = () => reject(transaction.error);
       transaction.onabort = () => reject(transaction.error);
       // A put refused at once (the store full, say) aborts all of them.
-      try {
-        putAll(store, paths);
-      } catch (error) {
-        transaction.abort();
-        reject(error);
+      const guarded = (step) => () => {
+        try {
+          step();
+        } catch (error) {
+          transaction.abort();
+          reject(error);
+        }
+      };
+      guarded(() => claimReplayNames(store, paths, guarded, () => putAll(store, paths)))();
+    });
+  };
+
+  // This page's new replays whose names the store already holds for another
+  // replay (another page finished the same level in the same second) are
+  // moved to free names before anything is put; then `next` runs.
+  const claimReplayNames = (store, paths, guarded, next) => {
+    const ours = [...paths].filter((path) => REPLAY.test(path) && exists(path));
+    if (!ours.length) return next();
+    const listing = store.getAllKeys(IDBKeyRange.bound(REPLAYS, `${REPLAYS}\uffff`));
+    listing.onsuccess = guarded(() => {
+      const taken = new Set(listing.result.map(String));
+      const clashes = ours.filter((path) => taken.has(path));
+      let waiting = clashes.length;
+      if (!waiting) return next();
+      for (const path of clashes) {
+        const stored = store.get(path);
+        stored.onsuccess = guarded(() => {
+          if (!sameBytes(stored.result?.contents, fs.readFile(path))) moveReplay(path, taken, paths);
+          if (--waiting === 0) next();
+        });
       }
     });
   };
+  const moveReplay = (from, taken, paths) => {
+    const stem = REPLAY.exec(from)[1];
+    let to = from;
+    for (let copy = 2; taken.has(to) || exists(to); ++copy) to = `${REPLAYS}${stem}-${copy}.lrp`;
+    quiet = true;
+    try {
+      rename(from, to);
+      // The index names the replay by its file: the line's first field.
+      if (exists(INDEX)) {
+        const fromName = from.slice(REPLAYS.length);
+        const toName = to.slice(REPLAYS.length);
+        const lines = decoder.decode(fs.readFile(INDEX)).split('\n');
+        const index = lines.map((line) => (line.startsWith(`${fromName} `) ? toName + line.slice(fromName.length) : line));
+        fs.writeFile(INDEX, index.join('\n'));
+        paths.add(INDEX);
+      }
+    } finally {
+      quiet = false;
+    }
+    taken.add(to);
+    // The name stays the other page's: nothing is put or deleted under it.
+    paths.delete(from);
+    paths.add(to);
+  };
+  // The replay an index line names ('' for the header).
+  const replayOfLine = (line) => {
+    const name = line.slice(0, Math.max(0, line.indexOf(' ')));
+    return REPLAY.test(REPLAYS + name) ? name : '';
+  };
+  // The merged index less the replays this write deletes (the stored text
+  // still names them); the replays it names that only other pages kept are
+  // fetched, so that this page lists only replays it can show.
+  const settleIndex = (store, text, removed) => {
+    const lines = text.split('\n').filter((line) => !removed.has(replayOfLine(line)));
+    for (const name of lines.map(replayOfLine)) {
+      if (!name || exists(REPLAYS + name)) continue;
+      const request = store.get(REPLAYS + name);
+      request.onsuccess = () => {
+        const contents = request.result?.contents;
+        if (contents) keepLocally(REPLAYS + name, contents);
+      };
+    }
+    return lines.join('\n');
+  };
+
   // Folders before the files in them.
   const putAll = (store, paths) => {
+    const removed = new Set();
+    for (const path of paths) if (REPLAY.test(path) && !exists(path)) removed.add(path.slice(REPLAYS.length));
     for (const path of [...paths].sort()) {
       let stat = null;
       try {
@@ -111,7 +204,8 @@ export async function mountPersist(module) {
           const stored = request.result?.contents;
           let contents = ours;
           if (stored) {
-            contents = encoder.encode(merge(kind, decoder.decode(stored), decoder.decode(ours)));
+            const merged = merge(kind, decoder.decode(stored), decoder.decode(ours));
+            contents = encoder.encode(path === INDEX ? settleIndex(store, merged, removed) : merged);
             keepLocally(path, contents);
           }
           store.put({ timestamp: new Date(), mode: stat.mode, contents }, path);
@@ -163,19 +257,24 @@ export async function mountPersist(module) {
     }
     return paths;
   };
+  // Noted once the call succeeded: a removal that fails (of a file this page
+  // does not have) must not delete what another page kept under that name.
   const rename = fs.rename;
   fs.rename = (from, to) => {
-    for (const path of tree(from)) {
+    const moved = tree(from);
+    const result = rename(from, to);
+    for (const path of moved) {
       note(path);
       note(to + path.slice(from.length));
     }
-    return rename(from, to);
+    return result;
   };
   for (const name of ['unlink', 'rmdir', 'mkdir']) {
     const call = fs[name];
     fs[name] = (path, ...rest) => {
+      const result = call(path, ...rest);
       note(path);
-      return call(path, ...rest);
+      return result;
     };
   }
 

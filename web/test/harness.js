@@ -197,7 +197,7 @@ async function clickFrame(page, x, y, options = {}) {
 }
 
 // The frontend's screens the tests wait for, by the numbers the page's state gives.
-const Screen = { Menu: 0, Preview: 3, Playing: 4, Result: 5 };
+const Screen = { Menu: 0, Preview: 3, Playing: 4, Result: 5, Replays: 7 };
 
 const screenIs = (page, screen) =>
   page.waitForFunction((screen) => window.quibrant.state().screen === screen, { timeout: 10000 }, screen);
