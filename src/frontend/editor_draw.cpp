@@ -214,7 +214,8 @@ void EditorScreen::drawKeys(uint32_t* pixels, int stride) {
       "FIELD      +, -, DIGITS, WHEEL",
       "Z          WHOLE LEVEL",
       "T          TEST PLAY",
-      "W          WATCH THE TEST",
+      "W          WATCH THE TEST OR PROOF",
+      "P          PROVE IT CAN BE WON",
       "CTRL-Z     UNDO",
       "CTRL-Y     REDO",
       "CTRL-S     SAVE IN THE PACK",
@@ -318,7 +319,9 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
     }
   }
   line(kInfoLine, 8, info,
-       message.rfind("NOT ", 0) == 0 || message.rfind("THE RECORD", 0) == 0 ? ui::kPink : ui::kGreen);
+       message.rfind("NOT ", 0) == 0 || message.rfind("THE RECORD", 0) == 0 || message.rfind("NO WIN", 0) == 0
+           ? ui::kPink
+           : ui::kGreen);
   std::string hint;
   switch (mode_) {
     case Mode::Choosing:
@@ -345,7 +348,10 @@ void EditorScreen::drawPanel(uint32_t* pixels, int stride) {
     const std::vector<EditorSign>& signs = editorSigns(selection.has_value());
     for (size_t i = 0; i < signs.size(); ++i) {
       const Rect r = signRect(signs, i);
-      drawPlate(panel_, {r.x, r.y - editorLayout::kPanelTop, r.w, r.h}, ui::kNight, ui::kDusk);
+      // The proof's sign is lit while it runs.
+      const bool lit = proving() && signs[i].press == Key::P;
+      drawPlate(panel_, {r.x, r.y - editorLayout::kPanelTop, r.w, r.h}, lit ? ui::kBlue : ui::kNight,
+                lit ? ui::kYellow : ui::kDusk);
       line(kHintLine, r.x + 2, signs[i].key, ui::kYellow);
       line(kHintLine, r.x + 2 + smallTextWidth(std::string(signs[i].key) + " "), signs[i].action, ui::kGrey);
     }

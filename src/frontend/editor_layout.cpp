@@ -31,10 +31,14 @@ Rect inRow(const int (&row)[N], int field, int y) {
 }  // namespace
 
 const std::vector<EditorSign>& editorSigns(bool selection) {
-  static const std::vector<EditorSign> kNothingSelected{
-      {"TAB", "PIECES", Key::Tab}, {"T", "TEST", Key::T},   {"W", "WATCH", Key::W},
-      {"Z", "LEVEL", Key::Z},      {"F1", "KEYS", Key::F1}, {"CTRL-S", "SAVE", Key::S, kModCtrl},
-      {"ESC", "BACK", Key::Escape}};
+  static const std::vector<EditorSign> kNothingSelected{{"TAB", "PIECES", Key::Tab},
+                                                        {"T", "TEST", Key::T},
+                                                        {"W", "WATCH", Key::W},
+                                                        {"P", "PROVE", Key::P},
+                                                        {"Z", "LEVEL", Key::Z},
+                                                        {"F1", "KEYS", Key::F1},
+                                                        {"CTRL-S", "SAVE", Key::S, kModCtrl},
+                                                        {"ESC", "BACK", Key::Escape}};
   static const std::vector<EditorSign> kSelected{
       {",.", "SHAPE", Key::Period},    {"U", "FLIP", Key::U},      {"E", "ERASE", Key::E},
       {"N", "NO-OVER", Key::N},        {"O", "ON-GROUND", Key::O}, {"PGUP", "UP", Key::PageUp},

@@ -61,6 +61,7 @@ void EditorScreen::open() {
 }
 
 void EditorScreen::step() {
+  stepProof();
   if (mode_ != Mode::Edit && mode_ != Mode::Title && mode_ != Mode::PackName) return;
   const Frontend& f = frontend;
   int delta = kScrollStep * scrollDir_;
@@ -74,6 +75,7 @@ void EditorScreen::step() {
 void EditorScreen::refused(const std::string& why) { message = why; }
 
 void EditorScreen::refresh() {
+  stopProofIfEdited();
   if (!canvas_.update(*doc_)) loadSets();
   if (selection && !doc_->exists(*selection)) selection.reset();
 }
@@ -183,6 +185,9 @@ bool EditorScreen::commandKey(const InputEvent& key) {
       return true;
     case Key::W:
       if (!key.repeat) watchTest();
+      return true;
+    case Key::P:
+      if (!key.repeat) prove();
       return true;
     default:
       return false;

@@ -14,6 +14,7 @@
 #include "frontend/editor_canvas.h"
 #include "frontend/editor_document.h"
 #include "frontend/editor_palette.h"
+#include "frontend/hint.h"
 #include "frontend/input_event.h"
 #include "frontend/screen_unit.h"
 #include "game/replay.h"
@@ -60,9 +61,19 @@ class EditorScreen : public ScreenUnit {
   // Test play: the Frontend's play screen runs the edited level; its end
   // (Escape or the level over) comes back here with the game's replay.
   bool testing() const { return testing_; }
-  // Another level was loaded: a test that was running is over and done with.
-  void forgetTest() { testing_ = false; }
+  // Another level was loaded: a test that was running is over and done with,
+  // and a proof too (it reads the sets being replaced).
+  void forgetTest() {
+    testing_ = false;
+    proof_.cancel();
+  }
   void testEnded(Replay replay);
+
+  // The proof: the search for a win run on the level as edited, in the
+  // background; its win is kept as a test's replay is. Any edit stops it.
+  static constexpr double kProofSeconds = 30;
+  const Hint& proof() const { return proof_; }
+  bool proving() const { return proof_.state() == Hint::State::Thinking; }
 
   // Saves into the pack named (made on the first save), keeping the level
   // in memory and saying why when it cannot be written.
@@ -112,6 +123,10 @@ class EditorScreen : public ScreenUnit {
   void readText();
   void startTest();
   void watchTest();
+  // The proof (editor_prove.cpp).
+  void prove();
+  void stepProof();
+  void stopProofIfEdited();
 
   // Fields.
   int fieldValue(int f) const;
@@ -156,6 +171,8 @@ class EditorScreen : public ScreenUnit {
   std::string sharedWith_;  // the level whose ground is this one's too, if any
   int openedRating_ = 0;
   int openedNumber_ = 0;
+  Hint proof_;
+  Bytes provedRecord_;  // the record the proof is searching
 };
 
 }  // namespace quib

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/hint.h"
 
+#include <algorithm>
+
 namespace quib {
 
 namespace {
@@ -19,6 +21,7 @@ void Hint::ask(const Game& game, int frame, double seconds, int jobs) {
   eventsSeen_ = game.events.size();
   held_ = false;
   done_ = false;
+  answer_ = {};
   search_ = std::make_unique<Search>(game, static_cast<uint32_t>(game.tickCount));
   if (mode_ == Mode::Slices) {
     deadline_ = std::chrono::steady_clock::now() +
@@ -34,29 +37,33 @@ void Hint::ask(const Game& game, int frame, double seconds, int jobs) {
   });
 }
 
+int Hint::backgroundJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2)); }
+
 void Hint::poll() {
   if (state_ != State::Thinking) return;
   if (mode_ == Mode::Slices) {
     const bool more = search_->slice(kSlice) && std::chrono::steady_clock::now() < deadline_;
-    if (!more) take(search_->result());
+    if (more) return;
+    answer_ = search_->result();
+    take();
     return;
   }
   if (!done_) return;
   thread_.join();
-  take(answer_);
+  take();
 }
 
-void Hint::take(const SearchResult& result) {
+void Hint::take() {
   search_.reset();
-  if (!result.found) {
+  if (!answer_.found) {
     state_ = State::NoWay;
     return;
   }
-  if (result.plan.empty()) {
+  if (answer_.plan.empty()) {
     state_ = State::PlayOn;
     return;
   }
-  plan_ = result.plan;
+  plan_ = answer_.plan;
   step_ = plan_.front();
   // Frames and ticks go alike from the state the search started from.
   dueFrame_ = askedFrame_ + (step_.tick - startTick_);

@@ -39,6 +39,8 @@ class Hint {
   // played so far (paused steps not counted), for at most `seconds`, on
   // `jobs` threads (one gives the same hint every time).
   void ask(const Game& game, int frame, double seconds, int jobs = 1);
+  // Half the cores: the game itself and the rest of the machine keep theirs.
+  static int backgroundJobs();
   // Once a step: a slice of thinking, or a look at the thread's answer.
   void poll();
   void cancel();
@@ -52,6 +54,9 @@ class Hint {
   int framesUntil(int frame) const { return dueFrame_ - frame; }
   // The whole win the hint begins, from the state it was asked in.
   const Plan& plan() const { return plan_; }
+  // The search's whole answer once it has come (Found, PlayOn or NoWay): the
+  // win's replay, the skills it gives, how long it took.
+  const SearchResult& answer() const { return answer_; }
 
   // Ends the hint once it no longer speaks of `game`, `frame` frames in: the
   // player has gone back before it, made an input of their own (a skill, the
@@ -63,14 +68,14 @@ class Hint {
   bool takeHold(int frame);
 
  private:
-  void take(const SearchResult& result);
+  void take();
 
   Mode mode_;
   State state_ = State::None;
   std::unique_ptr<Search> search_;
   std::thread thread_;
   std::atomic<bool> done_{false};
-  SearchResult answer_;
+  SearchResult answer_;  // written by the thread until done_
   PlanStep step_;
   Plan plan_;
   size_t eventsSeen_ = 0;  // the game's input events already looked at

@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include "frontend/frontend.h"
 #include "frontend/play_screen.h"
@@ -40,9 +39,7 @@ void PlayScreen::askHint() {
   Frontend& f = frontend;
   if (!f.game || f.feed || f.game->finished || hint.state() == Hint::State::Thinking) return;
   paused = true;
-  // Half the cores: the game itself and the rest of the machine keep theirs.
-  hint.ask(*f.game, f.timeline->frames(), kHintSeconds,
-           std::max(1, static_cast<int>(std::thread::hardware_concurrency() / 2)));
+  hint.ask(*f.game, f.timeline->frames(), kHintSeconds, Hint::backgroundJobs());
 }
 
 // Once a step and after each frame stepped: the search's answer taken when

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "data/level_save.h"
 #include "frontend/editor_layout.h"
@@ -298,6 +299,93 @@ TEST_F(EditorFlow, ATestPlaysReplayVerifiesInTheKitOnThePack) {
   const test::KitRun run = test::kit("verify '" + packPath(pref(), "VERIFIED") + "' " + replay);
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(run.out.rfind("total 12 saved " + std::to_string(result.saved) + " ", 0), 0u) << run.out;
+}
+
+// The proof runs in the background: steps the editor until it has an answer
+// (the search's own ceiling ends it), sleeping between steps as frames do.
+void stepWhileProving(Frontend& f) {
+  for (int i = 0; i < 20000 && f.units.editor.proving(); ++i) {
+    f.update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+TEST_F(EditorFlow, TheProofWinsTheLevelAsEditedAndItsWinIsWatched) {
+  openEditor(0, 0);
+  // Three trudgels, one to save: not the stored level.
+  ASSERT_TRUE(doc().setCounter(1, 3));
+  ASSERT_TRUE(doc().setCounter(2, 1));
+  // The sign for the mouse starts it as P does.
+  const std::vector<editorLayout::EditorSign>& signs = editorLayout::editorSigns(false);
+  const auto sign = std::find_if(signs.begin(), signs.end(), [](const auto& s) { return s.press == Key::P; });
+  ASSERT_NE(sign, signs.end());
+  const Rect r = editorLayout::signRect(signs, static_cast<size_t>(sign - signs.begin()));
+  click(r.x + r.w / 2, r.y + r.h / 2);
+  ASSERT_TRUE(f->units.editor.proving());
+  EXPECT_EQ(f->units.editor.message.rfind("PROVING", 0), 0u);
+  stepWhileProving(*f);
+  const std::string& said = f->units.editor.message;
+  ASSERT_EQ(said.rfind("PROVED IN ", 0), 0u) << said;
+  int given = 0;
+  for (int s = 0; s < kSkillCount; ++s) given += doc().counter(kFirstSkillCounter + s);
+  EXPECT_NE(said.find(" OF " + std::to_string(given) + " GIVEN)"), std::string::npos) << said;
+
+  // The win is kept as a test's replay: it wins the edited level.
+  ASSERT_TRUE(f->units.editor.testReplay);
+  const Replay win = *f->units.editor.testReplay;
+  EXPECT_EQ(win.rating, 0);
+  EXPECT_EQ(win.number, 0);
+  Game game(doc().level(), *f->graphicSet, f->specialSet.get(), f->animSet, f->mainData);
+  game.playToEnd(win);
+  EXPECT_TRUE(game.result().passed);
+  EXPECT_EQ(game.totalTrudgels, 3);
+
+  // W watches it in play, to the win, and comes back.
+  press(Key::W);
+  ASSERT_EQ(f->screen, Screen::Playing);
+  ASSERT_TRUE(f->feed);
+  bool passed = false;
+  for (int i = 0; i < 20000 && f->screen == Screen::Playing; ++i) {
+    passed = f->game->result().passed;
+    f->update();
+  }
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(f->screen, Screen::Editor);
+}
+
+TEST_F(EditorFlow, AnEditWhileProvingStopsTheProof) {
+  openEditor(0, 0);
+  press(Key::P);
+  ASSERT_TRUE(f->units.editor.proving());
+  // Another ground style: the sets the search reads are replaced.
+  const Rect ground = editorLayout::fieldRect(kGroundField);
+  click(ground.x + 4, ground.y + 4);
+  ASSERT_EQ(f->units.editor.field, kGroundField);
+  press(Key::Plus);
+  ASSERT_NE(doc().model().graphicSet, packLevelRecord(f->pack, 0, 0).graphicSet);
+  EXPECT_FALSE(f->units.editor.proving());
+  EXPECT_EQ(f->units.editor.message, "THE PROOF STOPPED: THE LEVEL CHANGED");
+  for (int i = 0; i < 50; ++i) f->update();
+  EXPECT_EQ(f->units.editor.message, "THE PROOF STOPPED: THE LEVEL CHANGED");
+  EXPECT_FALSE(f->units.editor.testReplay);
+}
+
+TEST_F(EditorFlow, ALevelWithNoExitIsNotProvedAndTheSearchSaysItTriedEverything) {
+  openEditor(0, 0);
+  for (const ElementRef ref : doc().elements(ElementKind::Object)) {
+    constexpr int kExitEffect = 1;
+    if (f->graphicSet->objectInfo[static_cast<size_t>(doc().object(ref).id)].triggerEffect != kExitEffect) continue;
+    f->units.editor.selection = ref;
+    press(Key::Delete);
+  }
+  ASSERT_TRUE(doc().modified());
+  press(Key::P);
+  stepWhileProving(*f);
+  const std::string& said = f->units.editor.message;
+  EXPECT_EQ(said.rfind("NO WIN FOUND IN ", 0), 0u) << said;
+  // Ended because nothing was left to try, not by running out of time.
+  EXPECT_NE(said.find("EVERY TRY MADE"), std::string::npos) << said;
+  EXPECT_FALSE(f->units.editor.testReplay);
 }
 
 TEST_F(EditorFlow, EscapeAsksFirstWhenThereAreUnsavedChanges) {

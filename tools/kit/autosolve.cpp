@@ -23,16 +23,4 @@ AutosolveOutcome autosolve(const LevelWorld& world, int rating, int number, cons
   return outcome;
 }
 
-std::string skillsText(const std::array<int, kSkillCount>& used) {
-  std::string out;
-  for (int s = 0; s < kSkillCount; ++s) {
-    if (used[static_cast<size_t>(s)] <= 0) continue;
-    if (!out.empty()) out += ", ";
-    out += skillWord(static_cast<Skill>(s));
-    out += ' ';
-    out += std::to_string(used[static_cast<size_t>(s)]);
-  }
-  return out.empty() ? "none" : out;
-}
-
 }  // namespace quib::kit

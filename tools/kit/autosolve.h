@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/level_world.h"
 #include "solver/search.h"
+#include "solver/skill_words.h"
 
 namespace quib::kit {
 
@@ -20,8 +21,5 @@ struct AutosolveOutcome {
 
 // Throws when a win found does not play back as one (a fault of the search).
 AutosolveOutcome autosolve(const LevelWorld& world, int rating, int number, const SearchOptions& options);
-
-// "climber 1, builder 2", or "none".
-std::string skillsText(const std::array<int, kSkillCount>& used);
 
 }  // namespace quib::kit

@@ -12,9 +12,6 @@ namespace quib::kit {
 
 namespace {
 
-constexpr const char* kSkillWords[kSkillCount] = {"climber", "floater", "bomber", "blocker",
-                                                  "builder", "basher",  "miner",  "digger"};
-
 constexpr const char* kActionWords[kActionCount] = {
     "walker", "jumper",  "digger",    "climber", "drowning", "hoisting", "builder",   "basher", "miner",
     "faller", "floater", "splatting", "exiting", "frying",   "blocker",  "shrugging", "ohno",   "exploding",
@@ -53,7 +50,7 @@ Span toSpan(std::string_view text, int line) {
 
 Skill toSkill(std::string_view word, int line) {
   for (int s = 0; s < kSkillCount; ++s)
-    if (word == kSkillWords[s]) return static_cast<Skill>(s);
+    if (word == skillWord(static_cast<Skill>(s))) return static_cast<Skill>(s);
   throw LineError(line, "unknown skill \"" + std::string(word) + "\"");
 }
 
@@ -106,8 +103,6 @@ void readField(SolveRule& rule, std::string_view field, int line) {
 }
 
 }  // namespace
-
-const char* skillWord(Skill skill) { return kSkillWords[static_cast<int>(skill)]; }
 
 SolveScript parseSolveScript(const std::string& text) {
   SolveScript script;

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "game/level_world.h"
 #include "game/replay.h"
+#include "solver/skill_words.h"
 
 namespace quib::kit {
 
@@ -75,7 +76,5 @@ SolveOutcome playScript(const LevelWorld& world, const SolveScript& script, cons
 // Searches the script's spans for a play that passes; the best play found
 // when none does.
 SolveOutcome solve(const LevelWorld& world, const SolveScript& script);
-
-const char* skillWord(Skill skill);
 
 }  // namespace quib::kit
