@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's proof: the search the hint runs, from the start of the level
 // as edited, so that its maker sees that it can be won and with what. The
 // document's record is searched, not the saved file.
@@ -53,8 +54,8 @@ void EditorScreen::stepProof() {
   for (const int n : answer.used) used += n;
   int given = 0;
   for (int s = 0; s < kSkillCount; ++s) given += doc_->counter(kFirstSkillCounter + s);
-  message = "PROVED IN " + took + ", USES " + capitals(skillsText(answer.used)) + " (" + std::to_string(used) +
-            " OF " + std::to_string(given) + " GIVEN)";
+  message = "PROVED IN " + took + ", USES " + capitals(skillsText(answer.used)) + " (" + std::to_string(used) + " OF " +
+            std::to_string(given) + " GIVEN)";
   testReplay = answer.replay;
   testReplay->rating = openedRating_;
   testReplay->number = openedNumber_;
