@@ -45,7 +45,8 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
  private:
-  std::intptr_t handle_;
+  // Unused in the browser, where a page's one store transaction is the lock.
+  [[maybe_unused]] std::intptr_t handle_;
 };
 
 // Writes a file that is not there yet, whole or not at all, and never in the
