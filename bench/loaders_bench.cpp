@@ -6,7 +6,7 @@
 #include "data/graphicset.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/specialset.h"
+#include "data/special_set.h"
 #include "data/terrain.h"
 #include "support/fixtures.h"
 

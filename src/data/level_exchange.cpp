@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "data/graphicset.h"
-#include "data/specialset.h"
+#include "data/special_set.h"
 
 namespace quib {
 

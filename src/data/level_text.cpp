@@ -315,15 +315,15 @@ class Parser {
       if (words.done()) reader.fail("walk without a course word");
       while (!words.done()) {
         const Token w = words.take();
-        const ShorthandWord* spec = w.quoted ? nullptr : findShorthand(w.text, true);
-        if (!spec) reader.fail("unknown course word \"" + w.text + "\"");
-        level_.body.push_back(shorthand(reader, *spec, words, line));
+        const ShorthandWord* known = w.quoted ? nullptr : findShorthand(w.text, true);
+        if (!known) reader.fail("unknown course word \"" + w.text + "\"");
+        level_.body.push_back(shorthand(reader, *known, words, line));
       }
       return;
-    } else if (const ShorthandWord* spec = findShorthand(word, false)) {
+    } else if (const ShorthandWord* known = findShorthand(word, false)) {
       ownGround(line);
       sawCourse_ |= word == "course";
-      level_.body.push_back(shorthand(reader, *spec, words, line));
+      level_.body.push_back(shorthand(reader, *known, words, line));
     } else {
       reader.fail("unknown word \"" + word + "\"");
     }
@@ -417,14 +417,14 @@ class Parser {
     return false;
   }
 
-  static TextEntry shorthand(const LineReader& reader, const ShorthandWord& spec, Words& words, int line) {
+  static TextEntry shorthand(const LineReader& reader, const ShorthandWord& known, Words& words, int line) {
     TextEntry e;
     e.kind = TextEntry::Kind::Shorthand;
     e.line = line;
-    e.shorthand = {std::string(spec.word), {}, spec.walk, line};
+    e.shorthand = {std::string(known.word), {}, known.walk, line};
     std::vector<int>& args = e.shorthand.args;
-    const std::string what = std::string(spec.word) + " value";
-    for (const Param& p : spec.params) {
+    const std::string what = std::string(known.word) + " value";
+    for (const Param& p : known.params) {
       switch (p.kind) {
         case Param::Kind::Number:
           args.push_back(words.integer(what, -kShorthandLimit, kShorthandLimit));
@@ -439,7 +439,7 @@ class Parser {
           } else if (words.takeIf(p.second)) {
             args.push_back(1);
           } else {
-            reader.fail(std::string(spec.word) + " needs " + std::string(p.first) + " or " + std::string(p.second));
+            reader.fail(std::string(known.word) + " needs " + std::string(p.first) + " or " + std::string(p.second));
           }
           break;
         case Param::Kind::Flag:

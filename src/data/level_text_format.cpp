@@ -91,10 +91,10 @@ Line entryLine(const TextEntry& e) {
 
 // A shorthand word's values, as the reader takes them.
 void shorthandValues(Line& line, const Shorthand& s) {
-  const ShorthandWord* spec = findShorthand(s.word, s.walk);
-  if (!spec) return;
+  const ShorthandWord* known = findShorthand(s.word, s.walk);
+  if (!known) return;
   size_t next = 0;
-  for (const Param& p : spec->params) {
+  for (const Param& p : known->params) {
     if (next >= s.args.size()) break;
     const int value = s.args[next++];
     switch (p.kind) {

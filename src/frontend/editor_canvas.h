@@ -12,7 +12,7 @@
 #include "data/graphicset.h"
 #include "data/level.h"
 #include "data/level_record.h"
-#include "data/specialset.h"
+#include "data/special_set.h"
 #include "data/terrain.h"
 #include "frontend/editor_document.h"
 #include "game/game.h"

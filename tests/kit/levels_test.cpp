@@ -9,7 +9,7 @@
 
 #include "data/graphicset.h"
 #include "data/levelpack.h"
-#include "data/specialset.h"
+#include "data/special_set.h"
 #include "data/terrain.h"
 #include "kit/freedata/level_expander.h"
 #include "kit/freedata/make_data.h"

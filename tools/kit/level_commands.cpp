@@ -8,7 +8,7 @@
 #include "data/graphicset.h"
 #include "data/level_files.h"
 #include "data/levelpack.h"
-#include "data/specialset.h"
+#include "data/special_set.h"
 #include "data/terrain.h"
 #include "kit/bmp.h"
 #include "kit/kit.h"

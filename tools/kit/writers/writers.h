@@ -15,7 +15,7 @@
 #include "data/ground_layout.h"
 #include "data/level_record.h"
 #include "data/maindata.h"
-#include "data/specialset_layout.h"
+#include "data/special_set_layout.h"
 
 namespace quib {
 

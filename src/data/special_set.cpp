@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/specialset.h"
+#include "data/special_set.h"
 
 #include <stdexcept>
 
 #include "data/dat.h"
 #include "data/data_file_error.h"
 #include "data/graphicset.h"
-#include "data/specialset_layout.h"
+#include "data/special_set_layout.h"
 
 namespace quib {
 
