@@ -34,20 +34,7 @@ if ! ensure_wine_prefix || ! "$wine_run" "$windows/bin/quibrant-kit.exe" --versi
   exit 0
 fi
 
-passed=0
-failed=0
-check() {  # name, then a command that succeeds when the check passes
-  local name=$1
-  shift
-  if "$@" >"$t/check.log" 2>&1; then
-    passed=$((passed + 1))
-    echo "PASS $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name"
-    sed 's/^/    /' "$t/check.log" | head -20
-  fi
-}
+. "$root/tests/windows/checks.sh"
 
 # Each side keeps its own settings: Linux in a private home, Windows in the
 # prefix's AppData (emptied first).
@@ -155,5 +142,4 @@ for program in quibrant quibrant-kit; do
   check "$program.exe asks for the UTF-8 code page" grep -q '<activeCodePage[^>]*>UTF-8<' "$t/$program.resources"
 done
 
-echo "wine: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report wine

@@ -16,20 +16,7 @@ zip=$build/quibrant-$version-windows.zip
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 
-passed=0
-failed=0
-check() {  # name, then a command that succeeds when the check passes
-  local name=$1
-  shift
-  if "$@" >"$t/check.log" 2>&1; then
-    passed=$((passed + 1))
-    echo "PASS $name"
-  else
-    failed=$((failed + 1))
-    echo "FAIL $name"
-    sed 's/^/    /' "$t/check.log" | head -20
-  fi
-}
+. "$root/tests/windows/checks.sh"
 
 check "the zip is named after the version $version" test -f "$zip"
 unzip -q "$zip" -d "$t/unpacked" || exit 1
@@ -72,5 +59,4 @@ check "the chip core's source is Debian's as the build compiled it" \
 check "the tarball's files are the commit's" \
   sh -c "git -C '$root' archive --prefix=x/ '$commit' | tar -x -C '$t' && diff -r '$t/x' '$t/source/quibrant-$version'"
 
-echo "zip: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report zip
