@@ -56,8 +56,7 @@ class Search {
 
   void place(const std::vector<Unit>& group, const std::vector<Unit>& held, const std::vector<size_t>& arrangement) {
     for (size_t i = 0; i < group.size(); ++i)
-      for (size_t k = 0; k < group[i].size(); ++k)
-        order_[static_cast<size_t>(group[i][k])] = held[arrangement[i]][k];
+      for (size_t k = 0; k < group[i].size(); ++k) order_[static_cast<size_t>(group[i][k])] = held[arrangement[i]][k];
   }
 
   bool arrangeEveryWay(const std::vector<Unit>& group) {

@@ -20,8 +20,8 @@ constexpr int kTutorialPositions = 10;
 
 // What makes a level hard: more clicks that matter, then a lower pass rate.
 struct Hardness {
-  bool tutorial = false;  // before every other level, whatever its figures
-  int clicks = 0;         // skill clicks the solution cannot do without
+  bool tutorial = false;   // before every other level, whatever its figures
+  int clicks = 0;          // skill clicks the solution cannot do without
   double precision = 100;  // pass rate in percent with every click off by up to 4 ticks
 };
 

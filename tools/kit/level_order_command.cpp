@@ -57,9 +57,9 @@ void printOrder(const Positions& levels, const Order& order, const std::vector<s
     }
     const int from = order[static_cast<size_t>(p)];
     const Hardness& h = levels[static_cast<size_t>(from)];
-    std::printf("%-10s %-10s %6d %5.1f%%  %-32s %s%s\n", shownName(p).c_str(),
-                from == p ? "" : shownName(from).c_str(), h.clicks, h.precision,
-                titles[static_cast<size_t>(from)].c_str(), kinds.at(p).c_str(), h.tutorial ? ", tutorial" : "");
+    std::printf("%-10s %-10s %6d %5.1f%%  %-32s %s%s\n", shownName(p).c_str(), from == p ? "" : shownName(from).c_str(),
+                h.clicks, h.precision, titles[static_cast<size_t>(from)].c_str(), kinds.at(p).c_str(),
+                h.tutorial ? ", tutorial" : "");
   }
 }
 
@@ -102,7 +102,8 @@ int levelOrderCommand(const Args& args) {
     titles.push_back(trimmed(pack.level(l.rating, l.number).title));
   }
   const Order order = bestOrder(levels);
-  std::printf("each rating from easy to hard: tutorials first, then by clicks that matter, then by a falling pass rate\n");
+  std::printf(
+      "each rating from easy to hard: tutorials first, then by clicks that matter, then by a falling pass rate\n");
   printOrder(levels, order, titles);
   printCloseness(levels, order);
   std::printf("\n");
