@@ -84,6 +84,8 @@ void stepWhileThinking(Frontend& f) {
 bool clickHinted(Frontend& f) {
   const PlanStep step = f.units.play.hint.step();
   f.handleEvent(test::keyDown(static_cast<Key>(static_cast<int>(Key::Num1) + static_cast<int>(step.skill))));
+  // Well before its moment the hinted trudgel may not be out yet: nothing to click.
+  if (step.trudgel < 0 || static_cast<size_t>(step.trudgel) >= f.game->trudgels.size()) return false;
   const Trudgel& t = f.game->trudgels[static_cast<size_t>(step.trudgel)];
   // The game's cursor is the pointer's point, 3 pixels left and 2 down.
   const float x = static_cast<float>(2 * (t.x - t.anim->footX + 6 - f.units.play.scrollX + 3));
