@@ -5,7 +5,8 @@
 # solution and finds the order; this moves each level that changes position
 # with everything named after it (level text, solution replay and script,
 # shortcut scripts), rewrites the level line inside the replays and scripts,
-# and renumbers the precision gates' list of levels still below their gate.
+# the --level R:N of the test scripts, and renumbers the precision gates' list
+# of levels still below their gate (while there is one).
 # Run it again on a newer tree: it orders what it finds.
 # Usage: scripts/order-levels.sh [BUILD_DIR] [MOVES]
 # BUILD_DIR (build/ by default) holds the quibrant-kit that measures. MOVES, a
@@ -38,6 +39,12 @@ if grep -vqE "$valid" "$t/moves"; then
   echo "not a move: $(grep -vE "$valid" "$t/moves" | head -1)" >&2
   exit 2
 fi
+# The levels moved must be the places they fill, each once.
+if ! cmp -s <(cut -d' ' -f2 "$t/moves" | sort) <(cut -d' ' -f3 "$t/moves" | sort) ||
+  [ -n "$(cut -d' ' -f2 "$t/moves" | sort | uniq -d)" ]; then
+  echo "the moves do not trade places among themselves" >&2
+  exit 2
+fi
 
 # Every file named after a level: R-NN.txt, or R-NNb.txt for a second shortcut.
 named_files() {
@@ -67,6 +74,30 @@ while read -r _ from to; do
     esac
   done
 done <"$t/moves"
+
+# Test scripts that play a free level for what it holds name it as --level R:N
+# (N from 1): they follow the level to its new place.
+for script in $(git ls-files 'tests/*.sh'); do
+  awk -v moves="$t/moves" '
+    BEGIN {
+      while ((getline line < moves) > 0) {
+        split(line, f, " ")
+        split(f[2], a, "-"); split(f[3], b, "-")
+        to[(a[1] + 0) ":" (a[2] + 1)] = (b[1] + 0) ":" (b[2] + 1)
+      }
+    }
+    {
+      out = ""
+      while (match($0, /--level [0-3]:[0-9]+/)) {
+        level = substr($0, RSTART + 8, RLENGTH - 8)
+        out = out substr($0, 1, RSTART + 7) ((level in to) ? to[level] : level)
+        $0 = substr($0, RSTART + RLENGTH)
+      }
+      print out $0
+    }
+  ' "$script" >"$t/script"
+  cmp -s "$t/script" "$script" || cat "$t/script" >"$script"
+done
 
 # The gates' list names levels as R * 30 + N; renumbered and put in order.
 gates=tests/kit/level_gates_test.cpp
