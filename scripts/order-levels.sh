@@ -9,7 +9,7 @@
 # of levels still below their gate (while there is one).
 # Run it again on a newer tree: it orders what it finds.
 # Usage: scripts/order-levels.sh [BUILD_DIR] [MOVES]
-# BUILD_DIR (build/ by default) holds the quibrant-kit that measures. MOVES, a
+# BUILD_DIR (build/ by default, configured) builds the quibrant-kit that measures. MOVES, a
 # file of "move R-NN R-NN" lines as level-order prints them, applies those
 # moves instead of measuring. Afterwards: rebuild, refresh the golden digests
 # (QUIB_UPDATE_GOLDEN=1 ctest -R EachFileHasItsGoldenDigest), run ctest.
@@ -24,7 +24,8 @@ if [ $# -ge 2 ]; then
   grep '^move ' "$2" >"$t/moves" || true
 else
   kit="$build/bin/quibrant-kit"
-  [ -x "$kit" ] || { echo "no $kit: build quibrant-kit first" >&2; exit 2; }
+  # The kit holds the level texts it was built with: built anew, it measures these.
+  cmake --build "$build" --target quibrant-kit >/dev/null || { echo "cannot build $kit" >&2; exit 2; }
   "$kit" make-data "$t/free" >/dev/null
   "$kit" level-order "$t/free" "$root/tools/kit/solutions" | tee "$t/order" | grep -v '^move '
   grep '^move ' "$t/order" >"$t/moves" || true
