@@ -20,8 +20,8 @@ namespace {
 // each comes off the list when it is reworked (the test says so).
 const std::set<int> kStillBelowGate = {
     0 * 30 + 5,  0 * 30 + 23, 1 * 30 + 1,  1 * 30 + 8,  1 * 30 + 11, 1 * 30 + 12, 1 * 30 + 13,
-    1 * 30 + 15, 1 * 30 + 18, 1 * 30 + 23, 1 * 30 + 27, 2 * 30 + 2,  3 * 30 + 1,  3 * 30 + 3,
-    3 * 30 + 4,  3 * 30 + 5,  3 * 30 + 17, 3 * 30 + 22, 3 * 30 + 24, 3 * 30 + 28,
+    1 * 30 + 15, 1 * 30 + 18, 1 * 30 + 23, 2 * 30 + 2,  3 * 30 + 1,  3 * 30 + 3,  3 * 30 + 4,
+    3 * 30 + 5,  3 * 30 + 17, 3 * 30 + 22, 3 * 30 + 24, 3 * 30 + 28,
 };
 
 class PrecisionGates : public testing::TestWithParam<int> {};
