@@ -19,9 +19,9 @@ namespace {
 // Levels whose placements are still too tight, by their place in the pack;
 // each comes off the list when it is reworked (the test says so).
 const std::set<int> kStillBelowGate = {
-    0 * 30 + 5,  0 * 30 + 23, 0 * 30 + 26, 1 * 30 + 1,  1 * 30 + 11, 1 * 30 + 12, 1 * 30 + 13,
-    1 * 30 + 15, 1 * 30 + 18, 1 * 30 + 23, 1 * 30 + 27, 1 * 30 + 29, 2 * 30 + 2,  2 * 30 + 6,
-    2 * 30 + 8,  2 * 30 + 14, 2 * 30 + 17, 2 * 30 + 21, 3 * 30 + 1,  3 * 30 + 24, 3 * 30 + 28,
+    0 * 30 + 5,  0 * 30 + 23, 0 * 30 + 26, 1 * 30 + 1,  1 * 30 + 11, 1 * 30 + 13, 1 * 30 + 15,
+    1 * 30 + 18, 1 * 30 + 23, 1 * 30 + 27, 1 * 30 + 29, 2 * 30 + 2,  2 * 30 + 6,  2 * 30 + 8,
+    2 * 30 + 14, 2 * 30 + 17, 2 * 30 + 21, 3 * 30 + 1,  3 * 30 + 28,
 };
 
 class PrecisionGates : public testing::TestWithParam<int> {};
