@@ -19,8 +19,8 @@ namespace {
 // Levels whose placements are still too tight, by their place in the pack;
 // each comes off the list when it is reworked (the test says so).
 const std::set<int> kStillBelowGate = {
-    1 * 30 + 8, 1 * 30 + 12, 3 * 30 + 1,  3 * 30 + 3,  3 * 30 + 4,
-    3 * 30 + 5, 3 * 30 + 17, 3 * 30 + 22, 3 * 30 + 24, 3 * 30 + 28,
+    3 * 30 + 1,
+    3 * 30 + 28,
 };
 
 class PrecisionGates : public testing::TestWithParam<int> {};
