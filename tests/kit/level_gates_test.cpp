@@ -19,8 +19,7 @@ namespace {
 // Levels whose placements are still too tight, by their place in the pack;
 // each comes off the list when it is reworked (the test says so).
 const std::set<int> kStillBelowGate = {
-    3 * 30 + 1,
-    3 * 30 + 28,
+    ,
 };
 
 class PrecisionGates : public testing::TestWithParam<int> {};
