@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "data/levelpack.h"
@@ -15,12 +14,6 @@
 
 namespace quib::kit {
 namespace {
-
-// Levels whose placements are still too tight, by their place in the pack;
-// each comes off the list when it is reworked (the test says so).
-const std::set<int> kStillBelowGate = {
-    ,
-};
 
 class PrecisionGates : public testing::TestWithParam<int> {};
 
@@ -33,10 +26,6 @@ TEST_P(PrecisionGates, SolutionForgivesTimingErrors) {
   const PrecisionFigures f = measurePrecision(world, test::readSolution(rating, number), options);
   const double rate = f.passRate(kPrecisionOffsets.size() - 1);
   EXPECT_TRUE(f.aimedPassed) << world.level().title;
-  if (kStillBelowGate.count(GetParam()) != 0) {
-    EXPECT_LT(rate, precisionGate(rating)) << world.level().title << " meets its gate now: take it off the list";
-    return;
-  }
   EXPECT_GE(rate, precisionGate(rating)) << world.level().title << ": " << rate << "% of tries pass";
 }
 
