@@ -23,10 +23,11 @@ constexpr int kStallTicks = 500;
 // often has to be mended.
 constexpr int64_t kLostShare = 4;
 // The orderings of the portfolio: the crowd's distance; the pioneer's, then
-// the crowd's; the crowd's with every lost try behind every live one, so
-// that a crowd held back is not outranked by one that follows its leader
+// the crowd's; and both of those with every lost try behind every live one,
+// so that a crowd held back is not outranked by one that follows its leader
 // to its death.
-enum OrderingKind { kCrowd, kLead, kAlive, kOrderingCount };
+enum OrderingKind { kCrowd, kLead, kAlive, kAliveLead, kOrderingCount };
+constexpr int64_t kLostLast = int64_t{1} << 60;
 constexpr int kOutlookTicks = 4;
 constexpr Skill kStandingSkills[] = {Skill::Climber, Skill::Floater};
 // A decision that brought the crowd nearer is tried again on each of the
@@ -49,8 +50,10 @@ int64_t orderingScore(int kind, const Standing& s, bool lost) {
       return lost ? s.crowd + s.crowd / kLostShare : s.crowd;
     case kLead:
       return s.lead << 32 | std::min<int64_t>(s.crowd, UINT32_MAX);
+    case kAlive:
+      return lost ? s.crowd + kLostLast : s.crowd;
     default:
-      return lost ? s.crowd + (int64_t{1} << 48) : s.crowd;
+      return (lost ? kLostLast : 0) + (s.lead << 32 | std::min<int64_t>(s.crowd, UINT32_MAX));
   }
 }
 
