@@ -25,8 +25,8 @@ play() {
 }
 mkdir -p "$prefs/replays"
 echo "not an index" >"$prefs/replays/index.txt"
-# The free data set's level 0:8 ends well within these steps.
-play --level 0:8 --play --shot "$t/end.bmp" --frames 1500 || { echo "the game failed"; exit 1; }
+# The free data set's level 0:4 ends well within these steps.
+play --level 0:4 --play --shot "$t/end.bmp" --frames 1500 || { echo "the game failed"; exit 1; }
 [ -f "$prefs/last.lrp" ] || { echo "the level did not end, so the test shows nothing"; exit 1; }
 
 # The FILES entries under the preference folder, as written in the page.

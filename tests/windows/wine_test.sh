@@ -86,7 +86,7 @@ check "no temporary file is left beside it" test -z "$(find "$(dirname "$setting
 
 # A level played to its end keeps its replay, the library's index and the
 # progress; the two lists a player may open are in Windows line endings.
-game_windows --data "$t/data" --level 0:8 --play --shot end.bmp --frames 1500
+game_windows --data "$t/data" --level 0:4 --play --shot end.bmp --frames 1500
 prefs=$(dirname "$settings")
 check "the replay index has Windows line endings" crlf_only "$prefs/replays/index.txt"
 for progress in "$prefs"/progress-*.txt; do
