@@ -219,8 +219,10 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
     levelError = playerMessage(error);
   }
   ASSERT_EQ(levelError.rfind("level0", 0), 0u) << "the message names the level files first: " << levelError;
-  // The game starts on this one, but the second level of the first rating does not load.
-  const std::string ground = damagedCopy(home + "/ground", "vgagr1.dat");
+  // The game starts on this one, but a later level of the first rating does not load.
+  const OtherGround cut = funLevelOnAnotherGround();
+  const std::string ground = damagedCopy(home + "/ground", cut.file);
+  const std::string level = std::to_string(cut.number + 1);
   struct Case {
     std::string args, env, message;
   };
@@ -228,8 +230,8 @@ TEST_F(ProgramTest, BatchFailuresEndWithStatusOneAndTheReason) {
            Case{"--data /no/such/folder --shot out.bmp", "", "does not contain the DOS Trudgels data files"},
            Case{"--shot out.bmp", "", "no data folder"},
            Case{"--data '" + level003 + "' --shot out.bmp", "", levelError},
-           Case{"--data '" + ground + "' --level 0:2 --shot out.bmp", "",
-                "Level 2 of Fun could not be loaded: vgagr1.dat"},
+           Case{"--data '" + ground + "' --level 0:" + level + " --shot out.bmp", "",
+                "Level " + level + " of Fun could not be loaded: " + cut.file},
            Case{data() + " --shot /no/such/folder/out.bmp", "", "cannot write /no/such/folder/out.bmp"},
            Case{"--data /no/such --shot out.bmp", "QUIB_DATA='" + freeDataDir() + "'", "does not contain"},
        }) {

@@ -193,7 +193,7 @@ TEST_F(PlayDrawTest, CursorIsACrossOrABoxInColour3AndHiddenForTouch) {
 }
 
 TEST_F(PlayDrawTest, HoveredTrudgelGetsTheBox) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   const Trudgel& t = f->game->trudgels[0];
   const int cx = std::max(t.x - t.anim->footX, 0) + 6;
   const int cy = std::max(t.y - t.anim->footY, 0) + 6;
@@ -212,7 +212,7 @@ TEST_F(PlayDrawTest, HoveredTrudgelGetsTheBox) {
 }
 
 TEST_F(PlayDrawTest, HoveredTrudgelIsNamedByItsAbilitiesOnlyWhenWalkingOrFalling) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   Trudgel& t = f->game->trudgels[0];
   // Status column 0 holds exactly the panel font's glyph of `c` over the panel.
   const auto shows = [&](char c) {

@@ -45,10 +45,13 @@ Bytes recordWithUnreadBits() {
 
 TEST(EditorDocument, UndoToTheStartGivesTheRecordBackAndRedoTheEdits) {
   const LevelPack pack(test::freeDataFolder());
-  for (const auto& [rating, number] : {std::pair{0, 0}, {0, 7}, {2, 14}, {3, 19}}) {
-    SCOPED_TRACE(testing::Message() << rating << ":" << number);
-    const Bytes original = packLevelRecord(pack, rating, number).bytes();
+  // Levels with pieces of their own, two of them on another's ground.
+  for (const char* title : {"Up and over", "Down and through", "Steel works", "Dig in"}) {
+    SCOPED_TRACE(title);
+    const test::FreeLevel level = test::freeLevel(title);
+    const Bytes original = packLevelRecord(pack, level.rating, level.number).bytes();
     EditorDocument doc(original);
+    ASSERT_FALSE(doc.elements(ElementKind::Terrain).empty());
     const ElementRef first = doc.elements(ElementKind::Terrain).front();
     const std::vector<std::function<bool()>> edits = {
         [&] { return doc.placeTerrain(3, 200, 80).has_value(); },

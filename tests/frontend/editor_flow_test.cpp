@@ -19,6 +19,7 @@
 #include "frontend/level_screen.h"
 #include "frontend/options_screen.h"
 #include "frontend_fixture.h"
+#include "support/free_data.h"
 #include "support/kit_run.h"
 #include "support/temp_dir.h"
 
@@ -264,7 +265,8 @@ TEST_F(EditorFlow, TestPlayComesBackWhereItWasWithItsReplay) {
 // The replay of a test play, played by the kit on the pack the editor
 // wrote, ends as the same replay does on the edited level in the game.
 TEST_F(EditorFlow, ATestPlaysReplayVerifiesInTheKitOnThePack) {
-  openEditor(0, 0);
+  const test::FreeLevel plain = test::freeLevel("Up and over");
+  openEditor(plain.rating, plain.number);
   ASSERT_TRUE(doc().setCounter(1, 12));
   ASSERT_TRUE(doc().setCounter(kFirstSkillCounter + 3, 5));  // blockers
   ASSERT_TRUE(doc().placeTerrain(0, 520, 100));

@@ -68,6 +68,11 @@ void FrontendTest::playWithTrudgels(int rating, int level, int wanted) {
   ASSERT_GE(static_cast<int>(f->game->trudgels.size()), wanted) << "no trudgels came out";
 }
 
+void FrontendTest::playUpAndOver(int wanted) {
+  const FreeLevel level = freeLevel("Up and over");
+  playWithTrudgels(level.rating, level.number, wanted);
+}
+
 std::unique_ptr<Frontend> KeptTest::make() const {
   return std::make_unique<Frontend>(
       freeDataDir(), 0, 0, FrontendSetup{.prefDir = pref(), .openAudio = false, .clock = [] { return kNoon; }});

@@ -61,6 +61,8 @@ class FrontendTest : public ::testing::Test {
   }
   // Starts play of (rating, level) and runs until trudgels are out.
   void playWithTrudgels(int rating, int level, int wanted = 1);
+  // The same on "Up and over", the plain walk up a wall, wherever the order puts it.
+  void playUpAndOver(int wanted = 1);
 
   std::unique_ptr<Frontend> f;
 };

@@ -15,6 +15,7 @@
 #include "frontend/frontend_fixture.h"
 #include "frontend/screen_text.h"
 #include "solver/search.h"
+#include "support/free_data.h"
 #include "support/search_levels.h"
 
 namespace quib {
@@ -95,6 +96,12 @@ bool clickHinted(Frontend& f) {
 }
 
 // Frame-steps to the hint's moment and clicks as the hint says.
+// Fun 3, where one skill wins, wherever the order puts it.
+void loadOneSkillLevel(Frontend& f) {
+  const test::FreeLevel level = test::freeLevel("The floor gives way");
+  f.loadLevel(level.rating, level.number);
+}
+
 bool followHint(Frontend& f) {
   for (int i = f.units.play.hint.framesUntil(f.timeline->frames()); i > 0; --i) {
     f.handleEvent(test::keyDown(Key::Period));
@@ -112,7 +119,7 @@ class HintInPlay : public test::FrontendTest {
   }
   // Fun 3, where one skill wins, some way in, with a hint asked for.
   void askOnFun3(int stepsIn = 80) {
-    f->loadLevel(0, 2);
+    loadOneSkillLevel(*f);
     f->startPlaying();
     steps(stepsIn);
     press(Key::H);
@@ -133,7 +140,7 @@ class HintInPlay : public test::FrontendTest {
 };
 
 TEST_F(HintInPlay, HKeyPausesThinksAndRingsTheTrudgel) {
-  f->loadLevel(0, 2);
+  loadOneSkillLevel(*f);
   f->startPlaying();
   steps(80);
   const int frames = f->timeline->frames();
@@ -186,7 +193,7 @@ TEST_F(HintInPlay, OnlyItsMomentTakesAClickWhilePaused) {
 }
 
 TEST_F(HintInPlay, TheSignOnThePanelAsksToo) {
-  f->loadLevel(0, 2);
+  loadOneSkillLevel(*f);
   f->startPlaying();
   steps(40);
   click(2 * (kHintSignLeft + 7), 2 * 188);
@@ -227,7 +234,7 @@ TEST_F(HintInPlay, EndsWhenThePlayerGoesBackActsOrLeaves) {
 
 TEST_F(HintInPlay, NoWayFromHereSuggestsGoingBack) {
   // Fun 3 just after the nuke: nobody is left to save.
-  f->loadLevel(0, 2);
+  loadOneSkillLevel(*f);
   f->startPlaying();
   steps(80);
   f->game->nuke();
@@ -247,7 +254,7 @@ TEST_F(HintInPlay, NoWayFromHereSuggestsGoingBack) {
 using HintKept = test::KeptTest;
 
 TEST_F(HintKept, ALevelWonWithAHintIsMarked) {
-  f->loadLevel(0, 2);
+  loadOneSkillLevel(*f);
   f->startPlaying();
   for (int i = 0; i < 80; ++i) f->update();
   // Hint after hint, each followed, until the level needs no more.

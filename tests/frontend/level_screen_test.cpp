@@ -8,6 +8,7 @@
 #include "frontend/access_code.h"
 #include "frontend_fixture.h"
 #include "screen_text.h"
+#include "support/free_data.h"
 
 namespace quib::test {
 namespace {
@@ -135,13 +136,14 @@ TEST_F(LevelScreenTest, ShowsTitlesAndWhatWasAchieved) {
 }
 
 TEST_F(LevelScreenTest, LongTitlesFitTheirRowAndTheResultsHaveHeaders) {
-  passAsThePlayer(*f, 3, 20);
-  const std::string title = f->pack.level(3, 20).title;
+  const FreeLevel longest = freeLevel("Meeting in the middle");
+  passAsThePlayer(*f, longest.rating, longest.number);
+  const std::string title = f->pack.level(longest.rating, longest.number).title;
   ASSERT_GT(title.size(), 20u) << "a title longer than the row holds at the small font's pitch";
   f->units.levels.open();
   std::vector<uint32_t> frame(640 * 400);
   f->draw(frame.data(), 640);
-  const Rect cell = levelCell(20);
+  const Rect cell = levelCell(longest.number);
   const Rect beforeTheTick{cell.x, cell.y, 196, cell.h};
   EXPECT_TRUE(lettersInOrder(*f, beforeTheTick, title, ui::kGrey)) << "the whole title, up to its last letter";
   for (const int first : {0, 15}) {
@@ -150,8 +152,8 @@ TEST_F(LevelScreenTest, LongTitlesFitTheirRowAndTheResultsHaveHeaders) {
     EXPECT_TRUE(smallTextIn(*f, above, "TIME", ui::kHaze)) << first;
   }
   // The header ends where the numbers under it do.
-  const std::string saved = std::to_string(f->progress.level(3, 20).bestSaved) + "%";
-  const Rect above{cell.x, 0, cell.w, levelCell(15).y};
+  const std::string saved = std::to_string(f->progress.level(longest.rating, longest.number).bestSaved) + "%";
+  const Rect above{cell.x, 0, cell.w, levelCell(longest.number < 15 ? 0 : 15).y};
   EXPECT_EQ(smallTextX(*f, above, "SAVED", ui::kHaze) + smallTextWidth("SAVED"),
             smallTextX(*f, cell, saved, ui::kGrey) + smallTextWidth(saved));
 }

@@ -84,7 +84,7 @@ TEST_F(ComfortTest, FrameStepWhilePausedIsAnOrdinaryStep) {
 }
 
 TEST_F(ComfortTest, GoingBackRestoresTheEarlierStates) {
-  playWithTrudgels(0, 0, 3);
+  playUpAndOver(3);
   std::vector<std::string> after{""};  // the state after each frame, by frame
   f->startPlaying();
   after[0] = state();
@@ -118,7 +118,7 @@ TEST_F(ComfortTest, GoingBackRestoresTheEarlierStates) {
 // Whatever the player went back over is gone from last.lrp: replayed, it
 // gives the game as the player left it.
 TEST_F(ComfortTest, LastReplayIsTheKeptTimeline) {
-  playWithTrudgels(0, 0, 2);
+  playUpAndOver(2);
   f->game->skills[0] = 5;
   const auto climb = [this](size_t i) {
     const Trudgel& t = f->game->trudgels[i];
@@ -262,8 +262,12 @@ TEST_F(ComfortTest, WheelSelectsTheNeighbouringSkill) {
 }
 
 // A watched replay whose cursor visits places far apart.
+// On "Up and over", whose view scrolls as far as 1400.
 Replay wanderingCursor() {
   Replay replay;
+  const FreeLevel level = freeLevel("Up and over");
+  replay.rating = level.rating;
+  replay.number = level.number;
   replay.frames = 400;
   replay.events = {{2, 'C', 1000, 80, 0}, {60, 'C', 700, 80, 0}, {80, 'C', 800, 80, 0}, {100, 'C', 1400, 80, 0}};
   return replay;

@@ -52,7 +52,7 @@ TEST_F(PlayTest, SkillKeysAndButtonsSelect) {
 }
 
 TEST_F(PlayTest, WhilePausedAClickAssignsOnlyWithTheOptionAndIsRecorded) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   const int i = firstFreeWalker();
   ASSERT_GE(i, 0);
   f->game->skills[0] = 5;
@@ -75,7 +75,7 @@ TEST_F(PlayTest, WhilePausedAClickAssignsOnlyWithTheOptionAndIsRecorded) {
 }
 
 TEST_F(PlayTest, ClickOnATrudgelAssignsTheSelectedSkill) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   const int i = firstFreeWalker();
   ASSERT_GE(i, 0);
   f->game->skills[0] = 5;
@@ -226,7 +226,7 @@ TEST_F(PlayTest, MinimapClicksCentreTheView) {
 }
 
 TEST_F(PlayTest, TouchDragScrollsAndATapAssigns) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   f->units.play.scrollX = 400;
   send(buttonDown(300, 100, MouseButton::Left, kTouch));
   EXPECT_TRUE(f->units.play.dragging);

@@ -41,7 +41,7 @@ TEST_F(ReadoutsTest, OffByDefaultAndSwitchedByTheKeyInPlayAndOnThePreview) {
 }
 
 TEST_F(ReadoutsTest, TheHoveredTrudgelsXAndFacingFollowItsName) {
-  playWithTrudgels(0, 0);
+  playUpAndOver();
   Trudgel& t = f->game->trudgels[0];
   for (int i = 0; i < 100 && t.action != Action::Walker; ++i) steps(1);
   ASSERT_EQ(t.action, Action::Walker);
@@ -78,7 +78,7 @@ TEST_F(ReadoutsTest, TheHoveredTrudgelsXAndFacingFollowItsName) {
 }
 
 TEST_F(ReadoutsTest, ClimbersAndFloatersAreMarkedOverTheirHeads) {
-  playWithTrudgels(0, 0, 3);
+  playUpAndOver(3);
   Trudgel& climber = f->game->trudgels[0];
   Trudgel& floater = f->game->trudgels[1];
   Trudgel& plain = f->game->trudgels[2];
@@ -132,7 +132,7 @@ TEST_F(ReadoutsTest, ThePreviewListsTheEightSkills) {
 }
 
 TEST_F(ReadoutsTest, GoingBackAsksWhoIsUnderThePointerNow) {
-  playWithTrudgels(0, 0);
+  playUpAndOver();
   for (int i = 0; i < 20; ++i) {
     pointAt(f->game->trudgels[0]);
     steps(1);

@@ -107,7 +107,7 @@ class StatusLineTest : public FrontendTest {
 };
 
 TEST_F(StatusLineTest, NameCountOutInAndTime) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   Game& g = *f->game;
   g.trudgels[0].action = Action::Builder;
   g.hovered = 0;
@@ -131,7 +131,7 @@ TEST_F(StatusLineTest, NameCountOutInAndTime) {
 }
 
 TEST_F(StatusLineTest, ReleaseRateButtonsShowTheLevelsAndTheCurrentRate) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   Game& g = *f->game;
   g.releaseRate = 73;
   f->draw(frame.data(), 640);
@@ -154,7 +154,7 @@ TEST_F(StatusLineTest, ReleaseRateButtonsShowTheLevelsAndTheCurrentRate) {
 }
 
 TEST_F(StatusLineTest, MinimapShowsTerrainAndTrudgelDots) {
-  playWithTrudgels(0, 0, 1);
+  playUpAndOver(1);
   f->units.play.scrollX = 1280;  // the view's frame off the left part of the map
   f->draw(frame.data(), 640);
   const Game& g = *f->game;

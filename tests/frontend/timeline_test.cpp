@@ -48,8 +48,8 @@ struct GoBack {
 };
 
 struct Case {
-  int rating, number;
-  int pauseEvery;  // 0: the solution as it is
+  const char* title;  // of the free level whose solution is played
+  int pauseEvery;     // 0: the solution as it is
   std::vector<GoBack> goBacks;
 };
 
@@ -73,22 +73,23 @@ struct FedGame {
 // second after it, and then every so many steps; the sounds on every step.
 TEST(Timeline, GoingBackAndPlayingOnGivesTheStraightRun) {
   const Case cases[] = {
-      {0, 7, 0, {{500, 17}}},
-      {0, 7, 0, {{51, 17}}},                                 // onto a copy's frame
-      {0, 7, 0, {{600, 600}}},                               // to the start
-      {0, 7, 0, {{30, 100}}},                                // further than played
-      {0, 7, 0, {{300, 1}, {300, 1}, {301, 2}, {400, 17}}},  // again and again
-      {1, 12, 40, {{1000, 17}, {1500, 400}}},                // paused steps in the input
-      {2, 20, 0, {{5000, 17}, {4990, 2600}}},                // past the thinning of the copies
-      {3, 5, 0, {{1900, 1}}},
+      {"Down and through", 0, {{500, 17}}},
+      {"Down and through", 0, {{51, 17}}},                                 // onto a copy's frame
+      {"Down and through", 0, {{600, 600}}},                               // to the start
+      {"Down and through", 0, {{30, 100}}},                                // further than played
+      {"Down and through", 0, {{300, 1}, {300, 1}, {301, 2}, {400, 17}}},  // again and again
+      {"Almost a puzzle", 40, {{1000, 17}, {1500, 400}}},                  // paused steps in the input
+      {"Fire behind you", 0, {{5000, 17}, {4990, 2600}}},                  // past the thinning of the copies
+      {"Under the wall", 0, {{1900, 1}}},
   };
   constexpr int kCloseSteps = 17;
   constexpr int kSampleEvery = 16;
   for (const Case& c : cases) {
-    SCOPED_TRACE("solution " + std::to_string(c.rating) + "-" + std::to_string(c.number));
-    Replay replay = test::readSolution(c.rating, c.number);
+    SCOPED_TRACE(std::string("solution of ") + c.title);
+    const test::FreeLevel level = test::freeLevel(c.title);
+    Replay replay = test::readSolution(level.rating, level.number);
     if (c.pauseEvery) replay = withPauses(replay, c.pauseEvery);
-    const LevelWorld world(test::freeDataFolder(), c.rating, c.number);
+    const LevelWorld world(test::freeDataFolder(), level.rating, level.number);
 
     FedGame run(world, replay);
     Timeline timeline(*run.game);

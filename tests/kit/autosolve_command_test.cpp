@@ -28,9 +28,13 @@ class AutosolveCommand : public testing::Test {
 };
 
 TEST_F(AutosolveCommand, WritesAWinThatVerifies) {
-  const test::KitRun run = kit("autosolve " + test::freeDataFolder() + " 0 2 " + out() + " --seconds 60 --jobs 2");
+  // A one-skill tutorial.
+  const test::FreeLevel easy = test::freeLevel("The floor gives way");
+  const std::string level = std::to_string(easy.rating) + " " + std::to_string(easy.number);
+  const test::KitRun run =
+      kit("autosolve " + test::freeDataFolder() + " " + level + " " + out() + " --seconds 60 --jobs 2");
   ASSERT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(run.out.rfind("level 0 2 saved ", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("level " + level + " saved ", 0), 0u) << run.out;
   const test::KitRun check = kit("verify " + test::freeDataFolder() + " " + out());
   EXPECT_NE(check.out.find("passed 1"), std::string::npos) << check.out;
   EXPECT_NE(readFile(out()).size(), 0u);

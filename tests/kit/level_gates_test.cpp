@@ -22,7 +22,7 @@ TEST_P(PrecisionGates, SolutionForgivesTimingErrors) {
   const int number = GetParam() % kLevelsPerRating;
   const LevelWorld world(test::freeDataFolder(), rating, number);
   PrecisionOptions options;
-  options.seed = static_cast<unsigned>(GetParam());
+  options.seed = precisionSeed(world.level().title);
   const PrecisionFigures f = measurePrecision(world, test::readSolution(rating, number), options);
   const double rate = f.passRate(kPrecisionOffsets.size() - 1);
   EXPECT_TRUE(f.aimedPassed) << world.level().title;

@@ -28,7 +28,7 @@ constexpr int kSlabEnd = 800;
 Level ledgeLevel(int ledgeWidth) {
   LevelBuilder b("LEDGE", 0);
   b.counters({.releaseRate = 99, .trudgels = 1, .save = 1, .minutes = 2})
-      .skills({.digger = 2})
+      .skills({.climber = 1, .digger = 2})
       .block(0, kSlabEnd, 56, 64)
       .block(kLedgeX, kLedgeX + 16 * ((ledgeWidth + 15) / 16), 100, 108);
   if (ledgeWidth % 16 != 0) b.carve(kLedgeX + ledgeWidth, kLedgeX + ledgeWidth + 16, 100, 108);
@@ -61,19 +61,23 @@ void aimAt(Game& game, const Trudgel& t) {
   game.setCursor(std::max(t.x - t.anim->footX, 0) + 6, std::max(t.y - t.anim->footY, 0) + 6, false);
 }
 
-// Plays the level giving the digger to the first trudgel at `tick` (none
-// when negative), straight through with no shortcut of any kind.
-std::pair<bool, Replay> digAt(const LevelWorld& world, int tick) {
+// Plays the level giving each skill to the first trudgel at its tick,
+// straight through with no shortcut of any kind.
+std::pair<bool, Replay> playClicks(const LevelWorld& world, const std::vector<std::pair<int, Skill>>& clicks) {
   const auto game = world.makeGame();
   while (!game->finished && game->tickCount < 5000) {
-    if (game->tickCount == tick && !game->trudgels.empty()) {
+    for (const auto& [tick, skill] : clicks) {
+      if (game->tickCount != tick || game->trudgels.empty()) continue;
       aimAt(*game, game->trudgels[0]);
-      game->assignSkill(Skill::Digger);
+      game->assignSkill(skill);
     }
     game->tick();
   }
   return {game->result().passed, game->recording(0, 0)};
 }
+
+// The digger given at `tick` (none when negative).
+std::pair<bool, Replay> digAt(const LevelWorld& world, int tick) { return playClicks(world, {{tick, Skill::Digger}}); }
 
 // The ticks at which the dig wins, found by playing every one.
 Window winningTicks(const LevelWorld& world) {
@@ -146,12 +150,28 @@ TEST(LevelPrecision, AWideLedgeForgivesEveryOffset) {
   EXPECT_EQ(f.passes[0], 50);
   EXPECT_EQ(f.passes[1], 50);
 
+  EXPECT_EQ(f.needed, std::vector<bool>{true});
+
   // Without its click the level is lost in every try.
   Replay idle = replay;
   idle.events.clear();
   const PrecisionFigures none = measurePrecision(world, idle, PrecisionOptions{.tries = 50});
   EXPECT_TRUE(none.placements.empty());
   EXPECT_EQ(none.passes[1], 0);
+}
+
+// A climber on a level with no wall to climb is a click the solution can do without.
+TEST(LevelPrecision, ClicksThatMatterAreThoseTheSolutionFailsWithout) {
+  const LevelFolder folder(ledgeLevel(192));
+  const LevelWorld world(folder.data(), 0, 0);
+  const Window wins = winningTicks(world);
+  ASSERT_GT(wins.width(), 100);
+  const auto [passed, replay] = playClicks(world, {{wins.low - 5, Skill::Climber}, {wins.low + 50, Skill::Digger}});
+  ASSERT_TRUE(passed);
+  const PrecisionFigures f = measurePrecision(world, replay, PrecisionOptions{.tries = 10});
+  ASSERT_EQ(f.placements.size(), 2u);
+  EXPECT_EQ(f.needed, (std::vector<bool>{false, true}));
+  EXPECT_EQ(f.clicksThatMatter(), 1);
 }
 
 }  // namespace

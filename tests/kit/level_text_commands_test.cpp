@@ -107,19 +107,21 @@ TEST_F(LevelTextCommands, WriteOnlyTheLevelGiven) {
 
 // A level on another's ground comes out as its counters and the other's title.
 TEST_F(LevelTextCommands, AnOddTableLevelNamesTheGroundItPlaysOn) {
+  // Fun 8 plays on the ground of Tricky 22.
+  const std::string title = test::freeTitle(0, 7);
+  const std::string ground = test::freeTitle(1, 21);
   const std::string out = texts.file("odd.txt");
   ASSERT_EQ(kit("export-level " + data.path() + " 0 7 " + out).status, 0);
   const std::string text = readText(out);
-  EXPECT_EQ(text.substr(0, text.find("release-rate")),
-            "title \"Down and through\"\nground-of \"The miner's window\"\n");
+  EXPECT_EQ(text.substr(0, text.find("release-rate")), "title \"" + title + "\"\nground-of \"" + ground + "\"\n");
   EXPECT_EQ(text.find("piece"), std::string::npos);
 
   std::string wrong = text;
-  wrong.replace(wrong.find("The miner's window"), 18, "Up and over");
+  wrong.replace(wrong.find(ground), ground.size(), test::freeTitle(0, 2));
   writeText(out, wrong);
   const KitRun run = kit("import-level " + data.path() + " 0 7 " + out);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "quibrant-kit: " + out + ":2: level 0 7 plays on the ground of \"The miner's window\"\n");
+  EXPECT_EQ(run.out, "quibrant-kit: " + out + ":2: level 0 7 plays on the ground of \"" + ground + "\"\n");
 }
 
 TEST_F(LevelTextCommands, RefuseWrongArguments) {

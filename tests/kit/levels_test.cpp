@@ -121,14 +121,16 @@ TEST(Levels, GroundsAreSharedByName) {
   struct Case {
     const char* file;
     std::string text;
-    const char* error;
+    std::string error;
   };
+  // Fun 8 plays on the ground of Tricky 22; Fun 3 has a ground of its own.
+  const std::string ground = test::freeTitle(1, 21);
   const Case cases[] = {
-      {"0-07.txt", "title \"Down\"\nground-of \"Up and over\"\n",
-       "0-07.txt:2: this level plays on the ground of \"The miner's window\""},
+      {"0-07.txt", "title \"Down\"\nground-of \"" + test::freeTitle(0, 2) + "\"\n",
+       "0-07.txt:2: this level plays on the ground of \"" + ground + "\""},
       {"0-07.txt", "title \"Down\"\n",
        "0-07.txt:1: this level plays on the ground of another: say ground-of and its title"},
-      {"0-00.txt", "title \"Up\"\n\nground-of \"The miner's window\"\n",
+      {"0-00.txt", "title \"Up\"\n\nground-of \"" + ground + "\"\n",
        "0-00.txt:3: this level has a ground of its own: it cannot take another's"},
       {"3-29.txt", "", "3-29.txt:0: no such level text"},
   };
@@ -138,7 +140,7 @@ TEST(Levels, GroundsAreSharedByName) {
       if (c.file != std::string(s.name)) sources.push_back(s);
     }
     if (!c.text.empty()) sources.push_back({c.file, c.text});
-    test::expectError([&] { levelFiles(sources); }, c.error);
+    test::expectError([&] { levelFiles(sources); }, c.error.c_str());
   }
 }
 

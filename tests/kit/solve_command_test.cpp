@@ -28,7 +28,9 @@ class SolveCommand : public testing::Test {
 TEST_F(SolveCommand, SearchedScriptGivesAReplayThatPasses) {
   // Only a miner started in a narrow stretch of the plateau comes out of the cliff low enough; the
   // search finds the column.
-  const test::KitRun run = solve("level 0 6\nminer x=300..590 dir=right\nminer x=1060 dir=right wall after=1\n");
+  const test::FreeLevel plateau = test::freeLevel("Downhill all the way");
+  const test::KitRun run = solve("level " + std::to_string(plateau.rating) + " " + std::to_string(plateau.number) +
+                                 "\nminer x=300..590 dir=right\nminer x=1060 dir=right wall after=1\n");
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("passed 1"), std::string::npos) << run.out;
   const test::KitRun check = kit("verify " + test::freeDataFolder() + " " + scratch.file("out.lrp"));

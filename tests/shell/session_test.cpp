@@ -62,8 +62,8 @@ void cutFile(const std::string& file) {
   writeFile(file, bytes);
 }
 
-// Level 2 of the first rating is drawn from this file: the game starts, that level does not load.
-void cutSecondGround(const std::string& folder) { cutFile(joinPath(folder, "vgagr1.dat")); }
+// A later level of the first rating is drawn from this file: the game starts, that level does not load.
+void cutSecondGround(const std::string& folder) { cutFile(joinPath(folder, funLevelOnAnotherGround().file)); }
 void cutMain(const std::string& folder) { cutFile(joinPath(folder, "main.dat")); }
 
 TEST_F(SessionTest, PlayAndLevelFromTheCommandLineHoldForTheFirstGameOnly) {
@@ -162,18 +162,21 @@ TEST_F(SessionTest, AFolderThatHoldsNoGameIsNotTakenForAMissingOne) {
 
 TEST_F(SessionTest, BatchModePhotographsTheLevelAskedForOrNone) {
   const std::string folder = copy("ground", cutSecondGround);
+  const OtherGround cut = funLevelOnAnotherGround();
+  const std::string level = "0:" + std::to_string(cut.number + 1);
   const Edition& desktop = kEditions[0];
   auto batch = session(desktop);
-  batch->configure(readArguments({"--data", folder, "--level", "0:2", "--shot", "x.bmp"}).options);
+  batch->configure(readArguments({"--data", folder, "--level", level, "--shot", "x.bmp"}).options);
   EXPECT_EQ(batch->start(), StartResult::Failed);
   EXPECT_TRUE(batch->batchFailed());
   const std::vector<std::string> messages = batch->takeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Level 2 of Fun could not be loaded: vgagr1.dat", 0), 0u) << messages[0];
+  const std::string expected = "Level " + std::to_string(cut.number + 1) + " of Fun could not be loaded: " + cut.file;
+  EXPECT_EQ(messages[0].rfind(expected, 0), 0u) << messages[0];
 
   // Played, the game starts on another level and says why.
   auto played = session(desktop);
-  played->configure(readArguments({"--data", folder, "--level", "0:2"}).options);
+  played->configure(readArguments({"--data", folder, "--level", level}).options);
   ASSERT_EQ(played->start(), StartResult::Running);
   EXPECT_EQ(played->frontend()->levelNumber, 0);
   EXPECT_EQ(played->takeMessages(), messages);

@@ -31,10 +31,11 @@ TEST(WebShellEditor, TheEditedLevelGoesOutAsTextAndComesBack) {
   key(Key::E);
   const auto [text, name] = shell.editedLevelText();
   EXPECT_EQ(name, "0-00.txt");
-  ASSERT_NE(text.find("title \"Up and over\""), std::string::npos) << text;
+  const std::string title = "title \"" + freeTitle(0, 0) + "\"";
+  ASSERT_NE(text.find(title), std::string::npos) << text;
 
   std::string changed = text;
-  changed.replace(changed.find("title \"Up and over\""), 19, "title \"Over and up\"");
+  changed.replace(changed.find(title), title.size(), "title \"Over and up\"");
   writeFile(persist.file("in.txt"), Bytes(changed.begin(), changed.end()));
   shell.takeLevelText(persist.file("in.txt"), "mine.txt");
   EXPECT_FALSE(shell.nextMessage());

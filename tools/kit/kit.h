@@ -30,6 +30,7 @@ int traceReplay(const Args& args);
 int solveCommand(const Args& args);
 int autosolveCommand(const Args& args);
 int levelReport(const Args& args);
+int levelOrderCommand(const Args& args);
 int exportLevelCommand(const Args& args);
 int importLevelCommand(const Args& args);
 int makeIcon(const Args& args);

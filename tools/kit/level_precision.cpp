@@ -2,6 +2,8 @@
 #include "kit/level_precision.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -186,6 +188,15 @@ class Measure {
     return w;
   }
 
+  // Whether the solution, its clicks at their own ticks, fails without click k.
+  bool needs(const std::vector<Placement>& placements, size_t k) const {
+    std::vector<Placement> others = placements;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
+    std::vector<int> ticks;
+    for (const Placement& p : others) ticks.push_back(p.tick);
+    return !passes(start(), schedule(others, ticks));
+  }
+
   bool passes(const Play& prefix, const Schedule& s) const {
     Play p = prefix;
     return run(p, s) == Verdict::Passed;
@@ -200,7 +211,18 @@ class Measure {
 
 }  // namespace
 
+unsigned precisionSeed(const std::string& title) {
+  // FNV-1a: the same on every platform, unlike std::hash.
+  uint32_t hash = 2166136261u;
+  for (const char c : title) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  return hash;
+}
+
 int precisionGate(int rating) { return kGates[std::clamp(rating, 0, kRatings - 1)]; }
+
+int PrecisionFigures::clicksThatMatter() const {
+  return static_cast<int>(std::count(needed.begin(), needed.end(), true));
+}
 
 int PrecisionFigures::narrowest() const {
   int best = -1;
@@ -256,6 +278,7 @@ PrecisionFigures measurePrecision(const LevelWorld& world, const Replay& replay,
   PrecisionFigures f;
   f.placements = placementsOf(world, replay);
   const Measure measure(world, replay, options);
+  for (size_t k = 0; k < f.placements.size(); ++k) f.needed.push_back(measure.needs(f.placements, k));
 
   // In the order they are made, each action is aimed at the middle of its
   // window as the ones before it were aimed and the ones after it stand.

@@ -10,6 +10,7 @@
 // tick, and the share of plays that still pass is the level's figure.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/anims.h"
@@ -44,6 +45,7 @@ struct PrecisionOptions {
 struct PrecisionFigures {
   std::vector<Placement> placements;
   std::vector<Window> windows;  // by placement
+  std::vector<bool> needed;     // by placement: the solution without that one click fails
   bool aimedPassed = false;     // every action at the middle of its window, no offset
   int tries = 0;
   std::array<int, kPrecisionOffsets.size()> passes{};
@@ -52,7 +54,13 @@ struct PrecisionFigures {
   double passRate(size_t k) const { return tries == 0 ? 0 : 100.0 * passes[k] / tries; }
   // The placement with the narrowest window, or -1 when there are none.
   int narrowest() const;
+  // The skill clicks the solution cannot do without.
+  int clicksThatMatter() const;
 };
+
+// The tries' seed of a level: its title's, so that its figures follow it to
+// wherever the order puts it.
+unsigned precisionSeed(const std::string& title);
 
 // The pass rate in percent at the widest offset a level of the rating must reach.
 int precisionGate(int rating);

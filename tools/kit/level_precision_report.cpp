@@ -27,7 +27,7 @@ LevelPrecision measureOne(const std::string& dataDir, const std::string& solutio
   l.hasReplay = readSolution(solutionsDir, l.rating, l.number, replay);
   if (!l.hasReplay) return l;
   const LevelWorld world(dataDir, l.rating, l.number);
-  options.seed += static_cast<unsigned>(index);
+  options.seed += precisionSeed(world.level().title);
   l.figures = measurePrecision(world, replay, options);
   return l;
 }
@@ -79,8 +79,8 @@ int printPrecisionTable(const std::vector<LevelPrecision>& levels) {
   const int tries = levels.empty() ? 0 : levels.front().figures.tries;
   std::printf("\nprecision: each action aimed at the middle of its window, shifted up to 2 and 4 ticks, %d tries\n",
               tries);
-  std::printf("%-10s %7s %-32s %5s %6s %6s %5s\n", "level", "actions", "narrowest window (ticks)", "aimed", "+-2",
-              "+-4", "gate");
+  std::printf("%-10s %7s %6s %-32s %5s %6s %6s %5s\n", "level", "actions", "matter", "narrowest window (ticks)",
+              "aimed", "+-2", "+-4", "gate");
   int below = 0;
   for (const LevelPrecision& l : levels) {
     const std::string name = std::string(ratingName(l.rating)) + " " + std::to_string(l.number + 1);
@@ -91,9 +91,9 @@ int printPrecisionTable(const std::vector<LevelPrecision>& levels) {
       continue;
     }
     const PrecisionFigures& f = l.figures;
-    std::printf("%-10s %7zu %-32s %5s %5.1f%% %5.1f%% %4d%%%s\n", name.c_str(), f.placements.size(),
-                narrowestText(f).c_str(), f.aimedPassed ? "pass" : "FAIL", f.passRate(0), f.passRate(1),
-                precisionGate(l.rating), met ? "" : "  BELOW GATE");
+    std::printf("%-10s %7zu %6d %-32s %5s %5.1f%% %5.1f%% %4d%%%s\n", name.c_str(), f.placements.size(),
+                f.clicksThatMatter(), narrowestText(f).c_str(), f.aimedPassed ? "pass" : "FAIL", f.passRate(0),
+                f.passRate(1), precisionGate(l.rating), met ? "" : "  BELOW GATE");
   }
   std::printf("  %-52s %6d  %s %-5d %s\n", "levels below their precision gate", below, "at most ", 0,
               below == 0 ? "met" : "NOT MET");

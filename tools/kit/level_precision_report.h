@@ -19,7 +19,7 @@ struct LevelPrecision {
   bool meetsGate() const;
 };
 
-// Every level of the pack, in pack order; each seeded by its place in it.
+// Every level of the pack, in pack order; each seeded by its title.
 std::vector<LevelPrecision> measurePackPrecision(const std::string& dataDir, const std::string& solutionsDir,
                                                  const PrecisionOptions& options);
 

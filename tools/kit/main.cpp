@@ -31,6 +31,7 @@ constexpr Command kCommands[] = {
     {"solve", "DATADIR SCRIPT OUT.lrp", quib::kit::solveCommand},
     {"autosolve", "DATADIR RATING NUMBER OUT.lrp [--seconds S] [--jobs N] [--seed N]", quib::kit::autosolveCommand},
     {"level-report", "DATADIR SOLUTIONS_DIR [--solve S] [--jobs N]", quib::kit::levelReport},
+    {"level-order", "DATADIR SOLUTIONS_DIR", quib::kit::levelOrderCommand},
     {"make-icon", "OUTDIR", quib::kit::makeIcon},
 };
 

@@ -108,9 +108,10 @@ test('a level edited and tested in the page is saved as a pack, downloaded as a 
   const textFile = path.join(downloads, '0-00.txt');
   for (let i = 0; i < 100 && !fs.existsSync(textFile); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   const text = fs.readFileSync(textFile, 'utf8');
-  assert.match(text, /^title "Up and over"$/m);
+  const title = `title "${stored.title.trimEnd()}"`;
+  assert.ok(text.split(/\r?\n/).includes(title), `${title} in ${text}`);
   const renamed = path.join(h.scratch('text'), 'renamed.txt');
-  fs.writeFileSync(renamed, text.replace('title "Up and over"', 'title "Renamed in a text"'));
+  fs.writeFileSync(renamed, text.replace(title, 'title "Renamed in a text"'));
   await (await page.$('#text-input')).uploadFile(renamed);
   fs.rmSync(textFile);
   await h.nextFrames(page, 2);

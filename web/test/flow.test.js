@@ -73,7 +73,9 @@ test('a solution replay watched in the page ends with the result the kit verifie
   await screenIs(page, Screen.Playing);
   const start = await h.state(page);
   assert.deepEqual([start.rating, start.level], [3, 13]);
-  await page.evaluate(() => window.quibrant.steps(3000));
+  // Played to its last frame, whichever level the order puts there.
+  const frames = Number(fs.readFileSync(replay, 'utf8').match(/^end (\d+)$/m)[1]);
+  await page.evaluate((n) => window.quibrant.steps(n), frames + 100);
   const end = await h.state(page);
   assert.equal(end.screen, Screen.Result);
   const { total, saved, needed, percent, passed } = end.result;

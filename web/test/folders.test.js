@@ -87,8 +87,13 @@ for (const [what, make] of refused) {
 }
 
 test('a damaged graphic file gives its message when a level needs it, and the menu stays usable', async () => {
+  // The first Fun level on another ground set than Fun 1's.
+  const groundOf = (number) => JSON.parse(h.kit('level', h.freeData, '0', String(number))).graphicSetNumber;
+  let later = 1;
+  while (groundOf(later) === groundOf(0)) ++later;
+  const setFile = `vgagr${groundOf(later)}.dat`;
   const folder = h.dataFolder('damaged', (folder) => {
-    const file = path.join(folder, 'vgagr1.dat');
+    const file = path.join(folder, setFile);
     const bytes = fs.readFileSync(file);
     bytes[100] ^= 0xff;
     fs.writeFileSync(file, bytes);
@@ -97,10 +102,11 @@ test('a damaged graphic file gives its message when a level needs it, and the me
   await h.chooseFiles(page, h.filesOf(folder));
   await page.waitForFunction(() => window.quibrant.state().data.startsWith('/persist/'));
   await page.keyboard.press('Enter');
-  await page.keyboard.press('ArrowRight');  // level 2, which is drawn from vgagr1.dat
+  for (let n = 0; n < later; ++n) await page.keyboard.press('ArrowRight');
   const message = await h.nextMessage(page);
-  assert.match(message, /^vgagr1\.dat: /);
-  assert.equal(desktopMessage(folder, ['--level', '0:2']), `Level 2 of Fun could not be loaded: ${message}`);
+  assert.ok(message.startsWith(`${setFile}: `), message);
+  const shown = later + 1;
+  assert.equal(desktopMessage(folder, ['--level', `0:${shown}`]), `Level ${shown} of Fun could not be loaded: ${message}`);
   await h.dismissMessage(page);
   assert.equal((await h.state(page)).screen, Screen.Menu);
   await page.keyboard.press('Enter');
