@@ -24,6 +24,8 @@ constexpr int kSavedEnd = 464;
 constexpr int kNeededEnd = 528;
 constexpr int kResultX = 552;
 constexpr int kColumnGap = 12;
+constexpr int kHintMarkGap = 4;
+constexpr const char* kHintMark = "H";
 constexpr int kAskTop = 190;
 constexpr Rect kAskPlate{112, 112, 416, 116};
 
@@ -221,11 +223,15 @@ void ReplayScreen::drawScreen() {
     const std::string needed = percentText(e.needed);
     text(kNeededEnd - smallTextWidth(needed), needed, ui::kGrey);
     const std::string verdict = e.passed ? "PASSED" : "FAILED";
+    // A replay in which hints were shown carries an H after its verdict.
+    const int markX = kResultX + smallTextWidth(verdict) + kHintMarkGap;
+    const int resultEnd = e.hints ? markX + smallTextWidth(kHintMark) : kResultX + smallTextWidth(verdict);
     // The selected row's blue would swallow the green: the word keeps the
     // dark ground of the other rows.
     if (chosen)
-      fillRect(menuScreen, {area.x + kResultX - 3, area.y + 2, smallTextWidth(verdict) + 5, area.h - 4}, ui::kNight);
+      fillRect(menuScreen, {area.x + kResultX - 3, area.y + 2, resultEnd - kResultX + 5, area.h - 4}, ui::kNight);
     text(kResultX, verdict, e.passed ? ui::kGreen : ui::kPink);
+    if (e.hints) text(markX, kHintMark, ui::kYellow);
   }
   const std::string position =
       list.empty() ? std::string() : std::to_string(selected + 1) + "/" + std::to_string(list.size());

@@ -67,7 +67,7 @@ const std::array<HelpPage, 3> kMoreHelp{{
         "F2                Access code",
         "F3                Sound",
         "Esc               Back",
-        "",
+        "H in replays      Played with hints",
         "",
         "",
     },

@@ -60,19 +60,23 @@ bool Outlook::lost(const Game& game) const {
   return !map_.hasExit() || hopefulCount(game) < needed_;
 }
 
-int64_t Outlook::distance(const Game& game) {
+Standing Outlook::standing(const Game& game) {
   const int missing = needed_ - game.savedCount;
-  if (missing <= 0) return 0;
+  if (missing <= 0) return {};
   scratch_.clear();
   for (const Trudgel& t : game.trudgels)
     if (!t.removed && !doomed(t, game.skills)) scratch_.push_back(t.action == Action::Exiting ? 0 : map_.of(t));
   for (int k = game.releasedCount; k < game.totalTrudgels && static_cast<int>(scratch_.size()) < 4 * missing; ++k)
     scratch_.push_back(hatchDistance_[static_cast<size_t>(k % 4)]);
-  if (static_cast<int>(scratch_.size()) < missing) return int64_t{DistanceMap::kFar} * missing;
+  constexpr int64_t kFar = DistanceMap::kFar;
+  if (static_cast<int>(scratch_.size()) < missing) return {kFar * missing, kFar};
   std::nth_element(scratch_.begin(), scratch_.begin() + (missing - 1), scratch_.end());
-  int64_t sum = 0;
-  for (int k = 0; k < missing; ++k) sum += scratch_[static_cast<size_t>(k)];
-  return sum;
+  Standing s{0, kFar};
+  for (int k = 0; k < missing; ++k) {
+    s.crowd += scratch_[static_cast<size_t>(k)];
+    s.lead = std::min(s.lead, int64_t{scratch_[static_cast<size_t>(k)]});
+  }
+  return s;
 }
 
 }  // namespace quib

@@ -10,6 +10,19 @@
 
 namespace quib {
 
+// How near a game stands to a win, in two views; lower is better in both.
+struct Standing {
+  // The summed distances from an exit of the trudgels that would have to be
+  // saved, the nearest first; 0 once the level is won.
+  int64_t crowd = 0;
+  // The distance of the one nearest an exit: the pioneer who opens the way
+  // for the rest.
+  int64_t lead = 0;
+  Standing nearer(const Standing& other) const {
+    return {crowd < other.crowd ? crowd : other.crowd, lead < other.lead ? lead : other.lead};
+  }
+};
+
 // How a game stands towards a win: how many trudgels must still be saved,
 // whether enough of them can still live to be saved, and how far the nearest
 // of those are from an exit.
@@ -23,9 +36,7 @@ class Outlook {
   // Too few left alive and unharmed, or no exit at all: no later decision
   // can pass the level.
   bool lost(const Game& game) const;
-  // The summed distances of the trudgels that would have to be saved, the
-  // nearest first; 0 once the level is won. Lower is better.
-  int64_t distance(const Game& game);
+  Standing standing(const Game& game);
 
  private:
   DistanceMap map_;

@@ -19,8 +19,15 @@ constexpr int kCheckpointTicks = 16;
 // A try that brings nobody nearer an exit for this long is played no further.
 constexpr int kStallTicks = 500;
 // A try after which the level is lost (unless later decisions mend it)
-// counts as this much farther from the exits: it often has to be mended.
+// counts as this much farther from the exits in the crowd's ordering: it
+// often has to be mended.
 constexpr int64_t kLostShare = 4;
+// The orderings of the portfolio: the crowd's distance; the pioneer's, then
+// the crowd's; and both of those with every lost try behind every live one,
+// so that a crowd held back is not outranked by one that follows its leader
+// to its death.
+enum OrderingKind { kCrowd, kLead, kAlive, kAliveLead, kOrderingCount };
+constexpr int64_t kLostLast = int64_t{1} << 60;
 constexpr int kOutlookTicks = 4;
 constexpr Skill kStandingSkills[] = {Skill::Climber, Skill::Floater};
 // A decision that brought the crowd nearer is tried again on each of the
@@ -37,6 +44,19 @@ uint64_t mix(uint64_t x) {
 
 const Plan kNoPlan;
 
+int64_t orderingScore(int kind, const Standing& s, bool lost) {
+  switch (kind) {
+    case kCrowd:
+      return lost ? s.crowd + s.crowd / kLostShare : s.crowd;
+    case kLead:
+      return s.lead << 32 | std::min<int64_t>(s.crowd, UINT32_MAX);
+    case kAlive:
+      return lost ? s.crowd + kLostLast : s.crowd;
+    default:
+      return (lost ? kLostLast : 0) + (s.lead << 32 | std::min<int64_t>(s.crowd, UINT32_MAX));
+  }
+}
+
 }  // namespace
 
 struct Search::Node {
@@ -44,8 +64,8 @@ struct Search::Node {
   PlanStep step;  // the root's holds only the start tick
   int depth = 0;
   // The nearest the crowd came to the exits over the whole play, and before the node's decision.
-  int64_t score = 0;
-  int64_t before = 0;
+  Standing best;
+  Standing before;
   int endTick = INT_MAX;  // from this tick on the level is lost
 };
 
@@ -96,7 +116,7 @@ class Search::Worker {
       return end();
     }
     const int tick = game_.tickCount;
-    if (tick % kOutlookTicks == 0) nearest_ = std::min(nearest_, outlook_.distance(game_));
+    if (tick % kOutlookTicks == 0) nearest_ = nearest_.nearer(outlook_.standing(game_));
     std::erase_if(nudges_, [&](const PlanStep& step) {
       if (step.tick != tick) return step.tick < tick;
       tryStep(step, false);
@@ -148,7 +168,7 @@ class Search::Worker {
     if (!player.apply(try_, step)) return;
     search_.states_.fetch_add(1, std::memory_order_relaxed);
     // Scored over the whole play, so that a decision that changes nothing scores as its node does.
-    int64_t best = nearest_;
+    Standing best = nearest_;
     int bettered = step.tick;
     int endTick = INT_MAX;
     const int checkpoint = (step.tick / kCheckpointTicks + 1) * kCheckpointTicks;
@@ -168,9 +188,9 @@ class Search::Worker {
           endTick = t;
           break;
         }
-        const int64_t d = outlook_.distance(try_);
-        if (d < best) {
-          best = d;
+        const Standing now = outlook_.standing(try_);
+        if (now.crowd < best.crowd || now.lead < best.lead) {
+          best = best.nearer(now);
           bettered = t;
         } else if (t - bettered > kStallTicks) {
           break;
@@ -180,9 +200,8 @@ class Search::Worker {
     }
     search_.noteSaved(try_.savedCount);
     if (endTick <= step.tick + kOutlookTicks) return;
-    if (nudge && best < node_.score)
+    if (nudge && (best.crowd < node_.best.crowd || best.lead < node_.best.lead))
       for (int d = 1; d <= kNudgeTicks; ++d) nudges_.push_back({step.tick + d, step.trudgel, step.skill, false});
-    if (endTick != INT_MAX) best += best / kLostShare;
     search_.push(Node{index_, step, node_.depth + 1, best, nearest_, endTick});
   }
 
@@ -194,7 +213,7 @@ class Search::Worker {
   int index_ = -1;
   bool active_ = false;
   bool standingOffered_ = false;
-  int64_t nearest_ = 0;  // the node's score so far along its own play
+  Standing nearest_;  // the node's standing so far along its own play
   Plan plan_;
   std::unique_ptr<PlanPlayer> player_;
   SpotFinder finder_;
@@ -203,23 +222,38 @@ class Search::Worker {
 };
 
 Search::Search(const Game& start, uint32_t seed)
-    : start_(start), seed_(seed), began_(std::chrono::steady_clock::now()) {
+    : start_(start), seed_(seed), orderings_(kOrderingCount), began_(std::chrono::steady_clock::now()) {
+  Outlook outlook(start_);
+  needed_ = outlook.needed();
   Node root;
   root.step.tick = start.tickCount;
-  root.before = root.score = Outlook(start).distance(start_);
+  root.before = root.best = outlook.standing(start_);
   push(root);
 }
 
 Search::~Search() = default;
 
+bool Search::takeFrom(Ordering& ordering, int& index) {
+  for (size_t k = 0; k < ordering.open.size(); ++k) {
+    const size_t depth = (ordering.nextDepth + k) % ordering.open.size();
+    auto& open = ordering.open[depth];
+    while (!open.empty() && taken_[static_cast<size_t>(open.top().index)]) open.pop();
+    if (open.empty()) continue;
+    ordering.nextDepth = depth + 1;
+    index = open.top().index;
+    open.pop();
+    return true;
+  }
+  return false;
+}
+
 bool Search::take(Node& node, int& index) {
   const std::lock_guard lock(mutex_);
-  size_t depth = 0;
-  for (size_t k = 0; k < open_.size(); ++k) {
-    depth = (nextDepth_ + k) % open_.size();
-    if (!open_[depth].empty()) break;
-  }
-  if (open_.empty() || open_[depth].empty()) {
+  const size_t first = static_cast<size_t>(takes_++ % orderings_.size());
+  bool found = false;
+  for (size_t k = 0; k < orderings_.size() && !found; ++k)
+    found = takeFrom(orderings_[(first + k) % orderings_.size()], index);
+  if (!found) {
     if (busy_ == 0) {
       exhausted_ = !found_;
       stop_ = true;
@@ -227,9 +261,7 @@ bool Search::take(Node& node, int& index) {
     }
     return false;
   }
-  nextDepth_ = depth + 1;
-  index = open_[depth].top().index;
-  open_[depth].pop();
+  taken_[static_cast<size_t>(index)] = true;
   node = nodes_[static_cast<size_t>(index)];
   ++busy_;
   return true;
@@ -244,10 +276,16 @@ void Search::push(const Node& node) {
   const std::lock_guard lock(mutex_);
   const int index = static_cast<int>(nodes_.size());
   nodes_.push_back(node);
+  taken_.push_back(false);
   // Ties go by a seeded shuffle: the order of equals is the seed's choice.
+  const uint64_t order = mix(seed_ ^ mix(static_cast<uint64_t>(index)));
   const auto depth = static_cast<size_t>(node.depth);
-  if (open_.size() <= depth) open_.resize(depth + 1);
-  open_[depth].push({node.score, node.depth, mix(seed_ ^ mix(static_cast<uint64_t>(index))), index});
+  const bool lost = node.endTick != INT_MAX;
+  for (size_t k = 0; k < orderings_.size(); ++k) {
+    Ordering& ordering = orderings_[k];
+    if (ordering.open.size() <= depth) ordering.open.resize(depth + 1);
+    ordering.open[depth].push({orderingScore(static_cast<int>(k), node.best, lost), order, index});
+  }
 }
 
 Plan Search::planOf(int index) const {
@@ -297,6 +335,7 @@ SearchResult Search::result() const {
   const std::lock_guard lock(mutex_);
   r.found = found_;
   r.exhausted = exhausted_;
+  r.needed = needed_;
   r.plan = winPlan_;
   r.replay = winReplay_;
   r.used = winUsed_;

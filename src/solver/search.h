@@ -22,6 +22,7 @@
 
 #include "game/game.h"
 #include "game/replay.h"
+#include "solver/outlook.h"
 #include "solver/plan.h"
 #include "solver/seen_table.h"
 
@@ -44,6 +45,7 @@ struct SearchOptions {
 struct SearchResult {
   bool found = false;
   bool exhausted = false;               // every try within the search's reach was made
+  int needed = 0;                       // trudgels the level must have saved
   Plan plan;                            // the decisions of the win, from the start state
   Replay replay;                        // the start game's recorded input and the win's, to its end
   std::array<int, kSkillCount> used{};  // skills the win gave, by skill
@@ -82,24 +84,32 @@ class Search {
 
   Game start_;
   uint32_t seed_;
+  int needed_;
   SeenTable seen_;
   mutable std::mutex mutex_;
   std::condition_variable ended_;  // a win found, or nothing left to try
   std::deque<Node> nodes_;
   struct Entry {
     int64_t score;
-    int depth;
     uint64_t order;
     int index;
     bool operator<(const Entry& other) const {
       return score != other.score ? score > other.score : order > other.order;
     }
   };
-  // The open nodes by their number of decisions; nodes are taken from each
-  // count in turn, so that a long run of equally scored tries deep down
-  // never starves the other first decisions.
-  std::vector<std::priority_queue<Entry>> open_;
-  size_t nextDepth_ = 0;
+  // The open nodes in each of a few orderings (a portfolio: each values a
+  // state its own way, and they take turns), and within one by their number
+  // of decisions: nodes are taken from each count in turn, so that a long
+  // run of equally scored tries deep down never starves the other first
+  // decisions. A node sits in every ordering until one of them takes it.
+  struct Ordering {
+    std::vector<std::priority_queue<Entry>> open;
+    size_t nextDepth = 0;
+  };
+  bool takeFrom(Ordering& ordering, int& index);
+  std::vector<Ordering> orderings_;
+  std::vector<bool> taken_;
+  uint64_t takes_ = 0;
   int busy_ = 0;  // workers in the middle of a node
   std::atomic<bool> stop_{false};
   std::atomic<uint64_t> states_{0};

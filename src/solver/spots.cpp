@@ -7,11 +7,12 @@ namespace {
 
 constexpr Skill kWallSkills[] = {Skill::Basher, Skill::Miner, Skill::Builder, Skill::Climber, Skill::Bomber};
 constexpr Skill kEdgeSkills[] = {Skill::Builder, Skill::Blocker, Skill::Floater, Skill::Digger};
-constexpr Skill kHazardSkills[] = {Skill::Builder, Skill::Blocker, Skill::Bomber};
+constexpr Skill kHazardSkills[] = {Skill::Builder, Skill::Blocker, Skill::Digger, Skill::Bomber};
 constexpr Skill kLandedSkills[] = {Skill::Digger, Skill::Miner, Skill::Blocker, Skill::Builder, Skill::Basher};
 constexpr Skill kFallingSkills[] = {Skill::Floater, Skill::Climber};
 constexpr Skill kDoneSkills[] = {Skill::Builder, Skill::Basher, Skill::Miner, Skill::Digger, Skill::Blocker};
-constexpr Skill kFloorSkills[] = {Skill::Digger, Skill::Miner, Skill::Blocker, Skill::Builder};
+// A bomber's fuse runs for a while: it is lit on open floor to go off further on.
+constexpr Skill kFloorSkills[] = {Skill::Digger, Skill::Miner, Skill::Blocker, Skill::Builder, Skill::Bomber};
 constexpr Skill kBlockingSkills[] = {Skill::Bomber};
 
 // A place offered again only after this many ticks.

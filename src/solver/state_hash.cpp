@@ -13,8 +13,20 @@ class Digest {
     state_ ^= value + 0x9E3779B97F4A7C15ULL + (state_ << 6) + (state_ >> 2);
     state_ *= 0xFF51AFD7ED558CCDULL;
   }
+  // Four lanes side by side, so that the terrain's many words do not wait on
+  // one chain of multiplications; folded into the digest at the end.
   void addBytes(const uint8_t* data, size_t size) {
+    uint64_t lanes[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
     size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+      for (size_t k = 0; k < 4; ++k) {
+        uint64_t word;
+        std::memcpy(&word, data + i + 8 * k, 8);
+        lanes[k] = (lanes[k] ^ word) * 0x9FB21C651E98DF25ULL;
+        lanes[k] ^= lanes[k] >> 29;
+      }
+    }
+    for (const uint64_t lane : lanes) add(lane);
     for (; i + 8 <= size; i += 8) {
       uint64_t word;
       std::memcpy(&word, data + i, 8);

@@ -51,12 +51,12 @@ TEST_F(HelpTest, PagesListEveryKeyAndTheLastGoesToTheMenu) {
     const char* key;
     const char* what;
   };
-  for (const Entry& e :
-       {Entry{"Shift+F", "Turbo"}, Entry{"S ", "Slow motion"}, Entry{". while paused", "frame on"},
-        Entry{", while paused", "frame back"}, Entry{"Backspace", "second back"}, Entry{"Ctrl+R", "Restart"},
-        Entry{"Mouse wheel", "Skill"}, Entry{"T in a replay", "Take over"}, Entry{"I ", "Readouts"},
-        Entry{"H or H sign", "Hint"}, Entry{"L ", "Levels"}, Entry{"R (levels/result)", "Replays"},
-        Entry{"Del in replays", "Delete"}, Entry{"PgUp PgDn", "Rating"}, Entry{"Esc", "Back"}}) {
+  for (const Entry& e : {Entry{"Shift+F", "Turbo"}, Entry{"S ", "Slow motion"}, Entry{". while paused", "frame on"},
+                         Entry{", while paused", "frame back"}, Entry{"Backspace", "second back"},
+                         Entry{"Ctrl+R", "Restart"}, Entry{"Mouse wheel", "Skill"}, Entry{"T in a replay", "Take over"},
+                         Entry{"I ", "Readouts"}, Entry{"H or H sign", "Hint"}, Entry{"L ", "Levels"},
+                         Entry{"R (levels/result)", "Replays"}, Entry{"Del in replays", "Delete"},
+                         Entry{"H in replays", "hints"}, Entry{"PgUp PgDn", "Rating"}, Entry{"Esc", "Back"}}) {
     EXPECT_TRUE(listed(pages, e.key, e.what)) << e.key;
   }
   EXPECT_TRUE(listed(pages, "0 ", "0ptions") || listed(pages, "O ", "Options"));

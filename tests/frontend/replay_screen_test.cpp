@@ -96,6 +96,25 @@ TEST_F(ReplayScreenTest, ColumnsKeepApartAndTheSelectedRowsVerdictStaysReadable)
   EXPECT_EQ(f->menuScreen.at(row.x + 4, row.y + row.h / 2), ui::kBlue);
 }
 
+TEST_F(ReplayScreenTest, AReplayPlayedWithHintsCarriesItsMarkInsideTheSelectedPlate) {
+  passAsThePlayer(*f, 0, 12);
+  endLevelSoon(*f, 0, 2);
+  std::vector<ReplayEntry> kept = f->library.of(f->dataKey);
+  ASSERT_EQ(kept.size(), 2u);
+  f->units.replays.open(Screen::Levels);
+  f->units.replays.list[0].hints = true;
+  draw();
+  const Rect hinted = replayRow(0);
+  const int verdictX = smallTextX(*f, hinted, "FAILED", ui::kPink);
+  const int markX = smallTextX(*f, hinted, "H", ui::kYellow);
+  ASSERT_GE(verdictX, 0);
+  EXPECT_GT(markX, verdictX + smallTextWidth("FAILED")) << "after the verdict, apart from it";
+  EXPECT_LT(markX + smallTextWidth("H"), hinted.x + hinted.w);
+  EXPECT_EQ(f->menuScreen.at(markX + smallTextWidth("H") + 1, hinted.y + hinted.h / 2), ui::kNight)
+      << "the selected row's dark plate reaches past the mark";
+  EXPECT_LT(smallTextX(*f, replayRow(1), "H", ui::kYellow), 0) << "a replay without hints has no mark";
+}
+
 TEST_F(ReplayScreenTest, WatchesTheSelectedReplayToItsResult) {
   passAsThePlayer(*f, 0, 12);
   const GameResult kept = f->result;

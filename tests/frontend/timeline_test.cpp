@@ -80,7 +80,7 @@ TEST(Timeline, GoingBackAndPlayingOnGivesTheStraightRun) {
       {"Down and through", 0, {{300, 1}, {300, 1}, {301, 2}, {400, 17}}},  // again and again
       {"Almost a puzzle", 40, {{1000, 17}, {1500, 400}}},                  // paused steps in the input
       {"Fire behind you", 0, {{5000, 17}, {4990, 2600}}},                  // past the thinning of the copies
-      {"Under the wall", 0, {{2000, 1}}},
+      {"Under the wall", 0, {{1900, 1}}},
   };
   constexpr int kCloseSteps = 17;
   constexpr int kSampleEvery = 16;

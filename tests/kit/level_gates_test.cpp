@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "data/levelpack.h"
@@ -15,15 +14,6 @@
 
 namespace quib::kit {
 namespace {
-
-// Levels whose placements are still too tight, by their place in the pack;
-// each comes off the list when it is reworked (the test says so).
-const std::set<int> kStillBelowGate = {
-    0 * 30 + 5,  0 * 30 + 23, 0 * 30 + 26, 1 * 30 + 1,  1 * 30 + 5,  1 * 30 + 8,  1 * 30 + 11,
-    1 * 30 + 12, 1 * 30 + 13, 1 * 30 + 15, 1 * 30 + 18, 1 * 30 + 23, 1 * 30 + 27, 1 * 30 + 29,
-    2 * 30 + 2,  2 * 30 + 6,  2 * 30 + 8,  2 * 30 + 14, 2 * 30 + 17, 2 * 30 + 21, 3 * 30 + 1,
-    3 * 30 + 3,  3 * 30 + 4,  3 * 30 + 5,  3 * 30 + 17, 3 * 30 + 22, 3 * 30 + 24, 3 * 30 + 28,
-};
 
 class PrecisionGates : public testing::TestWithParam<int> {};
 
@@ -36,10 +26,6 @@ TEST_P(PrecisionGates, SolutionForgivesTimingErrors) {
   const PrecisionFigures f = measurePrecision(world, test::readSolution(rating, number), options);
   const double rate = f.passRate(kPrecisionOffsets.size() - 1);
   EXPECT_TRUE(f.aimedPassed) << world.level().title;
-  if (kStillBelowGate.count(GetParam()) != 0) {
-    EXPECT_LT(rate, precisionGate(rating)) << world.level().title << " meets its gate now: take it off the list";
-    return;
-  }
   EXPECT_GE(rate, precisionGate(rating)) << world.level().title << ": " << rate << "% of tries pass";
 }
 

@@ -80,6 +80,9 @@ int autosolveCommand(const Args& args) {
   const AutosolveOutcome outcome = autosolve(world, a.rating, a.number, options);
   const SearchResult& found = outcome.search;
   if (!found.found) {
+    std::fprintf(stderr, "searched %llu states, best saved %d of %d needed, %.1f s%s\n",
+                 static_cast<unsigned long long>(found.progress.states), found.progress.bestSaved, found.needed,
+                 found.progress.seconds, found.exhausted ? ", every try made" : "");
     std::fprintf(stderr, "no solution found within %d s\n", a.seconds);
     if (found.exhausted) std::fprintf(stderr, "nothing left to try after %.1f s\n", found.progress.seconds);
     return kNotFound;
