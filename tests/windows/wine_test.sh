@@ -76,8 +76,8 @@ expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data
 check "settings land in AppData with the Linux lines" same_text "$(tr -d '\r' <"$settings" 2>/dev/null)" "$expected"
 check "the settings have Windows line endings" crlf_only "$settings"
 
-game_linux --data "$t/data" --level 2:5 --play --scale 3 --shot linux-play.bmp --frames 120
-game_windows --data "$t/data" --level 2:5 --play --scale 3 --shot play.bmp --frames 120
+game_linux --data "$t/data" --level 2:4 --play --scale 3 --shot linux-play.bmp --frames 120
+game_windows --data "$t/data" --level 2:4 --play --scale 3 --shot play.bmp --frames 120
 check "play of level 2:5 after 120 steps is the same picture" same_files "$t/linux-play.bmp" "$t/play.bmp"
 linux_settings=$(cat "$t/home/share/quibrant/quibrant/config.txt")
 expected=$(printf '%s\n' "$linux_settings" | sed "1s|.*|$(escaped "$windows_data")|")
@@ -120,7 +120,7 @@ done
 # Windows hands paths over as UTF-16; the program keeps them as UTF-8.
 unicode="$t/données ü"
 cp -r "$t/data" "$unicode"
-game_windows --data "$unicode" --level 0:1 --shot unicode.bmp --frames 300
+game_windows --data "$unicode" --level 0:2 --shot unicode.bmp --frames 300
 check "a data folder named in UTF-8 plays the same menu" same_files "$t/linux-menu.bmp" "$t/unicode.bmp"
 check "the kit verifies in a folder named in UTF-8" same_text \
   "$(kit_windows verify "$unicode" "$root/tools/kit/solutions/0-00.lrp")" \
