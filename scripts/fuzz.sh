@@ -67,7 +67,7 @@ corpus_for() {
     fuzz_level | fuzz_game) cp "$seeds"/sections/level00*.bin "$dir"/ ;;
     fuzz_graphicset)
       for n in 0 1 2 3 4; do cat "$seeds/data/ground${n}o.dat" "$seeds/data/vgagr${n}.dat" >"$dir/set$n"; done ;;
-    fuzz_special_set) cp "$seeds"/data/vgaspec*.dat "$seeds"/sections/vgaspec*.bin "$dir"/ ;;
+    fuzz_whole_ground) cp "$seeds"/data/vgaspec*.dat "$seeds"/sections/vgaspec*.bin "$dir"/ ;;
     fuzz_maindata) cp "$seeds/data/main.dat" "$dir"/ ;;
     fuzz_config) cp "$seeds"/config/* "$dir"/ ;;
     fuzz_replay | fuzz_watch) cp "$seeds"/replay/* "$dir"/ ;;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "data/graphicset.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 
 namespace quib {
 

@@ -7,7 +7,7 @@
 #include "data/graphicset.h"
 #include "data/level.h"
 #include "data/levelpack.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 
 namespace quib {
 

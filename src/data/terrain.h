@@ -4,7 +4,7 @@
 #include "data/bitmap.h"
 #include "data/graphicset.h"
 #include "data/level.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 
 namespace quib {
 

@@ -12,8 +12,8 @@
 #include "data/graphicset.h"
 #include "data/level.h"
 #include "data/level_record.h"
-#include "data/special_set.h"
 #include "data/terrain.h"
+#include "data/whole_ground.h"
 #include "frontend/editor_document.h"
 #include "game/game.h"
 

@@ -12,7 +12,7 @@
 #include "data/level.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "frontend/clock.h"
 #include "frontend/code_screen.h"
 #include "frontend/editor_screen.h"

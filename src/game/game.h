@@ -10,7 +10,7 @@
 #include "data/graphicset.h"
 #include "data/level.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "game/anims.h"
 #include "game/replay.h"
 #include "game/sound_cues.h"

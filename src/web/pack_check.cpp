@@ -8,7 +8,7 @@
 #include "data/graphicset.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "shell/data_folder.h"
 
 namespace quib {

@@ -18,7 +18,7 @@
 #include "data/ground_layout.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "support/fixtures.h"
 
 namespace quib {

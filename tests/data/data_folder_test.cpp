@@ -9,8 +9,8 @@
 #include "data/graphicset.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
 #include "data/terrain.h"
+#include "data/whole_ground.h"
 #include "support/fixtures.h"
 
 namespace quib {

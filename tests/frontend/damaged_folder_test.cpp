@@ -24,7 +24,7 @@
 #include "data/graphicset.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "frontend/guarded.h"
 #include "frontend_fixture.h"
 #include "kit/writers/writers.h"

@@ -9,8 +9,8 @@
 
 #include "data/graphicset.h"
 #include "data/levelpack.h"
-#include "data/special_set.h"
 #include "data/terrain.h"
+#include "data/whole_ground.h"
 #include "kit/freedata/level_expander.h"
 #include "kit/freedata/make_data.h"
 #include "kit/freedata/pieces.h"

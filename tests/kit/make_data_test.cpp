@@ -15,7 +15,7 @@
 #include "data/graphicset.h"
 #include "data/levelpack.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "kit/freedata/grounds.h"
 #include "kit/freedata/piece_outline.h"
 #include "kit/freedata/pieces.h"

@@ -12,7 +12,7 @@
 #include "data/graphicset.h"
 #include "data/level.h"
 #include "data/maindata.h"
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 #include "kit/writers/writers.h"
 #include "support/temp_dir.h"
 

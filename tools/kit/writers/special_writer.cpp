@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/special_set_layout.h"
+#include "data/whole_ground_layout.h"
 #include "kit/writers/writers.h"
 
 namespace quib {

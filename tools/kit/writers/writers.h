@@ -15,7 +15,7 @@
 #include "data/ground_layout.h"
 #include "data/level_record.h"
 #include "data/maindata.h"
-#include "data/special_set_layout.h"
+#include "data/whole_ground_layout.h"
 
 namespace quib {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "data/bitmap.h"
 #include "data/graphicset.h"
-#include "data/special_set_layout.h"
+#include "data/whole_ground_layout.h"
 #include "support/expect_error.h"
 #include "support/fixtures.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 
 #include <stdexcept>
 
 #include "data/dat.h"
 #include "data/data_file_error.h"
 #include "data/graphicset.h"
-#include "data/special_set_layout.h"
+#include "data/whole_ground_layout.h"
 
 namespace quib {
 

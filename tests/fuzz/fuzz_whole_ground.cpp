@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "data/special_set.h"
+#include "data/whole_ground.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const quib::Bytes bytes(data, data + size);
